@@ -1,0 +1,5 @@
+// Host-side extras that are not Windows API: boot a session, inject input,
+// advance the clock, run until idle, inspect state.
+#pragma once
+
+#include "desktop/session.h"

@@ -1,0 +1,26 @@
+// What the rest of the platform asks of the module loader.
+#pragma once
+
+#include <functional>
+
+#include "win16/types.h"
+
+namespace win16 {
+
+// The loaded module whose code contains this address; 0 for the host program
+// and the platform itself.
+HMODULE ModuleFromAddress(const void* code);
+
+// A resource's bytes as the resource compiler wrote them (a Win32 .res entry:
+// menu and dialog templates in their Win32 form with UTF-16 strings, string
+// tables in blocks of 16 counted UTF-16 strings). False when there is none.
+struct ResourceData {
+    const BYTE* data = nullptr;
+    DWORD size = 0;
+};
+bool FindResourceData(HINSTANCE instance, LPCSTR type, LPCSTR name, ResourceData* out);
+
+// Called when a module's last reference goes, after its WEP.
+void AddModuleUnloadHandler(std::function<void(HMODULE)> handler);
+
+}  // namespace win16

@@ -5,7 +5,7 @@
 
 namespace win16 {
 
-enum class LayerOrder { Kernel = 0, Gdi = 1, User = 2, Shell = 3 };
+enum class LayerOrder { Kernel = 0, Gdi = 1, User = 2, Controls = 3, Shell = 4 };
 
 struct LayerHooks {
     // After the scheduler exists, lower layers first.

@@ -3,3 +3,4 @@
 #pragma once
 
 #include "desktop/session.h"
+#include "desktop/help.h"

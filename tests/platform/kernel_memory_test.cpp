@@ -150,7 +150,7 @@ TEST_F(GlobalMemory, ReallocationMovesOnlyWhereWindowsMayMoveTheBlock)
         {"moveable, locked, grown with leave to move", GMEM_MOVEABLE, true, 500, GMEM_MOVEABLE, true, true},
         {"moveable, locked, shrunk", GMEM_MOVEABLE, true, 10, 0, true, false},
         {"fixed, grown within its 32 bytes", GMEM_FIXED, false, 30, 0, true, false},
-        {"fixed, grown beyond", GMEM_FIXED, false, 500, 0, false, false},
+        {"fixed, grown beyond", GMEM_FIXED, false, 500, 0, true, true},
         {"fixed, grown with leave to move", GMEM_FIXED, false, 500, GMEM_MOVEABLE, true, true},
         {"fixed, shrunk", GMEM_FIXED, false, 10, 0, true, false},
     };
@@ -237,7 +237,7 @@ TEST_F(GlobalMemory, ResizeToZeroKeepsTheHandleWithAnEmptyBlock)
     }
 }
 
-TEST_F(GlobalMemory, ModifyChangesOnlyTheDiscardableFlag)
+TEST_F(GlobalMemory, ModifyChangesOnlyTheDiscardableFlagOfAMoveableBlock)
 {
     const HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 10);
     EXPECT_EQ(GlobalReAlloc(h, 5000, GMEM_MODIFY | GMEM_DISCARDABLE), h);
@@ -246,6 +246,12 @@ TEST_F(GlobalMemory, ModifyChangesOnlyTheDiscardableFlag)
     EXPECT_EQ(GlobalReAlloc(h, 0, GMEM_MODIFY), h);
     EXPECT_EQ(GlobalFlags(h), 0u);
     GlobalFree(h);
+
+    const HGLOBAL fixed = GlobalAlloc(GMEM_FIXED, 10);
+    EXPECT_EQ(GlobalReAlloc(fixed, 0, GMEM_MODIFY | GMEM_MOVEABLE), 0);
+    EXPECT_EQ(GlobalReAlloc(fixed, 0, GMEM_MODIFY | GMEM_DISCARDABLE), fixed);
+    EXPECT_EQ(Info(fixed).flags, (UINT)GMEM_FIXED);
+    EXPECT_EQ(GlobalSize(fixed), 32u);
 }
 
 TEST_F(GlobalMemory, BadHandlesGiveFailureValues)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <malloc.h>
 #include <string>
 
 #include "desktop.h"
@@ -141,6 +142,20 @@ TEST_F(Atoms, StringAtomsForRegisteredNamesShareTheTable)
     EXPECT_EQ(win16::AddStringAtom("ActList"), GlobalAddAtom("ACTLIST"));
     EXPECT_EQ(win16::AddStringAtom(""), 0);
     EXPECT_EQ(win16::FindStringAtom("SetValues"), 0);
+}
+
+TEST_F(Atoms, LookingUpAKnownNameAllocatesNothing)
+{
+    const ATOM atom = GlobalAddAtom("TolvexName");
+    char name[32];
+    const std::size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < 1000; ++i) {
+        GlobalFindAtom("TOLVEXNAME");
+        GlobalAddAtom("tolvexname");
+        GlobalGetAtomName(atom, name, sizeof name);
+        GlobalDeleteAtom(atom);
+    }
+    EXPECT_EQ(mallinfo2().uordblks, before);
 }
 
 TEST_F(Atoms, EachSessionStartsWithAnEmptyTable)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <malloc.h>
 #include <vector>
 
 #include "desktop.h"
@@ -318,6 +319,21 @@ TEST_F(GlobalMemory, TaskBlocksAreFreedWhenTheTaskEnds)
     EXPECT_FALSE(desktop::FindGlobalBlock(locked).has_value());
     EXPECT_TRUE(desktop::FindGlobalBlock(hosts).has_value());
     EXPECT_FALSE(scheduler->IsTask(task));
+}
+
+// Locking lies on the recorder's hot path: it must not touch the C++ heap.
+TEST_F(GlobalMemory, LockingAllocatesNothing)
+{
+    const HGLOBAL moveable = GlobalAlloc(GMEM_MOVEABLE, 100);
+    const HGLOBAL fixed = GlobalAlloc(GMEM_FIXED, 100);
+    const std::size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < 1000; ++i) {
+        GlobalLock(moveable);
+        GlobalLock(fixed);
+        GlobalUnlock(fixed);
+        GlobalUnlock(moveable);
+    }
+    EXPECT_EQ(mallinfo2().uordblks, before);
 }
 
 TEST_F(GlobalMemory, HmemcpyCopiesOverlappingRangesAndIgnoresEmptyCounts)

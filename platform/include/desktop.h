@@ -2,4 +2,6 @@
 // advance the clock, run until idle, inspect state.
 #pragma once
 
+#include "desktop/memory.h"
 #include "desktop/session.h"
+#include "desktop/help.h"

@@ -20,7 +20,8 @@ struct ResourceData {
 };
 bool FindResourceData(HINSTANCE instance, LPCSTR type, LPCSTR name, ResourceData* out);
 
-// Called when a module's last reference goes, after its WEP.
+// Called when a module's last reference goes, after its WEP. Register from a
+// layer's boot hook: the handler lasts as long as the desktop.
 void AddModuleUnloadHandler(std::function<void(HMODULE)> handler);
 
 }  // namespace win16

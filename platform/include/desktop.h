@@ -2,4 +2,5 @@
 // advance the clock, run until idle, inspect state.
 #pragma once
 
+#include "desktop/modules.h"
 #include "desktop/session.h"

@@ -6,3 +6,6 @@
 #include "desktop/modules.h"
 #include "desktop/session.h"
 #include "desktop/help.h"
+#include "desktop/clock.h"
+#include "desktop/input.h"
+#include "desktop/spy.h"

@@ -56,6 +56,8 @@ VisibleText VisiblePart(const DrawItem& item)
         if (centreX >= item.clip.left && centreX < item.clip.right) {
             if (first < 0)
                 first = i;
+            if (std::find(item.underlined.begin(), item.underlined.end(), i) != item.underlined.end())
+                out.underlined.push_back((int)out.text.size());
             out.text.push_back(item.text[(size_t)i]);
         } else if (first >= 0) {
             break;

@@ -32,6 +32,7 @@ struct DrawItem {
 struct VisibleText {
     POINT at{};
     std::string text;
+    std::vector<int> underlined;  // indexes into text
 };
 
 class DisplayList {

@@ -9,3 +9,5 @@
 #include "desktop/clock.h"
 #include "desktop/input.h"
 #include "desktop/spy.h"
+#include "desktop/screen.h"
+#include "desktop/windows.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kernel/module_registry.h"
 #include "kernel/scheduler.h"
 #include "user_state.h"
 
@@ -71,6 +72,17 @@ void RemoveHooksOfTask(HTASK task)
     Purge();
 }
 
+void RemoveHooksOfModule(HMODULE module)
+{
+    UserState* state = State();
+    if (!state || !module)
+        return;
+    for (Hook& hook : state->hooks)
+        if (hook.module == module)
+            hook.removed = true;
+    Purge();
+}
+
 }  // namespace win16::user
 
 using namespace win16::user;
@@ -89,6 +101,7 @@ HHOOK WINAPI SetWindowsHookEx(int idHook, HOOKPROC proc, HINSTANCE h, HTASK task
     hook.instance = h;
     hook.installer = CurrentTask();
     hook.task = task;
+    hook.module = win16::ModuleFromAddress((const void*)proc);
     state->hooks.push_back(hook);
     return hook.id;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hooks.h"
+#include "kernel/module_registry.h"
 #include "kernel/scheduler.h"
 #include "metrics.h"
 #include "session/layers.h"
@@ -45,6 +46,18 @@ void EndTask(HTASK task)
     }
 }
 
+// A module's hooks and its classes without windows go with its code.
+void ForgetModule(HMODULE module)
+{
+    UserState* state = State();
+    if (!state)
+        return;
+    RemoveHooksOfModule(module);
+    std::erase_if(state->classes, [&](const std::unique_ptr<WindowClass>& cls) {
+        return cls->windows == 0 && cls->wc.hInstance && ModuleOfInstance(cls->wc.hInstance) == module;
+    });
+}
+
 void DestroyWindowsOf(HTASK task)
 {
     UserState* state = State();
@@ -61,6 +74,7 @@ const bool g_registered =
                    {[] {
                         g_state = std::make_unique<UserState>();
                         Scheduler::Get()->AddExitHandler([](HTASK task) { EndTask(task); });
+                        AddModuleUnloadHandler([](HMODULE module) { ForgetModule(module); });
                     },
                     [] {
                         if (g_state)

@@ -49,6 +49,7 @@ struct Hook {
     HINSTANCE instance = 0;
     HTASK installer = 0;
     HTASK task = 0;  // 0: every task
+    HMODULE module = 0;  // whose code the procedure is
     bool removed = false;
 };
 

@@ -78,7 +78,9 @@ public:
     void RemoveUnusedModule(HMODULE handle);
 
     ResourceHandles& Resources() { return m_resources; }
-    void AddUnloadHandler(UnloadHandler handler) { m_unloadHandlers.push_back(std::move(handler)); }
+    // Layers register these at boot, and may boot before the module table
+    // exists; the handlers last until the desktop shuts down.
+    static void AddUnloadHandler(UnloadHandler handler);
 
     template <typename F>
     void ForEachModule(F&& visit) const
@@ -95,7 +97,6 @@ private:
     // Load order, so that shutdown unloads the newest first.
     std::vector<HINSTANCE> m_loadOrder;
     ResourceHandles m_resources;
-    std::vector<UnloadHandler> m_unloadHandlers;
     bool m_shuttingDown = false;
 };
 

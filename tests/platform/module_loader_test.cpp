@@ -177,6 +177,34 @@ TEST_F(ModuleLoader, MapsCodeAddressesToModules)
     EXPECT_EQ(win16::ModuleFromAddress(nullptr), 0);
 }
 
+TEST(ModuleUnload, TellsTheHandlersAfterWep)
+{
+    std::vector<HMODULE> unloaded;
+    {
+        desktop::Session session;
+        win16::AddModuleUnloadHandler([&](HMODULE module) {
+            EXPECT_EQ(g_wepCalls, std::vector<int>{WEP_FREE_DLL});
+            unloaded.push_back(module);
+        });
+        g_wepCalls.clear();
+        const HINSTANCE instance = LoadLibrary("TESTLIB");
+        const HMODULE module = GetModuleHandle("TESTLIB");
+        As<SetWepNoteProc>(GetProcAddress(instance, "SETWEPNOTE"))(NoteWep);
+        LoadLibrary("TESTLIB");
+        FreeLibrary(instance);
+        EXPECT_TRUE(unloaded.empty());
+        FreeLibrary(instance);
+        EXPECT_EQ(unloaded, std::vector<HMODULE>{module});
+        LoadLibrary("TESTLIB");
+    }
+    EXPECT_EQ(unloaded.size(), 1u) << "not told at shutdown, when the layers above are gone";
+    desktop::Session session;
+    LoadLibrary("TESTLIB");
+    FreeLibrary(LoadLibrary("TESTLIB"));
+    FreeLibrary(GetModuleHandle("TESTLIB"));
+    EXPECT_EQ(unloaded.size(), 1u) << "a handler lasts one desktop";
+}
+
 TEST(ModulePath, BootOptionsThenEnvironmentThenBuildFolder)
 {
     namespace fs = std::filesystem;

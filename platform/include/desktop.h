@@ -2,5 +2,7 @@
 // advance the clock, run until idle, inspect state.
 #pragma once
 
+#include "desktop/memory.h"
 #include "desktop/modules.h"
 #include "desktop/session.h"
+#include "desktop/help.h"

@@ -43,6 +43,8 @@ typedef std::int16_t SHORT;
 
 typedef std::intptr_t LPARAM;
 typedef std::intptr_t LRESULT;
+// What Windows passes as a DWORD that may hold a far pointer (WinHelp's data).
+typedef std::uintptr_t ULONG_PTR;
 typedef WORD WPARAM;
 
 typedef char FAR* LPSTR;

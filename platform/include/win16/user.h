@@ -1046,7 +1046,8 @@ int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 #define HELP_PARTIALKEY 0x0105
 #define HELP_MULTIKEY 0x0201
 #define HELP_SETWINPOS 0x0203
-BOOL WINAPI WinHelp(HWND hwnd, LPCSTR helpFile, UINT command, DWORD data);
+// data holds a far pointer to the keyword for HELP_KEY, HELP_PARTIALKEY and HELP_COMMAND.
+BOOL WINAPI WinHelp(HWND hwnd, LPCSTR helpFile, UINT command, ULONG_PTR data);
 
 // ---- Program entry ----
 // A program module exports this; the platform calls it in the program's own task.

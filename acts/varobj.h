@@ -1,0 +1,189 @@
+/*
+ * Value blocks: the typed values that the test driver, KERDANE and VOSKDLL
+ * hand to one another in global memory blocks of their own.
+ *
+ * Every block is a 16-bit tag followed by its payload, little-endian and
+ * without gaps; an array holds complete blocks back to back. A block can come
+ * from anyone, so every reader here is given the number of bytes that lie
+ * between the block and the end of its memory block (cbAvail) and never reads
+ * past them.
+ */
+#ifndef VAROBJ_H
+#define VAROBJ_H
+
+#include <windows.h>
+
+/* Tags (vtype) */
+#define VT_NONE 0
+#define VT_INT 1
+#define VT_FLOAT 2
+#define VT_DOUBLE 3
+#define VT_STRING 4
+#define VT_BOOLEAN 5
+#define VT_ERROR 6
+#define VT_DATE 7
+#define VT_HMS 8
+#define VT_COMPLEX 9
+#define VT_EQUATION 10
+#define VT_ARRAY 11
+#define VT_LAST VT_ARRAY
+
+/* A block and everything it nests lie within this many bytes: the positions
+   inside a block are 16-bit offsets. */
+#define VAR_MAXBLOCK 65535L
+
+/* What a size routine answers for a block that is not there whole (cut short,
+   a tag above 11, a negative size). */
+#define VAR_BADSIZE (-1L)
+
+#pragma pack(push, 1)
+
+typedef struct tagt_int {
+    short vtype;
+    LONG value;
+} t_int;
+
+typedef struct tagt_float {
+    short vtype;
+    float value;
+} t_float;
+
+typedef struct tagt_double {
+    short vtype;
+    double value;
+} t_double;
+
+typedef struct tagt_string {
+    short vtype;
+    WORD length;
+    char value[1]; /* length characters, no NUL */
+} t_string;
+
+typedef struct tagt_boolean {
+    short vtype;
+    LONG value;
+} t_boolean;
+
+typedef struct tagt_error {
+    short vtype;
+    short length;
+    char value[1];
+} t_error;
+
+typedef struct tagt_date {
+    short vtype;
+    short day;
+    short month;
+    short year;
+} t_date;
+
+typedef struct tagt_hms {
+    short vtype;
+    short hours;
+    short minutes;
+    short seconds;
+} t_hms;
+
+typedef struct tagt_complex {
+    short vtype;
+    double realpart;
+    double imagepart;
+} t_complex;
+
+typedef struct tagt_equation {
+    short vtype;
+    short length;
+    char value[1];
+} t_equation;
+
+typedef struct tagt_array {
+    short vtype;
+    short elements;
+    BYTE value[1]; /* the elements, each a complete block */
+} t_array;
+
+typedef union tagvarObj {
+    short vtype;
+    t_int tint;
+    t_float tfloat;
+    t_double tdouble;
+    t_string tstring;
+    t_boolean tboolean;
+    t_error terror;
+    t_date tdate;
+    t_hms thms;
+    t_complex tcomplex;
+    t_equation tequation;
+    t_array tarray;
+} varObj;
+
+#pragma pack(pop)
+
+static_assert(sizeof(t_int) == 6 && sizeof(t_double) == 10 && sizeof(t_date) == 8, "value block layouts have no gaps");
+static_assert(sizeof(varObj) == 18, "varObj is as large as t_complex");
+
+typedef const varObj FAR* LPCVAROBJ;
+
+/* A module's size rule for one block (its GetVarSize): the block's size in
+   bytes, or VAR_BADSIZE when it does not lie whole within cbAvail bytes. */
+typedef LONG (FAR* VARSIZEPROC)(LPCVAROBJ op1, DWORD cbAvail);
+
+/* ---- The bounded reader, shared by every module (varwalk.cpp) ---- */
+
+/* How a size rule reads the rounded size of a t_string: KERDANE as a signed
+   16-bit number like t_error and t_equation, VOSKDLL as unsigned. */
+#define VARSTR_SIGNED 0
+#define VARSTR_UNSIGNED 1
+
+/* The size of a block that is not an array, by the size table, or 4 (the
+   header) for an array; VAR_BADSIZE if it does not fit in cbAvail bytes. */
+LONG VarLeafSize(LPCVAROBJ op1, DWORD cbAvail, UINT fuString);
+
+/* The size of an array with all its elements, walked with lpfnSize for the
+   blocks that are not arrays; VAR_BADSIZE if any part does not fit. */
+LONG VarArraySize(LPCVAROBJ op1, DWORD cbAvail, VARSIZEPROC lpfnSize);
+
+/* A depth-first walk over a block and everything it nests, in stored order,
+   without recursion: any depth that fits in a block can be walked. */
+#define VARWALK_LOCALLEVELS 16
+
+typedef struct tagVARWALK {
+    const BYTE FAR* lpStart;
+    const BYTE FAR* lpPos; /* the next element */
+    const BYTE FAR* lpEnd; /* the end of the memory block */
+    VARSIZEPROC lpfnSize;
+    BOOL bStarted;
+    BOOL bStopped;  /* an element did not fit: the walk ended before the end */
+    WORD cLevels;   /* arrays still open */
+    WORD cRoom;     /* levels that lpLeft holds */
+    WORD FAR* lpLeft; /* per open array, the elements still to walk */
+    HGLOBAL hLeft;  /* lpLeft's block, once the local levels are used up */
+    WORD aLeft[VARWALK_LOCALLEVELS];
+} VARWALK;
+
+void VarWalkBegin(VARWALK FAR* lpWalk, LPCVAROBJ op1, DWORD cbAvail, VARSIZEPROC lpfnSize);
+/* The next block in walking order (an array comes before its elements), or
+   NULL at the end; bStopped then tells whether an element did not fit. */
+LPCVAROBJ VarWalkNext(VARWALK FAR* lpWalk);
+void VarWalkEnd(VARWALK FAR* lpWalk);
+
+/* ---- Each module's own size rule ---- */
+
+LONG GetVarSize(LPCVAROBJ op1, DWORD cbAvail);
+
+/* ---- KERDANE's builders and readers (varobj.cpp, varerror.cpp) ---- */
+
+/* Builders return a new, unlocked GMEM_DDESHARE block, or 0. */
+HGLOBAL MakeIntVar(LONG lValue);
+HGLOBAL MakeStringVar(LPCSTR lpszText);
+HGLOBAL MakeErrorVar(HINSTANCE hInstance, UINT idString);
+/* Consume their parts, also on failure. */
+HGLOBAL MakeArrayVar(const HGLOBAL FAR* lphParts, UINT cParts);
+HGLOBAL MakeVarPair(HGLOBAL hFirst, HGLOBAL hSecond);
+
+/* Readers set *lpValid to 1 or 0; a block cut short is not valid. */
+LONG GetVarLong(LPCVAROBJ op1, DWORD cbAvail, WORD FAR* lpValid);
+double GetVarDouble(LPCVAROBJ op1, DWORD cbAvail, WORD FAR* lpValid);
+void GetVarString(LPCVAROBJ op1, DWORD cbAvail, WORD FAR* lpValid, LPSTR lpBuffer, UINT cbBuffer);
+
+#endif /* VAROBJ_H */

@@ -1,0 +1,4 @@
+// What every KERDANE source includes: the framework.
+#pragma once
+
+#include <afxwin.h>

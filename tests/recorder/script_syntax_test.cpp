@@ -1,0 +1,128 @@
+// The script syntax: what the checker takes and what it refuses.
+#include "driver/script_syntax.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tolvex::DesignatorItem;
+using Kind = DesignatorItem::Kind;
+
+struct DesignatorCase {
+    const char* text;
+    bool guessClient;
+    std::vector<DesignatorItem> items;
+};
+
+TEST(ScriptSyntax, DesignatorsReadAsTheirItems)
+{
+    const DesignatorCase cases[] = {
+        {"{}", false, {}},
+        {"{\"Untitled\"}", false, {{Kind::Caption, "Untitled"}}},
+        {"{\"\"}", false, {{Kind::Caption, ""}}},
+        {"{\"Untitled\",\">edit\"}", false, {{Kind::Caption, "Untitled"}, {Kind::Class, "edit", 0, 0, 1}}},
+        {"{\"Kerdane\",\"$my_sample_window\"}", false, {{Kind::Caption, "Kerdane"}, {Kind::Named, "my_sample_window"}}},
+        {"{{-10,250}}", false, {{Kind::Position, "", -10, 250}}},
+        {"{\"Dlg\",\">>listbox\"}", false, {{Kind::Caption, "Dlg"}, {Kind::Class, "listbox", 0, 0, 2}}},
+        {"GuessClient({\"Frame\"})", true, {{Kind::Caption, "Frame"}}},
+        // Unescaped quotes and commas: the first reading that fits the whole.
+        {"{\"a\"b\"}", false, {{Kind::Caption, "a\"b"}}},
+        {"{\"a,b\",{1,2}}", false, {{Kind::Caption, "a,b"}, {Kind::Position, "", 1, 2}}},
+        {"{\"100%\"}", false, {{Kind::Caption, "100%"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto designator = tolvex::ParseDesignator(c.text);
+        ASSERT_TRUE(designator.has_value());
+        EXPECT_EQ(designator->guessClient, c.guessClient);
+        ASSERT_EQ(designator->items.size(), c.items.size());
+        for (size_t i = 0; i < c.items.size(); i++) {
+            EXPECT_EQ(designator->items[i].kind, c.items[i].kind);
+            EXPECT_EQ(designator->items[i].text, c.items[i].text);
+            EXPECT_EQ(designator->items[i].x, c.items[i].x);
+            EXPECT_EQ(designator->items[i].y, c.items[i].y);
+            EXPECT_EQ(designator->items[i].rank, c.items[i].rank);
+        }
+    }
+}
+
+TEST(ScriptSyntax, MalformedDesignatorsAreRefused)
+{
+    const char* cases[] = {
+        "", "{", "}", "{\"open}", "{{1,2}", "{{1}}", "{{01,2}}", "{{-0,2}}", "{{32768,0}}",
+        "{\"&File\"}", "GuessClient({})", "GuessClient({\"a\"}", "GuessClient({\"a\"},{1,2})", "{\"a\"}x", "{,}",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(tolvex::ParseDesignator(text).has_value());
+    }
+}
+
+TEST(ScriptSyntax, StatementsOfEveryForm)
+{
+    const char* cases[] = {
+        "maxwindow({\"A\"});\r\n",
+        "restorewindow({\"A\"});\r\n",
+        "BringBackTopmost({});\r\n",
+        "vscrolllinedown({\"A\"});\r\n",
+        "hscrollthumb{{\"A\"},1};\r\n",
+        "vscrollthumb{{\"A\"},50%};\r\n",
+        "vscrollthumb{{\"A\"},-1%};\r\n",
+        "SelectMenu{{\"A\"},-1};\r\n",
+        "SetWindowRect{{\"A\"},{{120,60},{420,260}}};\r\n",
+        "typetext{{\"A\"},\"hi\",13};\r\n",
+        "typetext{{\"A\"},16,\"a\",-16};\r\n",
+        "typetext{{\"A\"},\" \",9};\r\n",
+        "lclick{{\"A\"},{10,20},0};\r\n",
+        "rclick{{\"A\"},{10,20},shift};\r\n",
+        "ldrag{{\"A\"},{10,20},{50,60},shift};\r\n",
+        "mdoubleclick{{\"A\"},{10,20},shift+control};\r\n",
+        "closewindow(GuessClient({\"F\"}));\r\n",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        tolvex::SyntaxError error;
+        EXPECT_TRUE(tolvex::ParseStatement(text, &error).has_value()) << error.offset << ": " << error.message;
+    }
+}
+
+TEST(ScriptSyntax, MalformedStatementsAreRefused)
+{
+    const char* cases[] = {
+        "maxwindow({\"A\"});",            // no CR LF
+        "maxwindow{{\"A\"}};\r\n",        // wrong bracket
+        "Maxwindow({\"A\"});\r\n",        // names keep their case
+        "vscrollthumb{{\"A\"},50};\r\n",  // a percentage needs its sign
+        "typetext{{\"A\"}};\r\n",         // no key
+        "typetext{{\"A\"},\"a\",\"b\"};\r\n",  // runs are maximal
+        "typetext{{\"A\"},65};\r\n",      // letters are quoted
+        "typetext{{\"A\"},\"A\"};\r\n",   // quoted runs are lower case
+        "lclick{{\"A\"},{10,20}};\r\n",   // no modifier suffix
+        "lclick{{\"A\"},{10,20},alt};\r\n",
+        "ldrag{{\"A\"},{10,20},0};\r\n",
+        "SetWindowRect{{\"A\"},{1,2,3,4}};\r\n",
+        "SelectMenu{{\"A\"},1x};\r\n",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(tolvex::ParseStatement(text).has_value());
+    }
+}
+
+TEST(ScriptSyntax, ScriptsSplitIntoStatements)
+{
+    auto script = tolvex::ParseScript("typetext{{\"A\"},\"abc\"};\r\nlclick{{\"A\"},{1,2},0};\r\nmaxwindow({\"A\"});\r\n");
+    ASSERT_TRUE(script.has_value());
+    ASSERT_EQ(script->size(), 3u);
+    EXPECT_EQ((*script)[0].name, "typetext");
+    EXPECT_EQ((*script)[0].arguments, ",\"abc\"");
+    EXPECT_EQ((*script)[1].arguments, ",{1,2},0");
+    EXPECT_EQ((*script)[2].name, "maxwindow");
+
+    EXPECT_TRUE(tolvex::ParseScript("")->empty());
+    tolvex::SyntaxError error;
+    EXPECT_FALSE(tolvex::ParseScript("maxwindow({\"A\"});\r\nmaxwindow({\"A\"", &error).has_value());
+    EXPECT_GE(error.offset, 21u);
+}
+
+}  // namespace

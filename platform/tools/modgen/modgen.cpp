@@ -9,7 +9,8 @@
 //       shared object defines.
 //   win16-modgen rc-header BUILTINS MACROS OUT
 //       writes the #defines of MACROS (cpp -dM of a platform header) that are
-//       not the compiler's own, as the header a resource script includes.
+//       not the compiler's or its library's, as the header a resource script
+//       includes.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -131,8 +132,9 @@ int WriteRcHeader(const std::string& builtinsPath, const std::string& macrosPath
     std::ofstream out(outPath, std::ios::trunc);
     out << "// The constants of the platform header, as a resource script reads them; written by win16-modgen.\n";
     out << "#pragma once\n";
+    // Names with a leading underscore belong to the compiler and its library.
     for (const std::string& line : macros)
-        if (!compilerOwn.count(line))
+        if (!compilerOwn.count(line) && line.rfind("#define _", 0) != 0)
             out << line << "\n";
     out.close();
     return out ? 0 : Fail("cannot write " + outPath);

@@ -192,7 +192,7 @@ void FreeLibraryModule(ModuleTable& table, HINSTANCE handle)
 {
     ModuleInstance* instance = table.InstanceOf(handle);
     LoadedModule* module = instance ? table.FindModule(instance->module) : nullptr;
-    if (!module || module->definition.kind != ModuleKind::Library)
+    if (!module || module->definition.kind != ModuleKind::Library || module->usage <= 0)
         return;
     if (--module->usage > 0)
         return;

@@ -152,8 +152,9 @@ void ModuleTable::RemoveUnusedModule(HMODULE handle)
 void ModuleTable::RemoveInstance(HINSTANCE handle, std::optional<int> wepExitType)
 {
     ModuleInstance* instance = FindInstance(handle);
-    if (!instance)
+    if (!instance || instance->unloading)
         return;
+    instance->unloading = true;
     LoadedModule* module = FindModule(instance->module);
     const bool lastInstance = module->instances.size() == 1;
     if (lastInstance && wepExitType && module->definition.kind == ModuleKind::Library && instance->image) {

@@ -42,6 +42,8 @@ struct ModuleInstance {
     std::string commandLine;
     bool hasLocalHeap = false;
     WORD localHeapSize = 0;
+    // Set while its WEP runs, so that a FreeLibrary from there does not unload it twice.
+    bool unloading = false;
 };
 
 class ModuleTable {

@@ -177,6 +177,22 @@ TEST_F(ModuleLoader, MapsCodeAddressesToModules)
     EXPECT_EQ(win16::ModuleFromAddress(nullptr), 0);
 }
 
+HINSTANCE g_freedFromWep;
+void CALLBACK FreeAgainFromWep(int exitType)
+{
+    g_wepCalls.push_back(exitType);
+    FreeLibrary(g_freedFromWep);
+}
+
+TEST_F(ModuleLoader, AFreeLibraryFromWepDoesNotUnloadTwice)
+{
+    g_freedFromWep = LoadLibrary("TESTLIB");
+    As<SetWepNoteProc>(GetProcAddress(g_freedFromWep, "SETWEPNOTE"))(FreeAgainFromWep);
+    FreeLibrary(g_freedFromWep);
+    EXPECT_EQ(g_wepCalls, std::vector<int>{WEP_FREE_DLL});
+    EXPECT_EQ(GetModuleHandle("TESTLIB"), 0);
+}
+
 TEST(ModuleUnload, TellsTheHandlersAfterWep)
 {
     std::vector<HMODULE> unloaded;

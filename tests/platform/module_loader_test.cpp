@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -242,8 +243,20 @@ TEST(ModulePath, BootOptionsThenEnvironmentThenBuildFolder)
         EXPECT_EQ(std::string(buffer), copy);
     }
     {
+        // Files that are no modules: not an ELF object, and an object without module tables.
+        std::FILE* broken = std::fopen((folder / "BROKEN.so").c_str(), "wb");
+        std::fputs("not a module", broken);
+        std::fclose(broken);
+        std::string plain = std::string(WIN16_TEST_MODULE_DIR) + "/../platform/libwin16.so";
+        fs::copy_file(plain, folder / "PLAIN.so", fs::copy_options::overwrite_existing);
+
         desktop::Session session({.modulePath = folder.string()});
         EXPECT_EQ(LoadLibrary("FAILLIB"), (HINSTANCE)2) << "only the given path is searched";
+        EXPECT_EQ(LoadLibrary("BROKEN"), (HINSTANCE)11);
+        EXPECT_NE(desktop::LastModuleError().find("not a 64-bit ELF object"), std::string::npos);
+        EXPECT_EQ(LoadLibrary("PLAIN"), (HINSTANCE)11);
+        EXPECT_NE(desktop::LastModuleError().find("no module tables"), std::string::npos);
+        EXPECT_EQ(WinExec("BROKEN", 1), 11u);
     }
     fs::remove_all(folder);
 }

@@ -46,4 +46,4 @@ void AddModuleUnloadHandler(std::function<void(HMODULE)> handler)
     ModuleTable::AddUnloadHandler(std::move(handler));
 }
 
-}  // namespace win16
+} // namespace win16

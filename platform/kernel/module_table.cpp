@@ -52,20 +52,29 @@ void Boot()
 }
 
 const bool g_registered = [] {
-    RegisterLayer(LayerOrder::Kernel, {Boot, {}, [] {
-                      g_table.reset();
-                      g_unloadHandlers.clear();
-                  }});
+    RegisterLayer(LayerOrder::Kernel, { Boot, {}, [] {
+                                           g_table.reset();
+                                           g_unloadHandlers.clear();
+                                       } });
     return true;
 }();
 
-}  // namespace
+} // namespace
 
-ModuleTable* ModuleTable::Get() { return g_table.get(); }
+ModuleTable* ModuleTable::Get()
+{
+    return g_table.get();
+}
 
-void ModuleTable::AddUnloadHandler(UnloadHandler handler) { g_unloadHandlers.push_back(std::move(handler)); }
+void ModuleTable::AddUnloadHandler(UnloadHandler handler)
+{
+    g_unloadHandlers.push_back(std::move(handler));
+}
 
-ModuleTable::ModuleTable(std::vector<std::string> searchPath) : m_searchPath(std::move(searchPath)) {}
+ModuleTable::ModuleTable(std::vector<std::string> searchPath)
+    : m_searchPath(std::move(searchPath))
+{
+}
 
 ModuleTable::~ModuleTable()
 {
@@ -182,4 +191,4 @@ void ModuleTable::RemoveInstance(HINSTANCE handle, std::optional<int> wepExitTyp
     gone.reset();
 }
 
-}  // namespace win16
+} // namespace win16

@@ -84,8 +84,7 @@ public:
     // exists; the handlers last until the desktop shuts down.
     static void AddUnloadHandler(UnloadHandler handler);
 
-    template <typename F>
-    void ForEachModule(F&& visit) const
+    template <typename F> void ForEachModule(F&& visit) const
     {
         m_modules.ForEach([&](HMODULE, const LoadedModule& module) { visit(module); });
     }
@@ -94,12 +93,12 @@ public:
 
 private:
     std::vector<std::string> m_searchPath;
-    HandleTable<LoadedModule> m_modules{0x0105, 8};
-    HandleTable<ModuleInstance> m_instances{0x0107, 8};
+    HandleTable<LoadedModule> m_modules { 0x0105, 8 };
+    HandleTable<ModuleInstance> m_instances { 0x0107, 8 };
     // Load order, so that shutdown unloads the newest first.
     std::vector<HINSTANCE> m_loadOrder;
     ResourceHandles m_resources;
     bool m_shuttingDown = false;
 };
 
-}  // namespace win16
+} // namespace win16

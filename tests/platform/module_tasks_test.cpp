@@ -13,13 +13,15 @@ namespace {
 using AppInfoProc = TestAppInfo*(WINAPI*)();
 using StopProc = void(WINAPI*)();
 
-template <typename Proc>
-Proc As(FARPROC proc)
+template <typename Proc> Proc As(FARPROC proc)
 {
     return reinterpret_cast<Proc>(reinterpret_cast<void (*)()>(proc));
 }
 
-TestAppInfo* InfoOf(HINSTANCE instance) { return As<AppInfoProc>(GetProcAddress(instance, "APPINFO"))(); }
+TestAppInfo* InfoOf(HINSTANCE instance)
+{
+    return As<AppInfoProc>(GetProcAddress(instance, "APPINFO"))();
+}
 
 HTASK TaskOf(HINSTANCE instance)
 {
@@ -94,7 +96,11 @@ TEST(ProgramTasks, WinExecFailsAsWindowsDoes)
         UINT expected;
     };
     const Case cases[] = {
-        {"NOSUCHAPP", 2}, {"", 2}, {"   ", 2}, {nullptr, 2}, {"TESTLIB", 11},
+        { "NOSUCHAPP", 2 },
+        { "", 2 },
+        { "   ", 2 },
+        { nullptr, 2 },
+        { "TESTLIB", 11 },
     };
     for (const Case& c : cases)
         EXPECT_EQ(WinExec(c.commandLine, 1), c.expected) << (c.commandLine ? c.commandLine : "null");
@@ -111,4 +117,4 @@ TEST(ProgramTasks, TaskFunctionsWithoutOthers)
     EXPECT_FALSE(IsTask(0xFFFF));
 }
 
-}  // namespace
+} // namespace

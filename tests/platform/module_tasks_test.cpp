@@ -107,6 +107,18 @@ TEST(ProgramTasks, WinExecFailsAsWindowsDoes)
     EXPECT_TRUE(desktop::Modules().empty());
 }
 
+TEST(ProgramTasks, AProgramThatCannotLoadEndsItsTask)
+{
+    desktop::Session session;
+    const HINSTANCE instance = (HINSTANCE)WinExec("BADAPP", 1);
+    ASSERT_GE(instance, (HINSTANCE)HINSTANCE_ERROR) << "found and started; its image loads in its task";
+    const HTASK task = TaskOf(instance);
+    Yield();
+    EXPECT_FALSE(IsTask(task));
+    EXPECT_TRUE(desktop::Modules().empty());
+    EXPECT_NE(desktop::LastModuleError().find("NOSUCHFUNCTION"), std::string::npos) << desktop::LastModuleError();
+}
+
 TEST(ProgramTasks, TaskFunctionsWithoutOthers)
 {
     desktop::Session session;

@@ -169,10 +169,10 @@ private:
     void ParseExport(const std::vector<std::string>& words, std::string* error)
     {
         ModuleExport entry;
-        const std::string& spec = words[0];
-        const std::size_t equals = spec.find('=');
-        entry.name = spec.substr(0, equals);
-        entry.internalName = equals == std::string::npos ? entry.name : spec.substr(equals + 1);
+        const std::string& word = words[0];
+        const std::size_t equals = word.find('=');
+        entry.name = word.substr(0, equals);
+        entry.internalName = equals == std::string::npos ? entry.name : word.substr(equals + 1);
         if (entry.name.empty() || entry.internalName.empty()) {
             *error = "export without a name";
             return;

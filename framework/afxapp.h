@@ -114,6 +114,8 @@ private:
 };
 
 CWinApp* AfxGetApp();
+// The application object registers itself when it is constructed.
+void AfxSetApp(CWinApp* pApp);
 HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
 CWnd* AfxGetMainWnd();

@@ -3,5 +3,6 @@
 #pragma once
 
 #include "desktop/memory.h"
+#include "desktop/modules.h"
 #include "desktop/session.h"
 #include "desktop/help.h"

@@ -168,8 +168,10 @@ HGLOBAL GlobalHeap::Reallocate(HGLOBAL handle, DWORD size, UINT flags)
     if (!block)
         return 0;
     if (flags & GMEM_MODIFY) {
-        if (block->Moveable())
-            block->SetDiscardable((flags & GMEM_DISCARDABLE) != 0);
+        // A fixed block cannot become moveable: its handle would change form.
+        if (!block->Moveable())
+            return (flags & GMEM_MOVEABLE) ? 0 : handle;
+        block->SetDiscardable((flags & GMEM_DISCARDABLE) != 0);
         return handle;
     }
     if (size > kLargestBlock)
@@ -183,13 +185,16 @@ HGLOBAL GlobalHeap::Reallocate(HGLOBAL handle, DWORD size, UINT flags)
         return handle;
     }
     const bool zeroGrowth = (flags & GMEM_ZEROINIT) != 0;
-    const bool mustMove = !block->HasStorage() || (block->Moveable() && !block->Pinned());
-    if (!mustMove && RoundedSize(size) <= block->Capacity()) {
+    // An unlocked moveable block always gets new storage. A fixed block keeps
+    // its storage while the new size fits and moves beyond it, its handle
+    // (its selector) staying valid as in protected mode. A locked block keeps
+    // its storage unless the caller lets it move.
+    const bool moves = !block->HasStorage() || (block->Moveable() && !block->Pinned());
+    if (!moves && RoundedSize(size) <= block->Capacity()) {
         block->ResizeInPlace(size, zeroGrowth);
         return handle;
     }
-    // A fixed or locked block moves only when the caller allows it.
-    if (!mustMove && !(flags & GMEM_MOVEABLE))
+    if (block->Pinned() && !(flags & GMEM_MOVEABLE))
         return 0;
     const std::size_t oldCapacity = block->Capacity();
     if (!Affordable(oldCapacity, RoundedSize(size)))

@@ -10,6 +10,11 @@ namespace win16 {
 // The loaded module whose code contains this address; 0 for the host program
 // and the platform itself.
 HMODULE ModuleFromAddress(const void* code);
+// The instance whose code contains this address (each instance of a program
+// has its own copy of the code); 0 for the host and the platform.
+HINSTANCE InstanceFromAddress(const void* code);
+// An instance handle's module; a module handle itself; 0 for neither.
+HMODULE ModuleOfInstance(HINSTANCE instanceOrModule);
 
 // A resource's bytes as the resource compiler wrote them (a Win32 .res entry:
 // menu and dialog templates in their Win32 form with UTF-16 strings, string

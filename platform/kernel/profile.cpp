@@ -320,7 +320,8 @@ UINT WINAPI GetPrivateProfileInt(LPCSTR section, LPCSTR key, int def, LPCSTR fil
     const fs::path path = ResolveFile(file);
     if (!section || !key || path.empty())
         return (UINT)def;
-    const auto value = ProfileFile::Read(path).Value(section, key);
+    const ProfileFile profile = ProfileFile::Read(path);
+    const auto value = profile.Value(section, key);
     if (!value)
         return (UINT)def;
     // The leading decimal digits, in 16 bits; none gives 0.

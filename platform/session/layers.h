@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace win16 {
 
@@ -18,5 +19,8 @@ struct LayerHooks {
 
 // Call from a static initialiser of the layer.
 void RegisterLayer(LayerOrder order, LayerHooks hooks);
+
+// The module path the desktop was booted with; empty for the default.
+const std::string& BootModulePath();
 
 }  // namespace win16

@@ -73,6 +73,9 @@ HMODULE WINAPI GetModuleHandle(LPCSTR name);
 int WINAPI GetModuleFileName(HINSTANCE h, LPSTR buffer, int cb);
 int WINAPI GetModuleUsage(HINSTANCE h);
 UINT WINAPI WinExec(LPCSTR cmdLine, UINT show);
+// The argument of a library's WEP.
+#define WEP_FREE_DLL 0
+#define WEP_SYSTEM_EXIT 1
 
 // ---- Resources ----
 #define RT_CURSOR MAKEINTRESOURCE(1)

@@ -1,0 +1,40 @@
+// One loaded copy of a module's shared object. Every instance of a module
+// loads a private copy of the file, so each has its own data, and a module
+// loaded again in a later desktop starts from fresh data.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "module_elf.h"
+
+namespace win16 {
+
+class ModuleImage {
+public:
+    // Runs the object's static constructors in the calling task.
+    static std::unique_ptr<ModuleImage> Load(const std::string& path, const std::vector<ElfSymbol>& symbols, std::string* error);
+    // Runs its static destructors in the calling task.
+    ~ModuleImage();
+    ModuleImage(const ModuleImage&) = delete;
+    ModuleImage& operator=(const ModuleImage&) = delete;
+
+    // A symbol the object defines, found as FindSymbol finds it.
+    void* Symbol(std::string_view name) const;
+    bool Contains(const void* address) const;
+
+private:
+    ModuleImage() = default;
+
+    void* m_handle = nullptr;
+    std::string m_copyPath;
+    std::uintptr_t m_base = 0;
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> m_segments;
+    std::vector<ElfSymbol> m_symbols;
+};
+
+}  // namespace win16

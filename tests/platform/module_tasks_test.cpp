@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "desktop.h"
+#include "kernel/module_registry.h"
+#include "platform/modules/testapp.h"
+
+namespace {
+
+using AppInfoProc = TestAppInfo*(WINAPI*)();
+using StopProc = void(WINAPI*)();
+
+template <typename Proc>
+Proc As(FARPROC proc)
+{
+    return reinterpret_cast<Proc>(reinterpret_cast<void (*)()>(proc));
+}
+
+TestAppInfo* InfoOf(HINSTANCE instance) { return As<AppInfoProc>(GetProcAddress(instance, "APPINFO"))(); }
+
+HTASK TaskOf(HINSTANCE instance)
+{
+    for (const desktop::ModuleInfo& module : desktop::Modules())
+        for (const desktop::InstanceInfo& info : module.instances)
+            if (info.handle == instance)
+                return info.task;
+    return 0;
+}
+
+TEST(ProgramTasks, EachInstanceRunsInItsOwnTaskWithItsOwnData)
+{
+    desktop::Session session;
+    const HTASK host = GetCurrentTask();
+    const HINSTANCE first = (HINSTANCE)WinExec("testapp.exe first words", 3);
+    ASSERT_GE(first, (HINSTANCE)HINSTANCE_ERROR);
+    const HINSTANCE second = desktop::StartProgram("TESTAPP", 1);
+    ASSERT_GE(second, (HINSTANCE)HINSTANCE_ERROR);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(GetModuleUsage(first), 2);
+    EXPECT_EQ(GetProcAddress(first, "APPINFO"), nullptr) << "not loaded before its task runs";
+
+    EXPECT_TRUE(Yield());
+    TestAppInfo* one = InfoOf(first);
+    TestAppInfo* two = InfoOf(second);
+    ASSERT_NE(one, two) << "a private copy of the data";
+    const HTASK firstTask = TaskOf(first);
+    EXPECT_NE(firstTask, host);
+    EXPECT_TRUE(IsTask(firstTask));
+    EXPECT_EQ(one->constructedIn, firstTask) << "static constructors run in the program's task";
+    EXPECT_EQ(one->ranIn, firstTask);
+    EXPECT_EQ(two->ranIn, TaskOf(second));
+    EXPECT_EQ(one->instance, first);
+    EXPECT_EQ(one->previous, 0);
+    EXPECT_EQ(two->previous, first);
+    EXPECT_STREQ(one->commandLine, "first words");
+    EXPECT_STREQ(two->commandLine, "");
+    EXPECT_EQ(one->show, 3);
+    EXPECT_EQ(one->running, 1);
+    EXPECT_EQ(GetCurrentTask(), host);
+    EXPECT_EQ(win16::InstanceFromAddress(reinterpret_cast<const void*>(GetProcAddress(second, "APPINFO"))), second);
+
+    // The first instance ends when its WinMain returns; the program goes on.
+    As<StopProc>(GetProcAddress(first, "STOPAPP"))();
+    Yield();
+    EXPECT_FALSE(IsTask(firstTask));
+    EXPECT_EQ(GetModuleUsage(second), 1);
+    EXPECT_EQ(GetProcAddress(first, "APPINFO"), nullptr);
+    EXPECT_EQ(TaskOf(first), 0);
+
+    const HINSTANCE third = (HINSTANCE)WinExec("TESTAPP", 1);
+    Yield();
+    EXPECT_EQ(InfoOf(third)->previous, second) << "the newest running copy";
+}
+
+TEST(ProgramTasks, ProgramsEndAtShutdown)
+{
+    {
+        desktop::Session session;
+        ASSERT_GE((HINSTANCE)WinExec("TESTAPP", 1), (HINSTANCE)HINSTANCE_ERROR);
+        Yield();
+    }
+    desktop::Session session;
+    EXPECT_TRUE(desktop::Modules().empty());
+}
+
+TEST(ProgramTasks, WinExecFailsAsWindowsDoes)
+{
+    desktop::Session session;
+    struct Case {
+        LPCSTR commandLine;
+        UINT expected;
+    };
+    const Case cases[] = {
+        {"NOSUCHAPP", 2}, {"", 2}, {"   ", 2}, {nullptr, 2}, {"TESTLIB", 11},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WinExec(c.commandLine, 1), c.expected) << (c.commandLine ? c.commandLine : "null");
+    EXPECT_TRUE(desktop::Modules().empty());
+}
+
+TEST(ProgramTasks, TaskFunctionsWithoutOthers)
+{
+    desktop::Session session;
+    EXPECT_NE(GetCurrentTask(), 0);
+    EXPECT_TRUE(IsTask(GetCurrentTask()));
+    EXPECT_FALSE(Yield()) << "no other task to run";
+    EXPECT_FALSE(IsTask(0));
+    EXPECT_FALSE(IsTask(0xFFFF));
+}
+
+}  // namespace

@@ -64,7 +64,6 @@ public:
     virtual BOOL InitApplication();
     virtual BOOL InitInstance();
     virtual int Run();
-    virtual BOOL OnIdle(LONG lCount);
     virtual int ExitInstance();
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 

@@ -130,17 +130,21 @@ UINT VarWalkBatch(VARWALK FAR* lpWalk, LPCVAROBJ FAR* alpVars, UINT cMax)
         LONG lSize;
 
         /* The run of numbers and other fixed layouts inside the innermost
-           array, the common case, takes the short way. */
-        while (wLeft && cVars < cMax) {
-            cbLeft = (DWORD)(lpEnd - lpPos);
-            if (cbLeft < 2)
-                break;
-            lSize = WalkedSize(((LPCVAROBJ)lpPos)->vtype);
-            if (lSize == 0 || cbLeft < (DWORD)lSize)
-                break;
-            alpVars[cVars++] = (LPCVAROBJ)lpPos;
-            lpPos += lSize;
-            wLeft--;
+           array, the common case, takes the short way while the largest
+           fixed layout still fits; near the end the careful way below. */
+        if (wLeft) {
+            UINT cRun = wLeft < cMax - cVars ? wLeft : cMax - cVars;
+            UINT cTaken = 0;
+
+            while (cTaken < cRun && (DWORD)(lpEnd - lpPos) >= sizeof(t_complex)) {
+                lSize = WalkedSize(((LPCVAROBJ)lpPos)->vtype);
+                if (lSize == 0)
+                    break;
+                alpVars[cVars + cTaken++] = (LPCVAROBJ)lpPos;
+                lpPos += lSize;
+            }
+            cVars += cTaken;
+            wLeft = (WORD)(wLeft - cTaken);
         }
         if (cVars == cMax)
             break;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -131,9 +132,10 @@ protected:
     static HGLOBAL Block(const Bytes& value)
     {
         HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE | GMEM_ZEROINIT, static_cast<DWORD>(value.size()));
-        void* p = GlobalLock(h);
-        std::memcpy(p, value.data(), value.size());
-        GlobalUnlock(h);
+        if (!value.empty()) {  // an empty block has no storage to lock
+            std::memcpy(GlobalLock(h), value.data(), value.size());
+            GlobalUnlock(h);
+        }
         return h;
     }
     static Bytes Contents(HGLOBAL h)
@@ -279,4 +281,26 @@ TEST_F(SumOfPositivesTest, LongTextsByItsOwnSizeRule)
     // ...and that of t_error and t_equation as signed: the walk ends there.
     EXPECT_EQ(SumOf(Sum(Array({ Int(1), Text(6, std::string(32763, 'a')), Int(3) }))), 1.0);
     EXPECT_EQ(SumOf(Sum(Array({ Int(1), Text(10, std::string(32763, 'a')), Int(3) }))), 1.0);
+}
+
+// Any bytes at all, as blocks of their exact size: a sum or 0.0, never a
+// read outside the block (the sanitizer build checks that).
+TEST_F(SumOfPositivesTest, ArbitraryBytesNeverReadOutsideTheBlock)
+{
+    std::mt19937 random(4121993);
+    for (int round = 0; round < 4000; ++round) {
+        Bytes bytes(random() % 96);
+        for (auto& b : bytes)
+            b = static_cast<BYTE>(random());
+        // Mostly plausible tags, so that walks get somewhere.
+        for (std::size_t at = 0; at + 1 < bytes.size(); at += 2 + random() % 8)
+            if (random() % 2)
+                bytes[at] = static_cast<BYTE>(random() % 13), bytes[at + 1] = 0;
+        Bytes result = Sum(bytes);
+        ASSERT_EQ(result.size(), 10u);
+        EXPECT_EQ(result[0], 3);
+        EXPECT_EQ(result[1], 0);
+        double sum = SumOf(result);
+        EXPECT_TRUE(sum >= 0.0 || sum != sum);
+    }
 }

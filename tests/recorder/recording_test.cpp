@@ -209,3 +209,105 @@ TEST_F(Recording, AUserSessionInTwoApplications)
 
 }  // namespace
 }  // namespace recorder_test
+
+namespace recorder_test {
+namespace {
+
+DWORD MemoryInUse()
+{
+    DWORD inUse = 0;
+    for (const auto& info : desktop::GlobalBlocks())
+        inUse += info.size;
+    return inUse;
+}
+
+TEST_F(Recording, StartAndStop)
+{
+    StartTwoApps();
+    ASSERT_EQ(m_recorder.start(), RECORD_STARTED);
+    EXPECT_EQ(m_recorder.start(), RECORD_ALREADY_RUNNING) << "a second start changes nothing";
+    SendMessage(g_other, WM_CLOSE, 0, 0);
+    EXPECT_EQ(m_recorder.Stop(), "closewindow({\"Other Task\"});\r\n");
+    EXPECT_EQ(m_recorder.stop(), 0) << "no recording runs: nothing to hand over";
+
+    // A recording in which nothing happened hands over an empty text.
+    ASSERT_EQ(m_recorder.start(), RECORD_STARTED);
+    EXPECT_EQ(m_recorder.hasDone(), 0);
+    HGLOBAL first = m_recorder.stop();
+    ASSERT_NE(first, 0);
+    EXPECT_EQ(desktop::FindGlobalBlock(first)->requestedSize, 0u);
+
+    // The next recording starts a block of its own; the last one stays the caller's.
+    ASSERT_EQ(m_recorder.start(), RECORD_STARTED);
+    Type("a");
+    HGLOBAL second = m_recorder.stop();
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(desktop::FindGlobalBlock(first).has_value());
+    EXPECT_EQ(desktop::FindGlobalBlock(second)->requestedSize, std::string("typetext{{\"Notes\",\">appedit\"},\"a\"};\r\n").size());
+    GlobalFree(first);
+    GlobalFree(second);
+}
+
+TEST_F(Recording, AStartWithoutMemoryInstallsNothing)
+{
+    StartTwoApps();
+    desktop::SetGlobalMemoryLimit(MemoryInUse());
+    EXPECT_EQ(m_recorder.start(), RECORD_FAILED);
+    desktop::SetGlobalMemoryLimit(64u << 20);
+    Type("a");  // no hook sees it
+    ASSERT_EQ(m_recorder.start(), RECORD_STARTED) << "the failed start left no recording behind";
+    Type("b");
+    EXPECT_EQ(m_recorder.Stop(), "typetext{{\"Notes\",\">appedit\"},\"b\"};\r\n");
+}
+
+TEST_F(Recording, ShiftEscapeWithAltHeldIsOnlyAKey)
+{
+    StartTwoApps();
+    ASSERT_EQ(m_recorder.start(), RECORD_STARTED);
+    for (UINT key : {VK_MENU, VK_SHIFT, VK_ESCAPE}) {
+        desktop::KeyDown(key);
+        desktop::RunUntilIdle();
+    }
+    for (UINT key : {VK_ESCAPE, VK_SHIFT, VK_MENU}) {
+        desktop::KeyUp(key);
+        desktop::RunUntilIdle();
+    }
+    EXPECT_EQ(m_recorder.hasDone(), 0);
+    std::string script = m_recorder.Stop();
+    EXPECT_EQ(script, "typetext{{\"Notes\",\">appedit\"},18,16,27,-18,-16};\r\n");
+    ExpectWellFormed(script);
+}
+
+// Unloaded while recording, the library takes its hooks and its block along.
+TEST_F(Recording, UnloadingWhileRecording)
+{
+    StartTwoApps();
+    const size_t blocks = desktop::GlobalBlocks().size();
+    ASSERT_EQ(m_recorder.start(), RECORD_STARTED);
+    Type("abc");
+    FreeLibrary(m_recorder.library);
+    Type("def");
+    SendMessage(g_notes, WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(desktop::GlobalBlocks().size(), blocks);
+}
+
+// Statements written in an application's task grow a block that stays the
+// test driver's, after that task has ended too.
+TEST_F(Recording, TheScriptOutlivesTheTaskThatGrewIt)
+{
+    StartTwoApps();
+    ASSERT_EQ(m_recorder.start(), RECORD_STARTED);
+    std::string expected;
+    for (int i = 0; i < 200; i++) {
+        SendMessage(g_other, WM_HSCROLL, SB_PAGERIGHT, 0);
+        expected += "hscrollpageright({\"Other Task\"});\r\n";
+    }
+    PostMessage(g_other, WM_QUIT, 0, 0);
+    desktop::RunUntilIdle();
+    std::string script = m_recorder.Stop();
+    EXPECT_EQ(script, expected);
+    ExpectWellFormed(script);
+}
+
+}  // namespace
+}  // namespace recorder_test

@@ -311,3 +311,92 @@ TEST_F(Recording, TheScriptOutlivesTheTaskThatGrewIt)
 
 }  // namespace
 }  // namespace recorder_test
+
+namespace recorder_test {
+namespace {
+
+void Press(UINT vkey)
+{
+    desktop::KeyDown(vkey);
+    desktop::RunUntilIdle();
+}
+
+void Release(UINT vkey)
+{
+    desktop::KeyUp(vkey);
+    desktop::RunUntilIdle();
+}
+
+void Mouse(desktop::MouseButton button, int x, int y, int toX, int toY)
+{
+    desktop::MouseMove(x, y);
+    desktop::MouseDown(button);
+    desktop::RunUntilIdle();
+    desktop::MouseMove(toX, toY);
+    desktop::MouseUp(button);
+    desktop::RunUntilIdle();
+}
+
+// A row: what the user does in the two applications of StartTwoApps, the
+// script received, and whether the user asked to stop.
+struct InputCase {
+    const char* name;
+    std::function<void()> act;
+    std::string script;
+    int stopRequested = 0;
+};
+
+TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
+{
+    const std::string edit = "{\"Notes\",\">appedit\"}";
+    const InputCase cases[] = {
+        {"capitals and Enter", [] { Type("Hi"); Key(VK_RETURN); }, "typetext{" + edit + ",16,\"h\",-16,\"i\",13};\r\n"},
+        {"Shift+Esc with Shift still held at the stop",
+         [] { Type("abc"); Press(VK_SHIFT); Press(VK_ESCAPE); Release(VK_ESCAPE); },
+         "typetext{" + edit + ",\"abc\",16};\r\n", 1},
+        {"Shift+Esc with Shift released since",
+         [] { Type("abc"); Press(VK_SHIFT); Press(VK_ESCAPE); Release(VK_ESCAPE); Release(VK_SHIFT); },
+         "typetext{" + edit + ",\"abc\",-16};\r\n", 1},
+        {"a drag in the client area", [] { Mouse(desktop::MouseButton::Left, 144, 154, 200, 200); },
+         "ldrag{{\"Notes\"},{100,100},{156,146},0};\r\n"},
+        {"a double-click", [] { Click(144, 154); Click(144, 154); }, "ldoubleclick{{\"Notes\"},{100,100},0};\r\n"},
+        {"a middle click", [] { Mouse(desktop::MouseButton::Middle, 144, 154, 144, 154); }, "mclick{{\"Notes\"},{100,100},0};\r\n"},
+        {"Shift held until the next action",
+         [] {
+             Press(VK_SHIFT);
+             Click(144, 154);
+             SendMessage(g_notes, WM_VSCROLL, SB_LINEDOWN, 0);
+             Release(VK_SHIFT);
+         },
+         "lclick{{\"Notes\"},{100,100},shift};\r\nvscrolllinedown({\"Notes\"});\r\n"},
+        {"a caption double-click maximises, another restores",
+         [] {
+             Click(100, 40);
+             Click(100, 40);
+             Click(100, 10);
+             Click(100, 10);
+         },
+         "maxwindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\n"
+         "restorewindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"},
+        // SC_CLOSE and the WM_CLOSE it sends are written each; the Alt release
+        // comes after the window is gone.
+        {"Alt+F4", [] { Press(VK_MENU); Press(VK_F4); Release(VK_F4); Release(VK_MENU); },
+         "typetext{" + edit + ",18,115};\r\nclosewindow({\"Notes\"});\r\nclosewindow({\"Notes\"});\r\ntypetext{{},-18};\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop::Session session;
+        Recorder recorder;
+        recorder.Load();
+        StartTwoApps();
+        ASSERT_EQ(recorder.start(), RECORD_STARTED);
+        c.act();
+        EXPECT_EQ(recorder.hasDone(), c.stopRequested);
+        std::string script = recorder.Stop();
+        EXPECT_EQ(script, c.script);
+        ExpectWellFormed(script);
+    }
+}
+
+}  // namespace
+}  // namespace recorder_test

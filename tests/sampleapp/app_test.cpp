@@ -75,7 +75,7 @@ TEST_F(AppTest, EditCommandsAreDisabledWhenTheirMenuOpens)
 
 TEST_F(AppTest, TheAboutBoxOpensAndClosesAnyNumberOfTimes)
 {
-    for (UINT closeKey : {(UINT)VK_RETURN, (UINT)VK_ESCAPE, 0u}) {
+    for (UINT closeKey : std::initializer_list<UINT>{VK_RETURN, VK_ESCAPE, 0}) {
         PostMessage(m_frame, WM_COMMAND, ID_APP_ABOUT, 0);
         desktop::RunUntilIdle();
         HWND about = FindWindow("#32770", "About Kerdane");
@@ -91,7 +91,7 @@ TEST_F(AppTest, TheAboutBoxOpensAndClosesAnyNumberOfTimes)
         EXPECT_FALSE(IsWindow(about));
         EXPECT_TRUE(IsWindowEnabled(m_frame));
     }
-    EXPECT_EQ(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(1000), TextBlock("Present String")}));
+    ExpectValue(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(1000), TextBlock("Present String")}));
 }
 
 TEST_F(AppTest, NewKeepsTheViewAndItsValues)
@@ -103,7 +103,7 @@ TEST_F(AppTest, NewKeepsTheViewAndItsValues)
     desktop::RunUntilIdle();
     EXPECT_EQ(GetWindow(m_frame, GW_CHILD), m_view);
     EXPECT_EQ(WindowText(m_frame), kUntitledTitle);
-    EXPECT_EQ(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(7), TextBlock("seven")}));
+    ExpectValue(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(7), TextBlock("seven")}));
 }
 
 TEST_F(AppTest, ExitEndsTheProgramWithoutAQuestion)
@@ -139,7 +139,7 @@ TEST_F(AppTest, TwoInstancesAnswerTheSameActListMessage)
     HGLOBAL input = MakeBlock(ArrayBlock({IntBlock(2), TextBlock("second")}));
     EXPECT_EQ(Send(view2, "SetValues", input), 0);
     GlobalFree(input);
-    EXPECT_EQ(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(1000), TextBlock("Present String")}));
+    ExpectValue(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(1000), TextBlock("Present String")}));
     CloseKerdane(frame2);
 }
 
@@ -176,7 +176,7 @@ TEST_F(AppTest, ASavedDocumentIsListedInTheRecentFilesAlsoAfterARestart)
     PostMessage(m_frame, WM_COMMAND, ID_FILE_MRU_FILE1, 0);
     desktop::RunUntilIdle();
     EXPECT_EQ(WindowText(m_frame), "Kerdane Windows Application - values.ker");
-    EXPECT_EQ(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(1000), TextBlock("Present String")}));
+    ExpectValue(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(1000), TextBlock("Present String")}));
 }
 
 }  // namespace

@@ -6,3 +6,8 @@
 #include "desktop/modules.h"
 #include "desktop/session.h"
 #include "desktop/help.h"
+#include "desktop/clock.h"
+#include "desktop/input.h"
+#include "desktop/spy.h"
+#include "desktop/screen.h"
+#include "desktop/windows.h"

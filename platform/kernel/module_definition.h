@@ -51,4 +51,4 @@ struct DefinitionError {
 // resident table, as the linker places them.
 std::optional<ModuleDefinition> ParseModuleDefinition(std::string_view text, DefinitionError* error);
 
-}  // namespace win16
+} // namespace win16

@@ -1,0 +1,55 @@
+// What a window drew: the items its device contexts added, in drawing order,
+// in the window's client coordinates. Tests, the driver and the screen
+// renderer read it; nothing reads pixels.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "win16/types.h"
+
+namespace win16::gdi {
+
+enum class DrawKind { Text, Fill, Frame, Invert, Line, Icon };
+
+struct DrawItem {
+    DrawKind kind = DrawKind::Fill;
+    // Text: the box of the whole string; Fill, Frame, Invert, Icon: the
+    // rectangle; Line: from (left, top) to (right, bottom).
+    RECT rect{};
+    // What the device context let through when the item was drawn.
+    RECT clip{};
+    std::string text;
+    // Text: indexes of the characters drawn underlined (the "&" prefix).
+    std::vector<int> underlined;
+    COLORREF color = 0;
+    // Text drawn in TRANSPARENT mode leaves what lies under it.
+    bool opaque = true;
+};
+
+// One drawn line of text as a reader sees it: only the characters whose cell
+// centre lies inside the clip rectangle.
+struct VisibleText {
+    POINT at{};
+    std::string text;
+    std::vector<int> underlined;  // indexes into text
+};
+
+class DisplayList {
+public:
+    // Drops what the new item paints over entirely, then keeps it.
+    void Add(DrawItem item);
+    // Forgets what lay inside rc: it is about to be painted again.
+    void ClearInside(const RECT& rc);
+    void Clear() { m_items.clear(); }
+    const std::vector<DrawItem>& Items() const { return m_items; }
+    std::vector<VisibleText> Texts() const;
+
+private:
+    std::vector<DrawItem> m_items;
+};
+
+// The part of a text item that its clip lets through; empty text when none.
+VisibleText VisiblePart(const DrawItem& item);
+
+}  // namespace win16::gdi

@@ -1,0 +1,171 @@
+// The active window, the focus and the capture.
+#include "metrics.h"
+#include "user_state.h"
+#include "window_ops.h"
+
+namespace win16::user {
+
+namespace {
+
+bool IsMinimized(HWND hwnd)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    return w && (w->style & WS_MINIMIZE);
+}
+
+void SendActivateApp(HTASK task, BOOL active, HTASK other)
+{
+    std::vector<HWND> targets;
+    for (HWND hwnd : FindWindowRecord(DesktopHandle())->children)
+        if (FindWindowRecord(hwnd)->task == task)
+            targets.push_back(hwnd);
+    for (HWND hwnd : targets)
+        if (FindWindowRecord(hwnd))
+            SendMessage(hwnd, WM_ACTIVATEAPP, (WPARAM)active, (LPARAM)other);
+}
+
+}  // namespace
+
+void ActivateWindow(HWND hwnd, bool bringToTop)
+{
+    UserState* state = State();
+    const HWND previous = state->active;
+    if (previous == hwnd)
+        return;
+    const Window* prevWindow = FindWindowRecord(previous);
+    const HTASK prevTask = prevWindow ? prevWindow->task : 0;
+    const Window* next = FindWindowRecord(hwnd);
+    const HTASK nextTask = next ? next->task : 0;
+    if (prevWindow) {
+        SendMessage(previous, WM_NCACTIVATE, FALSE, 0);
+        if (FindWindowRecord(previous))
+            SendMessage(previous, WM_ACTIVATE, WA_INACTIVE, (LPARAM)(DWORD)MAKELONG(hwnd, IsMinimized(previous)));
+    }
+    state->active = FindWindowRecord(hwnd) ? hwnd : 0;
+    if (!state->active) {
+        if (state->focus)
+            SetFocus(0);
+        return;
+    }
+    if (bringToTop)
+        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (prevTask != nextTask) {
+        if (prevTask)
+            SendActivateApp(prevTask, FALSE, nextTask);
+        SendActivateApp(nextTask, TRUE, prevTask);
+    }
+    if (!FindWindowRecord(hwnd) || state->active != hwnd)
+        return;
+    SendMessage(hwnd, WM_NCACTIVATE, TRUE, 0);
+    if (FindWindowRecord(hwnd) && state->active == hwnd)
+        SendMessage(hwnd, WM_ACTIVATE, WA_ACTIVE, (LPARAM)(DWORD)MAKELONG(FindWindowRecord(previous) ? previous : 0,
+                                                                          IsMinimized(hwnd)));
+}
+
+void ActivateOtherWindow(HWND leaving)
+{
+    UserState* state = State();
+    const Window* w = FindWindowRecord(leaving);
+    HWND candidate = 0;
+    auto usable = [&](HWND h) {
+        const Window* o = FindWindowRecord(h);
+        return o && h != leaving && (o->style & WS_VISIBLE) && !(o->style & WS_DISABLED) &&
+               o->cls->name != metrics::kIconTitleClass;
+    };
+    if (w && w->owner && usable(w->owner))
+        candidate = w->owner;
+    if (!candidate)
+        for (HWND h : FindWindowRecord(state->desktop)->children)
+            if (usable(h)) {
+                candidate = h;
+                break;
+            }
+    if (candidate)
+        ActivateWindow(candidate, false);
+    else
+        ActivateWindow(0, false);
+}
+
+}  // namespace win16::user
+
+using namespace win16::user;
+
+HWND WINAPI SetActiveWindow(HWND hwnd)
+{
+    UserState* state = State();
+    Window* w = FindWindowRecord(hwnd);
+    if (!state || !w || (w->style & WS_CHILD))
+        return 0;
+    const HWND previous = state->active;
+    ActivateWindow(hwnd, true);
+    return previous;
+}
+
+HWND WINAPI GetActiveWindow(void)
+{
+    UserState* state = State();
+    return state ? state->active : 0;
+}
+
+HWND WINAPI SetFocus(HWND hwnd)
+{
+    UserState* state = State();
+    if (!state)
+        return 0;
+    const HWND previous = state->focus;
+    if (hwnd) {
+        Window* w = FindWindowRecord(hwnd);
+        if (!w || (w->style & WS_DISABLED))
+            return 0;
+        if (hwnd == previous)
+            return previous;
+        // Focus inside an inactive top-level window activates it first.
+        Window* top = w;
+        while (top && !IsTopLevel(*top))
+            top = FindWindowRecord(top->parent);
+        if (top && top->hwnd != state->active) {
+            ActivateWindow(top->hwnd, true);
+            if (!FindWindowRecord(hwnd))
+                return 0;
+            if (state->focus == hwnd)
+                return previous;
+        }
+    }
+    const HWND losing = state->focus;
+    state->focus = hwnd;
+    if (losing && FindWindowRecord(losing))
+        SendMessage(losing, WM_KILLFOCUS, hwnd, 0);
+    if (hwnd && state->focus == hwnd && FindWindowRecord(hwnd))
+        SendMessage(hwnd, WM_SETFOCUS, losing, 0);
+    return previous;
+}
+
+HWND WINAPI GetFocus(void)
+{
+    UserState* state = State();
+    return state ? state->focus : 0;
+}
+
+HWND WINAPI SetCapture(HWND hwnd)
+{
+    UserState* state = State();
+    if (!state || !FindWindowRecord(hwnd))
+        return 0;
+    const HWND previous = state->capture;
+    state->capture = hwnd;
+    return previous;
+}
+
+void WINAPI ReleaseCapture(void)
+{
+    if (UserState* state = State())
+        state->capture = 0;
+}
+
+HWND WINAPI GetCapture(void)
+{
+    UserState* state = State();
+    return state ? state->capture : 0;
+}
+
+HWND WINAPI GetLastActivePopup(HWND hwnd) { return FindWindowRecord(hwnd) ? hwnd : 0; }

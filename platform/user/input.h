@@ -1,0 +1,13 @@
+// The system queue of physical input and the keyboard and mouse state.
+#pragma once
+
+#include "windows.h"
+
+namespace win16::user {
+
+POINT CursorPosition();
+// The head of the system queue for a task that retrieves with this filter.
+bool HasInput(HTASK task, HWND hwnd, UINT first, UINT last);
+bool TakeInput(HTASK task, HWND hwnd, UINT first, UINT last, bool remove, MSG* out);
+
+}  // namespace win16::user

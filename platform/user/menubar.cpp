@@ -1,0 +1,64 @@
+// A window's menu bar: which menu it shows and the room its items take.
+#include "menubar.h"
+
+#include "frame.h"
+#include "metrics.h"
+#include "user_state.h"
+
+using namespace win16;
+using namespace win16::user;
+
+namespace win16::user {
+
+std::vector<MenuBarItem> MenuBarLayout(HWND hwnd)
+{
+    std::vector<MenuBarItem> items;
+    const Window* w = FindWindowRecord(hwnd);
+    if (!w || !HasMenuBar(w->style, w->idOrMenu))
+        return items;
+    const FrameParts parts = PartsOf(w->rect.right - w->rect.left, w->rect.bottom - w->rect.top, w->style, w->exStyle,
+                                     true, w->client);
+    const int count = GetMenuItemCount(w->idOrMenu);
+    int x = parts.menuBar.left;
+    for (int i = 0; i < count; ++i) {
+        char raw[256];
+        GetMenuString(w->idOrMenu, (UINT)i, raw, sizeof raw, MF_BYPOSITION);
+        MenuBarItem item;
+        for (const char* c = raw; *c; ++c) {
+            if (*c == '&' && c[1])
+                ++c;
+            if (*c == '\t')
+                break;
+            item.text.push_back(*c);
+        }
+        const int width = ((int)item.text.size() + 2) * metrics::kCharWidth;
+        item.rect = RECT{(SHORT)x, parts.menuBar.top, (SHORT)(x + width), parts.menuBar.bottom};
+        x += width;
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+}  // namespace win16::user
+
+BOOL WINAPI SetMenu(HWND hwnd, HMENU menu)
+{
+    Window* w = FindWindowRecord(hwnd);
+    if (!w || (w->style & WS_CHILD) || (menu && !IsMenu(menu)))
+        return FALSE;
+    w->idOrMenu = menu;
+    SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    return TRUE;
+}
+
+HMENU WINAPI GetMenu(HWND hwnd)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    return w ? w->idOrMenu : 0;
+}
+
+void WINAPI DrawMenuBar(HWND hwnd)
+{
+    // The screen is drawn from the menu itself: nothing is kept to redraw.
+    (void)hwnd;
+}

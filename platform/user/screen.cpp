@@ -1,0 +1,205 @@
+// The screen as plain text, and what each window drew.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "desktop/screen.h"
+#include "frame.h"
+#include "menubar.h"
+#include "metrics.h"
+#include "user_state.h"
+
+using namespace win16;
+using namespace win16::user;
+
+namespace {
+
+// Cells a pixel span covers, rounded to the nearest cell boundary.
+int Column(int x) { return (x + metrics::kCharWidth / 2 + metrics::kCharWidth * 64) / metrics::kCharWidth - 64; }
+int Row(int y) { return (y + metrics::kCharHeight / 2 + metrics::kCharHeight * 64) / metrics::kCharHeight - 64; }
+
+struct CellRect {
+    int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
+
+    bool Empty() const { return left >= right || top >= bottom; }
+    CellRect Intersect(const CellRect& o) const
+    {
+        return CellRect{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+    }
+    bool Contains(int col, int row) const { return col >= left && col < right && row >= top && row < bottom; }
+};
+
+CellRect CellsOf(const RECT& screen) { return CellRect{Column(screen.left), Row(screen.top), Column(screen.right), Row(screen.bottom)}; }
+
+class Canvas {
+public:
+    Canvas() : m_rows(desktop::kScreenRows, std::string(desktop::kScreenColumns, ' ')) {}
+
+    void Put(int col, int row, char c, const CellRect& clip)
+    {
+        if (clip.Contains(col, row) && col >= 0 && row >= 0 && col < desktop::kScreenColumns && row < desktop::kScreenRows)
+            m_rows[(size_t)row][(size_t)col] = c;
+    }
+    void Text(int col, int row, const std::string& text, const CellRect& clip)
+    {
+        for (size_t i = 0; i < text.size(); ++i)
+            Put(col + (int)i, row, text[i], clip);
+    }
+    void Fill(const CellRect& rc, char c, const CellRect& clip)
+    {
+        for (int row = rc.top; row < rc.bottom; ++row)
+            for (int col = rc.left; col < rc.right; ++col)
+                Put(col, row, c, clip);
+    }
+    void Box(const CellRect& rc, const CellRect& clip)
+    {
+        if (rc.Empty())
+            return;
+        for (int col = rc.left; col < rc.right; ++col) {
+            Put(col, rc.top, '-', clip);
+            Put(col, rc.bottom - 1, '-', clip);
+        }
+        for (int row = rc.top; row < rc.bottom; ++row) {
+            Put(rc.left, row, '|', clip);
+            Put(rc.right - 1, row, '|', clip);
+        }
+        Put(rc.left, rc.top, '+', clip);
+        Put(rc.right - 1, rc.top, '+', clip);
+        Put(rc.left, rc.bottom - 1, '+', clip);
+        Put(rc.right - 1, rc.bottom - 1, '+', clip);
+    }
+    std::string Result() const
+    {
+        std::string out;
+        for (const std::string& row : m_rows) {
+            const size_t end = row.find_last_not_of(' ');
+            out += end == std::string::npos ? std::string() : row.substr(0, end + 1);
+            out += '\n';
+        }
+        return out;
+    }
+
+private:
+    std::vector<std::string> m_rows;
+};
+
+RECT Offset(const RECT& rc, POINT by)
+{
+    return RECT{(SHORT)(rc.left + by.x), (SHORT)(rc.top + by.y), (SHORT)(rc.right + by.x), (SHORT)(rc.bottom + by.y)};
+}
+
+void DrawFrame(Canvas& canvas, const Window& w, const CellRect& cells, const CellRect& clip)
+{
+    const POINT origin = WindowOrigin(w);
+    if (FrameOf(w.style, w.exStyle) != FrameKind::None)
+        canvas.Box(cells, clip);
+    const FrameParts parts = PartsOf(w.rect.right - w.rect.left, w.rect.bottom - w.rect.top, w.style, w.exStyle,
+                                     HasMenuBar(w.style, w.idOrMenu), w.client);
+    if (parts.caption.right > parts.caption.left) {
+        const RECT caption = Offset(parts.caption, origin);
+        const int row = (caption.top + caption.bottom) / 2 / metrics::kCharHeight;
+        CellRect line{Column(caption.left), row, Column(caption.right), row + 1};
+        canvas.Fill(line, '=', clip);
+        std::string text = " " + w.text + " ";
+        const int width = line.right - line.left;
+        int left = line.left + std::max(0, (width - (int)text.size()) / 2);
+        canvas.Text(left, row, text, line.Intersect(clip));
+        if (parts.sysMenu.right > parts.sysMenu.left)
+            canvas.Text(line.left, row, "[-]", line.Intersect(clip));
+        int right = line.right;
+        if (parts.maxButton.right > parts.maxButton.left) {
+            right -= 3;
+            canvas.Text(right, row, (w.style & WS_MAXIMIZE) ? "[=]" : "[^]", line.Intersect(clip));
+        }
+        if (parts.minButton.right > parts.minButton.left)
+            canvas.Text(right - 3, row, "[v]", line.Intersect(clip));
+    }
+    if (parts.menuBar.right > parts.menuBar.left) {
+        const RECT bar = Offset(parts.menuBar, origin);
+        const int row = (bar.top + bar.bottom) / 2 / metrics::kCharHeight;
+        const CellRect line{Column(bar.left), row, Column(bar.right), row + 1};
+        canvas.Fill(line, ' ', clip);
+        for (const MenuBarItem& item : MenuBarLayout(w.hwnd))
+            canvas.Text(Column(origin.x + item.rect.left) + 1, row, item.text, line.Intersect(clip));
+    }
+}
+
+void DrawContent(Canvas& canvas, const Window& w, const CellRect& clip)
+{
+    const POINT origin = ClientOrigin(w);
+    for (const gdi::DrawItem& item : w.drawn.Items()) {
+        RECT visible{std::max(item.rect.left, item.clip.left), std::max(item.rect.top, item.clip.top),
+                     std::min(item.rect.right, item.clip.right), std::min(item.rect.bottom, item.clip.bottom)};
+        switch (item.kind) {
+        case gdi::DrawKind::Text: {
+            const gdi::VisibleText part = gdi::VisiblePart(item);
+            if (!part.text.empty())
+                canvas.Text(Column(origin.x + part.at.x), Row(origin.y + part.at.y), part.text, clip);
+            break;
+        }
+        case gdi::DrawKind::Fill:
+            canvas.Fill(CellsOf(Offset(visible, origin)), ' ', clip);
+            break;
+        case gdi::DrawKind::Frame:
+            canvas.Box(CellsOf(Offset(item.rect, origin)), clip.Intersect(CellsOf(Offset(item.clip, origin))));
+            break;
+        case gdi::DrawKind::Icon:
+            canvas.Box(CellsOf(Offset(item.rect, origin)), clip.Intersect(CellsOf(Offset(item.clip, origin))));
+            break;
+        case gdi::DrawKind::Invert:
+        case gdi::DrawKind::Line:
+            break;
+        }
+    }
+}
+
+void DrawWindow(Canvas& canvas, const Window& w, const CellRect& parentClip)
+{
+    if (!(w.style & WS_VISIBLE))
+        return;
+    const CellRect cells = CellsOf(ScreenRect(w));
+    const CellRect clip = cells.Intersect(parentClip);
+    if (clip.Empty())
+        return;
+    canvas.Fill(cells, ' ', clip);
+    if (w.style & WS_MINIMIZE) {
+        // An icon: a small box; its title is a window of its own.
+        canvas.Box(cells, clip);
+        return;
+    }
+    DrawFrame(canvas, w, cells, clip);
+    const CellRect client = CellsOf(ScreenClientRect(w)).Intersect(clip);
+    DrawContent(canvas, w, client);
+    for (auto it = w.children.rbegin(); it != w.children.rend(); ++it)
+        DrawWindow(canvas, *FindWindowRecord(*it), client);
+}
+
+}  // namespace
+
+namespace desktop {
+
+std::vector<DrawnText> WindowText(HWND hwnd)
+{
+    std::vector<DrawnText> out;
+    const Window* w = FindWindowRecord(hwnd);
+    if (!w)
+        return out;
+    for (const gdi::VisibleText& part : w->drawn.Texts())
+        out.push_back(DrawnText{part.at, part.text, part.underlined});
+    return out;
+}
+
+std::string ScreenText()
+{
+    Canvas canvas;
+    const Window* root = FindWindowRecord(DesktopHandle());
+    if (root) {
+        const CellRect screen{0, 0, kScreenColumns, kScreenRows};
+        DrawContent(canvas, *root, screen);
+        for (auto it = root->children.rbegin(); it != root->children.rend(); ++it)
+            DrawWindow(canvas, *FindWindowRecord(*it), screen);
+    }
+    return canvas.Result();
+}
+
+}  // namespace desktop

@@ -1,0 +1,306 @@
+// ShowWindow: hiding, showing, minimising, maximising and restoring, with the
+// icon title windows of minimised top-level windows.
+#include <algorithm>
+
+#include "frame.h"
+#include "metrics.h"
+#include "user_state.h"
+#include "window_ops.h"
+
+namespace win16::user {
+
+namespace {
+
+LRESULT CALLBACK IconTitleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC hdc = BeginPaint(hwnd, &ps);
+        char text[metrics::kMaxWindowText + 1];
+        GetWindowText(hwnd, text, sizeof text);
+        RECT rc;
+        GetClientRect(hwnd, &rc);
+        DrawText(hdc, text, -1, &rc, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    if (message == WM_MOUSEACTIVATE)
+        return 3;  // MA_NOACTIVATE
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+ATOM IconTitleClass()
+{
+    WNDCLASS wc{};
+    if (GetClassInfo(0, metrics::kIconTitleClass, &wc))
+        return 1;
+    wc.style = CS_GLOBALCLASS;
+    wc.lpfnWndProc = IconTitleProc;
+    wc.hbrBackground = COLOR_BACKGROUND + 1;
+    wc.lpszClassName = metrics::kIconTitleClass;
+    return RegisterClass(&wc);
+}
+
+// The parent's client area that icons and maximised windows fill.
+RECT ParentArea(const Window& w)
+{
+    const Window* parent = FindWindowRecord(w.parent);
+    return RECT{0, 0, (SHORT)(parent->client.right - parent->client.left),
+                (SHORT)(parent->client.bottom - parent->client.top)};
+}
+
+// The first icon slot along the bottom that no other icon of the same parent holds.
+RECT IconRect(const Window& w)
+{
+    const RECT area = ParentArea(w);
+    const Window* parent = FindWindowRecord(w.parent);
+    const int top = area.bottom - metrics::kIconSpacingY + (metrics::kIconSpacingY - metrics::kIconSize - metrics::kCharHeight) / 2;
+    for (int slot = 0;; ++slot) {
+        const int left = slot * metrics::kIconSpacingX + (metrics::kIconSpacingX - metrics::kIconSize) / 2;
+        const RECT rc{(SHORT)left, (SHORT)top, (SHORT)(left + metrics::kIconSize), (SHORT)(top + metrics::kIconSize)};
+        const bool taken = std::any_of(parent->children.begin(), parent->children.end(), [&](HWND h) {
+            const Window* o = FindWindowRecord(h);
+            return h != w.hwnd && (o->style & WS_MINIMIZE) && o->rect.left == rc.left && o->rect.top == rc.top;
+        });
+        if (!taken || left + metrics::kIconSpacingX > area.right)
+            return rc;
+    }
+}
+
+MINMAXINFO MinMaxInfo(Window& w)
+{
+    const RECT area = ParentArea(w);
+    const int frame = FrameThickness(FrameOf(w.style, w.exStyle));
+    MINMAXINFO info{};
+    info.ptMaxSize = POINT{(SHORT)(area.right + 2 * frame), (SHORT)(area.bottom + 2 * frame)};
+    info.ptMaxPosition = POINT{(SHORT)-frame, (SHORT)-frame};
+    info.ptMinTrackSize = POINT{metrics::kMinTrackWidth, metrics::kMinTrackHeight};
+    info.ptMaxTrackSize = POINT{info.ptMaxSize.x, info.ptMaxSize.y};
+    SendMessage(w.hwnd, WM_GETMINMAXINFO, 0, (LPARAM)&info);
+    return info;
+}
+
+bool FocusInside(HWND hwnd)
+{
+    for (const Window* f = FindWindowRecord(State()->focus); f; f = FindWindowRecord(f->parent))
+        if (f->hwnd == hwnd)
+            return true;
+    return false;
+}
+
+// Changes the state bits and gives the rectangle the window takes; false
+// when nothing changes.
+bool MinMaximize(Window& w, int cmd, RECT* out)
+{
+    const HWND hwnd = w.hwnd;
+    switch (cmd) {
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE:
+        if (w.style & WS_MINIMIZE)
+            return false;
+        if (w.style & WS_MAXIMIZE) {
+            w.restoreToMaximized = true;
+            w.style &= ~WS_MAXIMIZE;
+        } else {
+            w.restoreToMaximized = false;
+            w.normalRect = w.rect;
+        }
+        w.style |= WS_MINIMIZE;
+        if (FocusInside(hwnd))
+            SetFocus(0);
+        if (Window* again = FindWindowRecord(hwnd))
+            *out = IconRect(*again);
+        return true;
+    case SW_MAXIMIZE: {
+        if (w.style & WS_MAXIMIZE)
+            return false;
+        if (!(w.style & WS_MINIMIZE))
+            w.normalRect = w.rect;
+        const MINMAXINFO info = MinMaxInfo(w);
+        Window* again = FindWindowRecord(hwnd);
+        if (!again)
+            return false;
+        if (again->style & WS_MINIMIZE) {
+            again->style &= ~WS_MINIMIZE;
+            DestroyIconTitle(*again);
+        }
+        again->style |= WS_MAXIMIZE;
+        *out = RECT{info.ptMaxPosition.x, info.ptMaxPosition.y, (SHORT)(info.ptMaxPosition.x + info.ptMaxSize.x),
+                    (SHORT)(info.ptMaxPosition.y + info.ptMaxSize.y)};
+        return true;
+    }
+    default:  // restore
+        if (w.style & WS_MINIMIZE) {
+            w.style &= ~WS_MINIMIZE;
+            DestroyIconTitle(w);
+            if (w.restoreToMaximized) {
+                w.restoreToMaximized = false;
+                return MinMaximize(w, SW_MAXIMIZE, out);
+            }
+            *out = w.normalRect;
+            return true;
+        }
+        if (w.style & WS_MAXIMIZE) {
+            w.style &= ~WS_MAXIMIZE;
+            *out = w.normalRect;
+            return true;
+        }
+        return false;
+    }
+}
+
+}  // namespace
+
+void ShowIconTitle(Window& w)
+{
+    if (!IsTopLevel(w) || !(w.style & WS_MINIMIZE) || !(w.style & WS_VISIBLE))
+        return;
+    const HWND hwnd = w.hwnd;
+    const RECT icon = w.rect;
+    const int width = metrics::kIconSpacingX;
+    const int left = icon.left + metrics::kIconSize / 2 - width / 2;
+    if (!w.iconTitle) {
+        if (!IconTitleClass())
+            return;
+        const HWND title = CreateWindowEx(0, metrics::kIconTitleClass, w.text.c_str(), WS_POPUP, left, icon.bottom,
+                                          width, metrics::kCharHeight, hwnd, 0, 0, nullptr);
+        Window* again = FindWindowRecord(hwnd);
+        if (!again) {
+            DestroyWindow(title);
+            return;
+        }
+        again->iconTitle = title;
+        if (Window* t = FindWindowRecord(title))
+            t->task = again->task;
+    } else {
+        SetWindowText(w.iconTitle, w.text.c_str());
+        SetWindowPos(w.iconTitle, 0, left, icon.bottom, width, metrics::kCharHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (Window* again = FindWindowRecord(hwnd))
+        if (again->iconTitle)
+            SetWindowPos(again->iconTitle, hwnd, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void DestroyIconTitle(Window& w)
+{
+    const HWND title = w.iconTitle;
+    w.iconTitle = 0;
+    if (title)
+        DestroyWindow(title);
+}
+
+}  // namespace win16::user
+
+using namespace win16::user;
+
+BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow)
+{
+    Window* w = FindWindowRecord(hwnd);
+    if (!w || hwnd == DesktopHandle())
+        return FALSE;
+    const bool wasVisible = (w->style & WS_VISIBLE) != 0;
+    UINT flags = SWP_NOSIZE | SWP_NOMOVE;
+    RECT target = w->rect;
+    bool moved = false;
+    switch (cmdShow) {
+    case SW_HIDE:
+        if (!wasVisible)
+            return FALSE;
+        flags |= SWP_HIDEWINDOW;
+        if (State()->active != hwnd)
+            flags |= SWP_NOACTIVATE | SWP_NOZORDER;
+        break;
+    case SW_SHOWMINNOACTIVE:
+    case SW_MINIMIZE:
+        flags |= SWP_NOACTIVATE | SWP_NOZORDER;
+        [[fallthrough]];
+    case SW_SHOWMINIMIZED:
+        flags |= SWP_SHOWWINDOW;
+        moved = MinMaximize(*w, cmdShow, &target);
+        break;
+    case SW_SHOWMAXIMIZED:
+        flags |= SWP_SHOWWINDOW;
+        moved = MinMaximize(*w, SW_MAXIMIZE, &target);
+        break;
+    case SW_SHOWNA:
+        flags |= SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER;
+        break;
+    case SW_SHOW:
+        flags |= SWP_SHOWWINDOW;
+        break;
+    case SW_SHOWNOACTIVATE:
+        flags |= SWP_NOACTIVATE | SWP_NOZORDER;
+        [[fallthrough]];
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+        flags |= SWP_SHOWWINDOW;
+        moved = MinMaximize(*w, SW_RESTORE, &target);
+        break;
+    default:
+        return FALSE;
+    }
+    if (!(w = FindWindowRecord(hwnd)))
+        return wasVisible;
+    if (moved)
+        flags = (flags & ~(SWP_NOSIZE | SWP_NOMOVE)) | SWP_FRAMECHANGED;
+    if (w->style & WS_CHILD)
+        flags |= SWP_NOACTIVATE | SWP_NOZORDER;
+    const bool show = cmdShow != SW_HIDE;
+    if (show != wasVisible) {
+        SendMessage(hwnd, WM_SHOWWINDOW, (WPARAM)show, 0);
+        if (!(w = FindWindowRecord(hwnd)))
+            return wasVisible;
+    }
+    const Window* parent = FindWindowRecord(w->parent);
+    if ((w->style & WS_CHILD) && parent && !IsShowing(*parent)) {
+        // Under a hidden parent only the state changes.
+        if (show)
+            w->style |= WS_VISIBLE;
+        else
+            w->style &= ~WS_VISIBLE;
+        if (moved)
+            w->rect = target;
+    } else {
+        SetWindowPos(hwnd, HWND_TOP, target.left, target.top, target.right - target.left, target.bottom - target.top,
+                     flags);
+    }
+    if (!(w = FindWindowRecord(hwnd)))
+        return wasVisible;
+    if (!show && (w->style & WS_CHILD) && FocusInside(hwnd))
+        SetFocus(w->parent == DesktopHandle() ? 0 : w->parent);
+    if ((w = FindWindowRecord(hwnd)) && (w->style & WS_MINIMIZE) && (w->style & WS_VISIBLE))
+        ShowIconTitle(*w);
+    else if (w && w->iconTitle && !(w->style & WS_VISIBLE))
+        ShowWindow(w->iconTitle, SW_HIDE);
+    return wasVisible;
+}
+
+BOOL WINAPI IsIconic(HWND hwnd)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    return w && (w->style & WS_MINIMIZE) ? TRUE : FALSE;
+}
+
+BOOL WINAPI IsZoomed(HWND hwnd)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    return w && (w->style & WS_MAXIMIZE) ? TRUE : FALSE;
+}
+
+BOOL WINAPI CloseWindow(HWND hwnd)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    if (!w || (w->style & WS_CHILD))
+        return FALSE;
+    ShowWindow(hwnd, SW_MINIMIZE);
+    return TRUE;
+}
+
+BOOL WINAPI OpenIcon(HWND hwnd)
+{
+    if (!IsIconic(hwnd))
+        return FALSE;
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    return TRUE;
+}

@@ -1,0 +1,70 @@
+// The virtual clock and timers on it.
+#include <algorithm>
+
+#include "desktop/clock.h"
+#include "user_state.h"
+#include "window_ops.h"
+
+using namespace win16;
+using namespace win16::user;
+
+namespace win16::user {
+
+void KillWindowTimers(HWND hwnd)
+{
+    if (UserState* state = State())
+        std::erase_if(state->timers, [&](const Timer& t) { return t.hwnd == hwnd; });
+}
+
+}  // namespace win16::user
+
+namespace desktop {
+
+void AdvanceClock(DWORD milliseconds)
+{
+    if (UserState* state = State())
+        state->tick += milliseconds;
+}
+
+DWORD ClockNow() { return State() ? State()->tick : 0; }
+
+}  // namespace desktop
+
+DWORD WINAPI GetTickCount(void) { return desktop::ClockNow(); }
+
+DWORD WINAPI GetCurrentTime(void) { return desktop::ClockNow(); }
+
+UINT WINAPI SetTimer(HWND hwnd, UINT id, UINT elapse, TIMERPROC proc)
+{
+    UserState* state = State();
+    if (!state || (hwnd && !FindWindowRecord(hwnd)))
+        return 0;
+    const HTASK task = hwnd ? FindWindowRecord(hwnd)->task : CurrentTask();
+    if (!hwnd) {
+        // A timer without a window gets a number of its own.
+        id = state->nextTimerId++;
+        if (id == 0)
+            id = state->nextTimerId++;
+    }
+    const DWORD due = state->tick + std::max<UINT>(elapse, 1);
+    for (Timer& timer : state->timers) {
+        if (timer.hwnd == hwnd && timer.id == id && hwnd) {
+            timer.elapse = elapse;
+            timer.proc = proc;
+            timer.due = due;
+            return id;
+        }
+    }
+    state->timers.push_back(Timer{hwnd, id, task, std::max<UINT>(elapse, 1), proc, due});
+    return hwnd ? (id ? id : 1) : id;
+}
+
+BOOL WINAPI KillTimer(HWND hwnd, UINT id)
+{
+    UserState* state = State();
+    if (!state)
+        return FALSE;
+    const auto before = state->timers.size();
+    std::erase_if(state->timers, [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    return state->timers.size() != before;
+}

@@ -1,0 +1,180 @@
+#include "user_state.h"
+
+#include <algorithm>
+
+#include "hooks.h"
+#include "kernel/module_registry.h"
+#include "kernel/scheduler.h"
+#include "metrics.h"
+#include "session/layers.h"
+#include "window_ops.h"
+
+namespace win16::user {
+
+namespace {
+
+std::unique_ptr<UserState> g_state;
+
+LRESULT CALLBACK DesktopProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// A task's windows, hooks, timers and queue go with it; whoever waits for an
+// answer from it gets 0.
+void EndTask(HTASK task)
+{
+    UserState* state = State();
+    if (!state)
+        return;
+    std::vector<HWND> mine;
+    state->windows.ForEach([&](HWND hwnd, Window& w) {
+        const Window* parent = FindWindowRecord(w.parent);
+        const bool parentMine = parent && parent->task == task;
+        if (w.task == task && !parentMine)
+            mine.push_back(hwnd);
+    });
+    for (HWND hwnd : mine)
+        DestroyWindow(hwnd);
+    RemoveHooksOfTask(task);
+    std::erase_if(state->timers, [&](const Timer& t) { return t.task == task; });
+    auto found = state->queues.find(task);
+    if (found != state->queues.end()) {
+        for (auto& sent : found->second->inbox)
+            sent->done = true;
+        state->queues.erase(found);
+    }
+}
+
+// A module's hooks and its classes without windows go with its code.
+void ForgetModule(HMODULE module)
+{
+    UserState* state = State();
+    if (!state)
+        return;
+    RemoveHooksOfModule(module);
+    std::erase_if(state->classes, [&](const std::unique_ptr<WindowClass>& cls) {
+        return cls->windows == 0 && cls->wc.hInstance && ModuleOfInstance(cls->wc.hInstance) == module;
+    });
+}
+
+void DestroyWindowsOf(HTASK task)
+{
+    UserState* state = State();
+    std::vector<HWND> topLevel;
+    for (HWND hwnd : FindWindowRecord(state->desktop)->children)
+        if (FindWindowRecord(hwnd)->task == task)
+            topLevel.push_back(hwnd);
+    for (HWND hwnd : topLevel)
+        DestroyWindow(hwnd);
+}
+
+const bool g_registered =
+    (RegisterLayer(LayerOrder::User,
+                   {[] {
+                        g_state = std::make_unique<UserState>();
+                        Scheduler::Get()->AddExitHandler([](HTASK task) { EndTask(task); });
+                        AddModuleUnloadHandler([](HMODULE module) { ForgetModule(module); });
+                    },
+                    [] {
+                        if (g_state)
+                            DestroyWindowsOf(Scheduler::Get()->Host());
+                    },
+                    [] { g_state.reset(); }}),
+     true);
+
+}  // namespace
+
+UserState::UserState()
+{
+    auto cls = std::make_unique<WindowClass>();
+    cls->atom = nextClassAtom++;
+    cls->name = metrics::kDesktopClass;
+    cls->global = true;
+    cls->wc.lpfnWndProc = DesktopProc;
+    cls->wc.hbrBackground = COLOR_BACKGROUND + 1;
+    cls->wc.lpszClassName = cls->name.c_str();
+    auto desk = std::make_unique<Window>();
+    desk->cls = cls.get();
+    desk->proc = DesktopProc;
+    desk->style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
+    desk->rect = RECT{0, 0, metrics::kScreenWidth, metrics::kScreenHeight};
+    desk->client = desk->rect;
+    cls->windows = 1;
+    classes.push_back(std::move(cls));
+    Window* raw = desk.get();
+    desktop = windows.Add(std::move(desk));
+    raw->hwnd = desktop;
+}
+
+UserState::~UserState()
+{
+    // Whatever is left has no task to run it: free it without messages.
+    windows.ForEach([](HWND, Window& w) { ForgetWindowResources(w); });
+}
+
+UserState* State() { return g_state.get(); }
+
+MessageQueue& QueueOf(HTASK task)
+{
+    auto& slot = g_state->queues[task];
+    if (!slot)
+        slot = std::make_unique<MessageQueue>();
+    return *slot;
+}
+
+HTASK CurrentTask() { return Scheduler::Get()->Current(); }
+
+Window* FindWindowRecord(HWND hwnd) { return g_state ? g_state->windows.Find(hwnd) : nullptr; }
+
+HWND DesktopHandle() { return g_state ? g_state->desktop : 0; }
+
+POINT ClientOrigin(const Window& w)
+{
+    const POINT origin = WindowOrigin(w);
+    return POINT{(SHORT)(origin.x + w.client.left), (SHORT)(origin.y + w.client.top)};
+}
+
+POINT WindowOrigin(const Window& w)
+{
+    const Window* parent = FindWindowRecord(w.parent);
+    if (!parent)
+        return POINT{w.rect.left, w.rect.top};
+    const POINT base = ClientOrigin(*parent);
+    return POINT{(SHORT)(base.x + w.rect.left), (SHORT)(base.y + w.rect.top)};
+}
+
+RECT ScreenRect(const Window& w)
+{
+    const POINT o = WindowOrigin(w);
+    return RECT{o.x, o.y, (SHORT)(o.x + w.rect.right - w.rect.left), (SHORT)(o.y + w.rect.bottom - w.rect.top)};
+}
+
+RECT ScreenClientRect(const Window& w)
+{
+    const POINT o = ClientOrigin(w);
+    return RECT{o.x, o.y, (SHORT)(o.x + w.client.right - w.client.left),
+                (SHORT)(o.y + w.client.bottom - w.client.top)};
+}
+
+int CopyText(const std::string& text, LPSTR buffer, int cb)
+{
+    if (!buffer || cb <= 0)
+        return 0;
+    const size_t n = std::min(text.size(), (size_t)cb - 1);
+    std::copy_n(text.data(), n, buffer);
+    buffer[n] = 0;
+    return (int)n;
+}
+
+bool IsTopLevel(const Window& w) { return w.parent == DesktopHandle(); }
+
+bool IsShowing(const Window& w)
+{
+    for (const Window* at = &w; at; at = FindWindowRecord(at->parent))
+        if (!(at->style & WS_VISIBLE))
+            return false;
+    return true;
+}
+
+}  // namespace win16::user

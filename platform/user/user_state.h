@@ -1,0 +1,121 @@
+// The window system's state for one desktop, created at boot.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <memory>
+#include <vector>
+
+#include "kernel/handle_table.h"
+#include "window.h"
+
+namespace win16::user {
+
+struct SentMessage {
+    HWND hwnd = 0;
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    HTASK sender = 0;
+    bool done = false;
+    LRESULT result = 0;
+};
+
+struct MessageQueue {
+    std::deque<MSG> posted;
+    std::deque<std::shared_ptr<SentMessage>> inbox;
+    // Messages from other tasks being answered now, innermost last.
+    std::vector<std::shared_ptr<SentMessage>> answering;
+    bool quit = false;
+    int quitCode = 0;
+    DWORD lastTime = 0;
+    DWORD lastPos = 0;
+};
+
+struct Timer {
+    HWND hwnd = 0;
+    UINT id = 0;
+    HTASK task = 0;
+    UINT elapse = 0;
+    TIMERPROC proc = nullptr;
+    DWORD due = 0;
+};
+
+struct Hook {
+    HHOOK id = 0;
+    int type = 0;
+    HOOKPROC proc = nullptr;
+    HINSTANCE instance = 0;
+    HTASK installer = 0;
+    HTASK task = 0;  // 0: every task
+    HMODULE module = 0;  // whose code the procedure is
+    bool removed = false;
+};
+
+struct InputEvent {
+    UINT message = 0;  // WM_KEYDOWN, WM_KEYUP, WM_MOUSEMOVE or a client button message
+    WPARAM vkey = 0;
+    DWORD keyData = 0;
+    POINT pt{};
+    DWORD time = 0;
+};
+
+struct InputState {
+    std::deque<InputEvent> systemQueue;
+    BYTE async[256]{};  // as injected: 0x80 down, 0x01 toggled
+    BYTE sync[256]{};   // as of the last input message retrieved
+    POINT cursor{};
+    // The last button press, for double-clicks.
+    UINT lastDownMessage = 0;
+    HWND lastDownWindow = 0;
+    DWORD lastDownTime = 0;
+    POINT lastDownPoint{};
+};
+
+// A loaded icon or cursor: a system one, or one from a module's resources.
+struct IconRecord {
+    HINSTANCE instance = 0;
+    WORD id = 0;           // integer resource name
+    std::string name;      // string resource name
+    bool cursor = false;
+};
+
+class UserState {
+public:
+    UserState();
+    ~UserState();
+
+    HandleTable<Window> windows{0x1000, 4};
+    std::vector<std::unique_ptr<WindowClass>> classes;
+    ATOM nextClassAtom = 0xC000;
+    HWND desktop = 0;
+    int defaultPlacements = 0;
+
+    std::map<HTASK, std::unique_ptr<MessageQueue>> queues;
+    std::vector<Timer> timers;
+    UINT nextTimerId = 1;
+    DWORD tick = 0;
+
+    std::vector<Hook> hooks;  // oldest first
+    DWORD nextHookId = 0x00010001;
+    int hookCallDepth = 0;
+
+    InputState input;
+    HandleTable<IconRecord> icons{0x0F00, 2};
+    HCURSOR cursor = 0;
+    // Window procedures as 32-bit values (GWL_WNDPROC): a native pointer
+    // does not fit in a LONG, so each procedure gets a token.
+    std::vector<WNDPROC> procTokens;
+
+    HWND active = 0;
+    HWND focus = 0;
+    HWND capture = 0;
+};
+
+// The booted desktop's window system; null when none is booted.
+UserState* State();
+MessageQueue& QueueOf(HTASK task);
+HTASK CurrentTask();
+
+}  // namespace win16::user

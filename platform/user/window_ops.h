@@ -1,0 +1,35 @@
+// Window operations that several parts of USER share.
+#pragma once
+
+#include "window.h"
+
+namespace win16::user {
+
+// Z-order among siblings.
+void LinkWindow(Window& w, HWND insertAfter);
+void UnlinkWindow(Window& w);
+// The first sibling below the topmost group (for top-level windows).
+bool IsTopmost(const Window& w);
+
+// Frees what a window holds outside its record (property atoms, DCs drawing
+// into its display list) and drops it from its class.
+void ForgetWindowResources(Window& w);
+
+// Recomputes the client rectangle with WM_NCCALCSIZE.
+void CalcClientRect(Window& w, bool sendMessage);
+
+// Activation and focus moves used by positioning and destruction.
+void ActivateWindow(HWND hwnd, bool bringToTop);
+void ActivateOtherWindow(HWND leaving);
+
+// Painting.
+void InvalidateWindow(Window& w, const RECT* rc, bool erase);
+
+// Icon title windows of minimised top-level windows.
+void ShowIconTitle(Window& w);
+void DestroyIconTitle(Window& w);
+
+// Timers of a window go with it.
+void KillWindowTimers(HWND hwnd);
+
+}  // namespace win16::user

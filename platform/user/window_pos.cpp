@@ -1,0 +1,249 @@
+// Window and client rectangles, coordinates, SetWindowPos and its friends.
+#include <algorithm>
+
+#include "frame.h"
+#include "metrics.h"
+#include "user_state.h"
+#include "window_ops.h"
+
+namespace win16::user {
+
+void CalcClientRect(Window& w, bool sendMessage)
+{
+    const HWND hwnd = w.hwnd;
+    RECT rc = w.rect;
+    if (sendMessage) {
+        SendMessage(hwnd, WM_NCCALCSIZE, FALSE, (LPARAM)&rc);
+        Window* again = FindWindowRecord(hwnd);
+        if (!again)
+            return;
+        again->client = RECT{(SHORT)(rc.left - again->rect.left), (SHORT)(rc.top - again->rect.top),
+                             (SHORT)(rc.right - again->rect.left), (SHORT)(rc.bottom - again->rect.top)};
+        return;
+    }
+    rc = ClientFromWindow(w.rect, w.style, w.exStyle, HasMenuBar(w.style, w.idOrMenu));
+    w.client = RECT{(SHORT)(rc.left - w.rect.left), (SHORT)(rc.top - w.rect.top), (SHORT)(rc.right - w.rect.left),
+                    (SHORT)(rc.bottom - w.rect.top)};
+}
+
+namespace {
+
+HWND PreviousSibling(const Window& w)
+{
+    const Window* parent = FindWindowRecord(w.parent);
+    if (!parent)
+        return 0;
+    auto at = std::find(parent->children.begin(), parent->children.end(), w.hwnd);
+    return at == parent->children.begin() || at == parent->children.end() ? 0 : *(at - 1);
+}
+
+// Flags that say what does not change, added as Windows adds them.
+void FixupFlags(const Window& w, WINDOWPOS& pos)
+{
+    const int width = w.rect.right - w.rect.left, height = w.rect.bottom - w.rect.top;
+    if (pos.flags & SWP_NOSIZE) {
+        pos.cx = (SHORT)width;
+        pos.cy = (SHORT)height;
+    } else if (pos.cx == width && pos.cy == height) {
+        pos.flags |= SWP_NOSIZE;
+    }
+    if (pos.flags & SWP_NOMOVE) {
+        pos.x = w.rect.left;
+        pos.y = w.rect.top;
+    } else if (pos.x == w.rect.left && pos.y == w.rect.top) {
+        pos.flags |= SWP_NOMOVE;
+    }
+    if ((w.style & WS_VISIBLE) && (pos.flags & SWP_SHOWWINDOW))
+        pos.flags &= ~SWP_SHOWWINDOW;
+    if (!(w.style & WS_VISIBLE) && (pos.flags & SWP_HIDEWINDOW))
+        pos.flags &= ~SWP_HIDEWINDOW;
+    if (pos.flags & SWP_NOZORDER)
+        return;
+    const HWND after = pos.hwndInsertAfter;
+    if (after == w.hwnd || (after > HWND_BOTTOM && after < HWND_NOTOPMOST && PreviousSibling(w) == after))
+        pos.flags |= SWP_NOZORDER;
+}
+
+void ApplyZOrder(Window& w, HWND after)
+{
+    if (after == HWND_TOPMOST) {
+        if (IsTopLevel(w))
+            w.exStyle |= WS_EX_TOPMOST;
+        LinkWindow(w, HWND_TOP);
+    } else if (after == HWND_NOTOPMOST) {
+        w.exStyle &= ~WS_EX_TOPMOST;
+        LinkWindow(w, HWND_TOP);
+    } else if (after == HWND_TOP || after == HWND_BOTTOM) {
+        LinkWindow(w, after);
+    } else {
+        const Window* other = FindWindowRecord(after);
+        if (!other || other->parent != w.parent)
+            return;
+        // Placed after a window of the other group, a window joins that group.
+        if (IsTopLevel(w)) {
+            if (IsTopmost(*other))
+                w.exStyle |= WS_EX_TOPMOST;
+            else
+                w.exStyle &= ~WS_EX_TOPMOST;
+        }
+        LinkWindow(w, after);
+    }
+}
+
+}  // namespace
+
+}  // namespace win16::user
+
+using namespace win16;
+using namespace win16::user;
+
+BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
+{
+    Window* w = FindWindowRecord(hwnd);
+    if (!w || hwnd == DesktopHandle())
+        return FALSE;
+    if ((w->style & WS_CHILD) && (insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST))
+        insertAfter = HWND_TOP;
+    WINDOWPOS pos{hwnd, insertAfter, (SHORT)x, (SHORT)y, (SHORT)std::max(cx, 0), (SHORT)std::max(cy, 0),
+                  (UINT)(flags & 0x03FF)};
+    FixupFlags(*w, pos);
+    SendMessage(hwnd, WM_WINDOWPOSCHANGING, 0, (LPARAM)&pos);
+    if (!(w = FindWindowRecord(hwnd)))
+        return FALSE;
+    FixupFlags(*w, pos);
+
+    const RECT oldClient = w->client;
+    const RECT oldRect = w->rect;
+    if (!(pos.flags & SWP_NOMOVE) || !(pos.flags & SWP_NOSIZE))
+        w->rect = RECT{pos.x, pos.y, (SHORT)(pos.x + pos.cx), (SHORT)(pos.y + pos.cy)};
+    if (!(pos.flags & SWP_NOSIZE) || (pos.flags & SWP_FRAMECHANGED)) {
+        NCCALCSIZE_PARAMS params{};
+        params.rgrc[0] = w->rect;
+        params.rgrc[1] = oldRect;
+        params.rgrc[2] = RECT{(SHORT)(oldRect.left + oldClient.left), (SHORT)(oldRect.top + oldClient.top),
+                              (SHORT)(oldRect.left + oldClient.right), (SHORT)(oldRect.top + oldClient.bottom)};
+        params.lppos = &pos;
+        SendMessage(hwnd, WM_NCCALCSIZE, TRUE, (LPARAM)&params);
+        if (!(w = FindWindowRecord(hwnd)))
+            return FALSE;
+        const RECT& c = params.rgrc[0];
+        w->client = RECT{(SHORT)(c.left - w->rect.left), (SHORT)(c.top - w->rect.top), (SHORT)(c.right - w->rect.left),
+                         (SHORT)(c.bottom - w->rect.top)};
+    }
+    if (!(pos.flags & SWP_NOZORDER))
+        ApplyZOrder(*w, pos.hwndInsertAfter);
+    const bool hiding = (pos.flags & SWP_HIDEWINDOW) != 0;
+    if (pos.flags & SWP_SHOWWINDOW)
+        w->style |= WS_VISIBLE;
+    if (hiding)
+        w->style &= ~WS_VISIBLE;
+
+    if (!(pos.flags & SWP_NOREDRAW) && (w->style & WS_VISIBLE)) {
+        const bool sized = w->client.right - w->client.left != oldClient.right - oldClient.left ||
+                           w->client.bottom - w->client.top != oldClient.bottom - oldClient.top;
+        const UINT classStyle = w->cls->wc.style;
+        if ((pos.flags & (SWP_SHOWWINDOW | SWP_FRAMECHANGED)) ||
+            (sized && (classStyle & (CS_HREDRAW | CS_VREDRAW))))
+            InvalidateWindow(*w, nullptr, true);
+        else if (sized) {
+            // Only what the window gained needs painting.
+            const int oldW = oldClient.right - oldClient.left, oldH = oldClient.bottom - oldClient.top;
+            const int newW = w->client.right - w->client.left, newH = w->client.bottom - w->client.top;
+            if (newW > oldW) {
+                RECT gained{(SHORT)oldW, 0, (SHORT)newW, (SHORT)newH};
+                InvalidateWindow(*w, &gained, true);
+            }
+            if (newH > oldH) {
+                RECT gained{0, (SHORT)oldH, (SHORT)newW, (SHORT)newH};
+                InvalidateWindow(*w, &gained, true);
+            }
+        }
+    }
+    const HWND active = State()->active;
+    if (hiding && (active == hwnd)) {
+        ActivateOtherWindow(hwnd);
+    } else if (!(pos.flags & SWP_NOACTIVATE) && !(w->style & WS_CHILD) && (w->style & WS_VISIBLE) &&
+               active != hwnd) {
+        ActivateWindow(hwnd, false);
+    }
+    if (!FindWindowRecord(hwnd))
+        return TRUE;
+    SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, (LPARAM)&pos);
+    return TRUE;
+}
+
+BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int cx, int cy, BOOL repaint)
+{
+    return SetWindowPos(hwnd, 0, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
+}
+
+BOOL WINAPI BringWindowToTop(HWND hwnd)
+{
+    return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void WINAPI GetWindowRect(HWND hwnd, RECT FAR* rc)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    if (w && rc)
+        *rc = ScreenRect(*w);
+}
+
+void WINAPI GetClientRect(HWND hwnd, RECT FAR* rc)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    if (w && rc)
+        *rc = RECT{0, 0, (SHORT)(w->client.right - w->client.left), (SHORT)(w->client.bottom - w->client.top)};
+}
+
+void WINAPI ClientToScreen(HWND hwnd, POINT FAR* pt)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    if (!w || !pt)
+        return;
+    const POINT o = ClientOrigin(*w);
+    pt->x = (SHORT)(pt->x + o.x);
+    pt->y = (SHORT)(pt->y + o.y);
+}
+
+void WINAPI ScreenToClient(HWND hwnd, POINT FAR* pt)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    if (!w || !pt)
+        return;
+    const POINT o = ClientOrigin(*w);
+    pt->x = (SHORT)(pt->x - o.x);
+    pt->y = (SHORT)(pt->y - o.y);
+}
+
+void WINAPI MapWindowPoints(HWND from, HWND to, POINT FAR* pts, UINT count)
+{
+    if (!pts)
+        return;
+    const Window* a = from ? FindWindowRecord(from) : nullptr;
+    const Window* b = to ? FindWindowRecord(to) : nullptr;
+    if ((from && !a) || (to && !b))
+        return;
+    const POINT oa = a ? ClientOrigin(*a) : POINT{0, 0};
+    const POINT ob = b ? ClientOrigin(*b) : POINT{0, 0};
+    for (UINT i = 0; i < count; ++i) {
+        pts[i].x = (SHORT)(pts[i].x + oa.x - ob.x);
+        pts[i].y = (SHORT)(pts[i].y + oa.y - ob.y);
+    }
+}
+
+void WINAPI AdjustWindowRectEx(RECT FAR* rc, LONG style, BOOL menu, DWORD exStyle)
+{
+    if (!rc)
+        return;
+    // The frame without the window scroll bars, as Windows computes it.
+    const DWORD frameStyle = (DWORD)style & ~(WS_VSCROLL | WS_HSCROLL);
+    const RECT probe{0, 0, 1000, 1000};
+    const RECT client = ClientFromWindow(probe, frameStyle, exStyle, menu != 0);
+    rc->left = (SHORT)(rc->left - client.left);
+    rc->top = (SHORT)(rc->top - client.top);
+    rc->right = (SHORT)(rc->right + (probe.right - client.right));
+    rc->bottom = (SHORT)(rc->bottom + (probe.bottom - client.bottom));
+}
+
+void WINAPI AdjustWindowRect(RECT FAR* rc, LONG style, BOOL menu) { AdjustWindowRectEx(rc, style, menu, 0); }

@@ -1,0 +1,200 @@
+// The window tree: parents, owners, siblings in z-order, and searches.
+#include <algorithm>
+#include <strings.h>
+
+#include "frame.h"
+#include "user_state.h"
+#include "window_ops.h"
+
+using namespace win16;
+using namespace win16::user;
+
+namespace {
+
+bool Contains(const RECT& rc, POINT pt)
+{
+    return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
+}
+
+// The deepest visible, enabled-or-not window at a screen point below parent.
+HWND ChildAt(const Window& parent, POINT screen, bool skipDisabled)
+{
+    for (HWND hwnd : parent.children) {
+        const Window* w = FindWindowRecord(hwnd);
+        if (!(w->style & WS_VISIBLE) || !Contains(ScreenRect(*w), screen))
+            continue;
+        if (skipDisabled && (w->style & WS_DISABLED))
+            return hwnd;
+        if (Contains(ScreenClientRect(*w), screen) && !(w->style & WS_MINIMIZE))
+            if (HWND deeper = ChildAt(*w, screen, skipDisabled))
+                return deeper;
+        return hwnd;
+    }
+    return 0;
+}
+
+bool EnumTree(const Window& parent, WNDENUMPROC proc, LPARAM lParam)
+{
+    const std::vector<HWND> children = parent.children;
+    for (HWND hwnd : children) {
+        if (!FindWindowRecord(hwnd))
+            continue;
+        if (!proc(hwnd, lParam))
+            return false;
+        if (const Window* w = FindWindowRecord(hwnd))
+            if (!EnumTree(*w, proc, lParam))
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+HWND WINAPI GetDesktopWindow(void) { return DesktopHandle(); }
+
+BOOL WINAPI IsWindow(HWND hwnd) { return FindWindowRecord(hwnd) ? TRUE : FALSE; }
+
+BOOL WINAPI IsChild(HWND parent, HWND hwnd)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    while (w && (w->style & WS_CHILD)) {
+        if (w->parent == parent)
+            return TRUE;
+        w = FindWindowRecord(w->parent);
+    }
+    return FALSE;
+}
+
+HWND WINAPI GetParent(HWND hwnd)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    if (!w)
+        return 0;
+    // A child's parent, a top-level window's owner.
+    return (w->style & WS_CHILD) ? w->parent : w->owner;
+}
+
+HWND WINAPI SetParent(HWND hwnd, HWND parent)
+{
+    Window* w = FindWindowRecord(hwnd);
+    const HWND newParent = parent ? parent : DesktopHandle();
+    Window* p = FindWindowRecord(newParent);
+    if (!w || !p || hwnd == DesktopHandle() || IsChild(hwnd, newParent) || hwnd == newParent)
+        return 0;
+    const HWND old = w->parent;
+    const bool visible = (w->style & WS_VISIBLE) != 0;
+    if (visible)
+        ShowWindow(hwnd, SW_HIDE);
+    if (!(w = FindWindowRecord(hwnd)))
+        return 0;
+    UnlinkWindow(*w);
+    w->parent = newParent;
+    LinkWindow(*w, HWND_TOP);
+    if (visible)
+        ShowWindow(hwnd, SW_SHOW);
+    return old;
+}
+
+HWND WINAPI GetWindow(HWND hwnd, UINT cmd)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    if (!w)
+        return 0;
+    if (cmd == GW_CHILD)
+        return w->children.empty() ? 0 : w->children.front();
+    if (cmd == GW_OWNER)
+        return w->owner;
+    const Window* parent = FindWindowRecord(w->parent);
+    if (!parent)
+        return 0;
+    const auto& list = parent->children;
+    const auto at = std::find(list.begin(), list.end(), hwnd);
+    switch (cmd) {
+    case GW_HWNDFIRST:
+        return list.front();
+    case GW_HWNDLAST:
+        return list.back();
+    case GW_HWNDNEXT:
+        return at + 1 < list.end() ? *(at + 1) : 0;
+    case GW_HWNDPREV:
+        return at > list.begin() ? *(at - 1) : 0;
+    default:
+        return 0;
+    }
+}
+
+HWND WINAPI GetTopWindow(HWND hwnd) { return GetWindow(hwnd ? hwnd : DesktopHandle(), GW_CHILD); }
+
+HWND WINAPI GetNextWindow(HWND hwnd, UINT cmd)
+{
+    return (cmd == GW_HWNDNEXT || cmd == GW_HWNDPREV) ? GetWindow(hwnd, cmd) : 0;
+}
+
+HWND WINAPI FindWindow(LPCSTR className, LPCSTR windowName)
+{
+    UserState* state = State();
+    if (!state)
+        return 0;
+    for (HWND hwnd : FindWindowRecord(state->desktop)->children) {
+        const Window* w = FindWindowRecord(hwnd);
+        if (className) {
+            const bool match = IS_INTRESOURCE(className) ? w->cls->atom == (ATOM)(std::uintptr_t)className
+                                                         : strcasecmp(w->cls->name.c_str(), className) == 0;
+            if (!match)
+                continue;
+        }
+        if (windowName && w->text != windowName)
+            continue;
+        return hwnd;
+    }
+    return 0;
+}
+
+HWND WINAPI WindowFromPoint(POINT pt)
+{
+    const Window* desktop = FindWindowRecord(DesktopHandle());
+    return desktop ? ChildAt(*desktop, pt, true) : 0;
+}
+
+HWND WINAPI ChildWindowFromPoint(HWND parent, POINT pt)
+{
+    const Window* p = FindWindowRecord(parent);
+    if (!p)
+        return 0;
+    POINT screen = pt;
+    ClientToScreen(parent, &screen);
+    if (!Contains(ScreenRect(*p), screen))
+        return 0;
+    for (HWND hwnd : p->children) {
+        const Window* w = FindWindowRecord(hwnd);
+        if (Contains(ScreenRect(*w), screen))
+            return hwnd;
+    }
+    return parent;
+}
+
+HTASK WINAPI GetWindowTask(HWND hwnd)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    return w ? w->task : 0;
+}
+
+BOOL WINAPI EnumWindows(WNDENUMPROC proc, LPARAM lParam)
+{
+    const Window* desktop = FindWindowRecord(DesktopHandle());
+    if (!desktop || !proc)
+        return FALSE;
+    const std::vector<HWND> tops = desktop->children;
+    for (HWND hwnd : tops)
+        if (FindWindowRecord(hwnd) && !proc(hwnd, lParam))
+            return FALSE;
+    return TRUE;
+}
+
+BOOL WINAPI EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam)
+{
+    const Window* p = FindWindowRecord(parent);
+    if (!p || !proc)
+        return FALSE;
+    return EnumTree(*p, proc, lParam) ? TRUE : FALSE;
+}

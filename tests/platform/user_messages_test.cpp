@@ -1,0 +1,156 @@
+#include <string>
+#include <vector>
+
+#include "kernel/scheduler.h"
+#include "user_fixture.h"
+#include "user_sequence.h"
+
+using desktop::SpyEvent;
+using seq::Step;
+
+namespace {
+
+struct Seen {
+    HTASK task;
+    UINT message;
+    WPARAM wParam;
+};
+
+std::vector<Seen> g_procSeen;
+std::vector<std::string> g_hookTrace;
+HHOOK g_first = 0, g_second = 0;
+
+LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message >= WM_USER || message == WM_NULL || message == WM_KEYDOWN)
+        g_procSeen.push_back({GetCurrentTask(), message, wParam});
+    if (message == WM_USER + 1)
+        return 42;
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK CallWndFirst(int code, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* cwp = (const CWPSTRUCT*)lParam;
+    if (cwp->message >= WM_USER)
+        g_hookTrace.push_back("first " + std::to_string(cwp->message - WM_USER) + " in " +
+                              win16::Scheduler::Get()->NameOf(GetCurrentTask()));
+    return CallNextHookEx(g_first, code, wParam, lParam);
+}
+
+LRESULT CALLBACK CallWndSecond(int code, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* cwp = (const CWPSTRUCT*)lParam;
+    if (cwp->message >= WM_USER)
+        g_hookTrace.push_back("second " + std::to_string(cwp->message - WM_USER));
+    return CallNextHookEx(g_second, code, wParam, lParam);
+}
+
+LRESULT CALLBACK EscapeToNull(int code, WPARAM wParam, LPARAM lParam)
+{
+    MSG* msg = (MSG*)lParam;
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE)
+        msg->message = WM_NULL;
+    return CallNextHookEx(g_first, code, wParam, lParam);
+}
+
+LRESULT CALLBACK UnhookSelf(int code, WPARAM wParam, LPARAM lParam)
+{
+    g_hookTrace.push_back("self");
+    LRESULT r = CallNextHookEx(g_second, code, wParam, lParam);
+    UnhookWindowsHookEx(g_second);
+    return r;
+}
+
+class Messages : public usertest::Desktop {
+protected:
+    void SetUp() override
+    {
+        Desktop::SetUp();
+        g_procSeen.clear();
+        g_hookTrace.clear();
+        WNDCLASS wc{};
+        wc.lpfnWndProc = RecordingProc;
+        wc.lpszClassName = "Recording";
+        ASSERT_NE(RegisterClass(&wc), 0);
+    }
+
+    // A second task with one window and an ordinary message loop.
+    HWND StartWorker()
+    {
+        HWND made = 0;
+        win16::Scheduler::Get()->Start("WORKER", [&made] {
+            made = CreateWindow("Recording", "Worker", WS_OVERLAPPED, 0, 0, 100, 100, 0, 0, 0, nullptr);
+            MSG msg;
+            while (GetMessage(&msg, 0, 0, 0)) {
+                TranslateMessage(&msg);
+                DispatchMessage(&msg);
+            }
+        });
+        desktop::RunUntilIdle();
+        return made;
+    }
+};
+
+TEST_F(Messages, SendToAnotherTaskRunsThereWithTheHookInTheReceivingTask)
+{
+    const HWND worker = StartWorker();
+    ASSERT_NE(worker, 0);
+    g_first = SetWindowsHookEx(WH_CALLWNDPROC, CallWndFirst, 0, 0);
+    g_second = SetWindowsHookEx(WH_CALLWNDPROC, CallWndSecond, 0, 0);
+    EXPECT_EQ(SendMessage(worker, WM_USER + 1, 5, 0), 42);
+    ASSERT_EQ(g_procSeen.size(), 1u);
+    EXPECT_EQ(g_procSeen[0].task, GetWindowTask(worker));
+    EXPECT_NE(g_procSeen[0].task, GetCurrentTask());
+    // Newest hook first; both run in the receiving task.
+    EXPECT_EQ(g_hookTrace, (std::vector<std::string>{"second 1", "first 1 in WORKER"}));
+    UnhookWindowsHookEx(g_first);
+    UnhookWindowsHookEx(g_second);
+}
+
+TEST_F(Messages, PostedMessagesArriveInOrderThroughTheQueue)
+{
+    const HWND worker = StartWorker();
+    desktop::MessageSpy spy;
+    PostMessage(worker, WM_USER + 2, 1, 0);
+    PostMessage(worker, WM_USER + 3, 2, 0);
+    desktop::RunUntilIdle();
+    seq::Expect(seq::Delivered(spy, {worker}), {
+                                                   {worker, WM_USER + 2, SpyEvent::Dispatched, 1},
+                                                   {worker, WM_USER + 3, SpyEvent::Dispatched, 2},
+                                               });
+}
+
+TEST_F(Messages, GetMessageHookTurnsAKeyIntoNull)
+{
+    const HWND worker = StartWorker();
+    g_first = SetWindowsHookEx(WH_GETMESSAGE, EscapeToNull, 0, 0);
+    PostMessage(worker, WM_KEYDOWN, VK_ESCAPE, 0);
+    PostMessage(worker, WM_KEYDOWN, 'A', 0);
+    desktop::RunUntilIdle();
+    ASSERT_EQ(g_procSeen.size(), 2u);
+    EXPECT_EQ(g_procSeen[0].message, (UINT)WM_NULL);
+    EXPECT_EQ(g_procSeen[1].message, (UINT)WM_KEYDOWN);
+    UnhookWindowsHookEx(g_first);
+}
+
+TEST_F(Messages, AHookMayUnhookItselfWhileTheChainRuns)
+{
+    const HWND worker = StartWorker();
+    g_first = SetWindowsHookEx(WH_CALLWNDPROC, CallWndFirst, 0, 0);
+    g_second = SetWindowsHookEx(WH_CALLWNDPROC, UnhookSelf, 0, 0);
+    SendMessage(worker, WM_USER + 4, 0, 0);
+    SendMessage(worker, WM_USER + 5, 0, 0);
+    EXPECT_EQ(g_hookTrace, (std::vector<std::string>{"self", "first 4 in WORKER", "first 5 in WORKER"}));
+    UnhookWindowsHookEx(g_first);
+}
+
+TEST_F(Messages, CloseFromAnotherTaskDestroysTheWindow)
+{
+    const HWND worker = StartWorker();
+    PostMessage(worker, WM_CLOSE, 0, 0);
+    desktop::RunUntilIdle();
+    EXPECT_FALSE(IsWindow(worker));
+}
+
+}  // namespace

@@ -41,7 +41,7 @@ TEST_F(AppTest, StartsWithAnUntitledDocumentInAFrameOfItsOwn)
     EXPECT_EQ(WindowText(m_frame), kUntitledTitle);
     EXPECT_TRUE(IsWindowVisible(m_frame));
     EXPECT_EQ(GetParent(m_view), m_frame);
-    EXPECT_EQ(GetDlgCtrlID(m_view), AFX_IDW_PANE_FIRST);
+    EXPECT_EQ(GetWindowWord(m_view, GWW_ID), AFX_IDW_PANE_FIRST);
     EXPECT_EQ(GetWindow(m_view, GW_HWNDNEXT), 0) << "one view, no bars";
     // The view's client area is the frame's.
     RECT frameClient, viewClient;
@@ -82,7 +82,10 @@ TEST_F(AppTest, TheAboutBoxOpensAndClosesAnyNumberOfTimes)
         ASSERT_NE(about, 0);
         EXPECT_EQ(GetWindow(about, GW_OWNER), m_frame);
         EXPECT_FALSE(IsWindowEnabled(m_frame)) << "the box is modal";
-        EXPECT_EQ(WindowText(GetDlgItem(about, IDOK)), "OK");
+        HWND button = GetWindow(about, GW_CHILD);
+        while (button != 0 && GetWindowWord(button, GWW_ID) != IDOK)
+            button = GetWindow(button, GW_HWNDNEXT);
+        EXPECT_EQ(WindowText(button), "OK");
         if (closeKey != 0)
             PressKey(closeKey);
         else

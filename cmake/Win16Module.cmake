@@ -95,10 +95,6 @@ function(add_win16_module name)
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so" LIBRARY_OUTPUT_DIRECTORY ${WIN16_MODULE_DIR})
   target_link_libraries(${name} PRIVATE win16 ${M_LINK})
   target_include_directories(${name} PRIVATE ${includes})
-  # A module may use only what the platform and its LINK targets define.
-  if(NOT TOLVEX_SANITIZE)
-    target_link_options(${name} PRIVATE -Wl,--no-undefined)
-  endif()
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND win16-modgen check $<TARGET_FILE:${name}> VERBATIM)
 endfunction()

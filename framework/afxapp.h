@@ -64,7 +64,6 @@ public:
     virtual BOOL InitApplication();
     virtual BOOL InitInstance();
     virtual int Run();
-    virtual BOOL OnIdle(LONG lCount);
     virtual int ExitInstance();
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 
@@ -114,6 +113,8 @@ private:
 };
 
 CWinApp* AfxGetApp();
+// The application object registers itself when it is constructed.
+void AfxSetApp(CWinApp* pApp);
 HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
 CWnd* AfxGetMainWnd();

@@ -5,10 +5,6 @@
 
 namespace {
 
-// The program's application object: its data is its own per instance, so
-// each instance has its own.
-CWinApp* g_pApp = NULL;
-
 // Longest path the file dialogs and the recent-file list take, NUL included.
 const int kMaxPath = 260;
 
@@ -24,20 +20,12 @@ CString FileTitleOf(LPCSTR lpszPath)
 
 }  // namespace
 
-CWinApp* AfxGetApp() { return g_pApp; }
-
-HINSTANCE AfxGetInstanceHandle() { return g_pApp != NULL ? g_pApp->m_hInstance : 0; }
-
-HINSTANCE AfxGetResourceHandle() { return AfxGetInstanceHandle(); }
-
-CWnd* AfxGetMainWnd() { return g_pApp != NULL ? g_pApp->m_pMainWnd : NULL; }
-
 int AfxMessageBox(LPCSTR lpszText, UINT nType)
 {
     if ((nType & 0x00F0) == 0)
         nType |= (nType & 0x000F) == MB_OK ? MB_ICONEXCLAMATION : MB_ICONQUESTION;
     CWnd* pMainWnd = AfxGetMainWnd();
-    LPCSTR lpszCaption = g_pApp != NULL ? g_pApp->m_pszAppName : NULL;
+    LPCSTR lpszCaption = AfxGetApp() != NULL ? AfxGetApp()->m_pszAppName : NULL;
     return ::MessageBox(pMainWnd != NULL ? pMainWnd->m_hWnd : 0, lpszText, lpszCaption, nType);
 }
 
@@ -155,7 +143,7 @@ CWinApp::CWinApp(LPCSTR lpszAppName)
       m_pRecentFileList(NULL),
       m_nNumPreviewPages(0)
 {
-    g_pApp = this;
+    AfxSetApp(this);
 }
 
 CWinApp::~CWinApp()
@@ -165,8 +153,8 @@ CWinApp::~CWinApp()
     delete m_pRecentFileList;
     if (m_hDlgBkBrush != 0)
         ::DeleteObject(m_hDlgBkBrush);
-    if (g_pApp == this)
-        g_pApp = NULL;
+    if (AfxGetApp() == this)
+        AfxSetApp(NULL);
 }
 
 BOOL CWinApp::InitFramework(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow)

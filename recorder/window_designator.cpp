@@ -131,8 +131,12 @@ static void DescribeLevel(LPSTATEMENTTEXT text, HWND FAR* path, int level, HWND 
         className[0] = '\0';
         GetClassName(hwnd, className, sizeof(className));
         AnsiLower(className);
+        int rank = ClassRank(path[level - 1], hwnd, className);
+        // A rank too high for the buffer is cut before the class name is.
+        int room = TextRoom(text) - DESIGNATOR_RESERVE - lstrlen(className) - 1;
+
         TextAddChar(text, '"');
-        for (int rank = ClassRank(path[level - 1], hwnd, className); rank > 0 && TextRoom(text) > DESIGNATOR_RESERVE; rank--)
+        for (; rank > 0 && room > 0; rank--, room--)
             TextAddChar(text, '>');
         AddName(text, className);
         TextAddChar(text, '"');

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "module_registry.h"
 #include "scheduler.h"
 #include "session/layers.h"
 #include "win16/kernel.h"
@@ -32,10 +33,14 @@ const bool g_registered = [] {
             .boot =
                 [] {
                     g_heap = std::make_unique<GlobalHeap>();
-                    // A task's own blocks go with it; its shareable blocks belong to a module.
+                    // A task's own blocks go with it; shareable blocks go with their module.
                     Scheduler::Get()->AddExitHandler([](HTASK task) {
                         if (g_heap)
                             g_heap->FreeOwnedBy({BlockOwner::Kind::Task, task});
+                    });
+                    AddModuleUnloadHandler([](HMODULE module) {
+                        if (g_heap)
+                            g_heap->FreeOwnedBy({BlockOwner::Kind::Module, module});
                     });
                 },
             .beforeTasksEnd = {},
@@ -311,7 +316,11 @@ HGLOBAL WINAPI GlobalAlloc(UINT flags, DWORD cb)
     GlobalHeap* heap = GlobalHeap::Get();
     if (!heap)
         return 0;
-    BlockOwner owner{BlockOwner::Kind::Task, win16::Scheduler::Get()->Current()};
+    // A shareable block belongs to the module whose code asked for it, so
+    // that it outlives the task that happened to be running.
+    const BlockOwner owner = (flags & GMEM_DDESHARE)
+        ? BlockOwner{BlockOwner::Kind::Module, win16::ModuleFromAddress(__builtin_return_address(0))}
+        : BlockOwner{BlockOwner::Kind::Task, win16::Scheduler::Get()->Current()};
     return heap->Allocate(flags, cb, owner);
 }
 

@@ -9,8 +9,8 @@ BOOL WINAPI LocalInit(UINT segment, UINT start, UINT end)
     if (!table)
         return FALSE;
     // Segment 0 is the caller's own data segment.
-    win16::ModuleInstance* instance =
-        segment ? table->InstanceOf((HANDLE)segment) : table->InstanceFromAddress(__builtin_return_address(0));
+    win16::ModuleInstance* instance
+        = segment ? table->InstanceOf((HANDLE)segment) : table->InstanceFromAddress(__builtin_return_address(0));
     if (!instance)
         return FALSE;
     // From 0, end is the heap's size; otherwise the heap spans start to end.

@@ -102,7 +102,7 @@ private:
     static std::optional<ModuleDefinition> Fail(DefinitionError* error, int line, std::string message)
     {
         if (error)
-            *error = {line, std::move(message)};
+            *error = { line, std::move(message) };
         return std::nullopt;
     }
 
@@ -149,14 +149,16 @@ private:
                 else if (attribute == "MULTIPLE")
                     m_definition.data = DataInstances::Multiple;
             }
-        } else if (keyword == "CODE" || keyword == "EXETYPE" || keyword == "STUB" || keyword == "PROTMODE" ||
-                   keyword == "REALMODE" || keyword == "APPLOADER" || keyword == "OLD") {
+        } else if (keyword == "CODE" || keyword == "EXETYPE" || keyword == "STUB" || keyword == "PROTMODE"
+            || keyword == "REALMODE" || keyword == "APPLOADER" || keyword == "OLD") {
             // Segment attributes and the DOS stub mean nothing to this loader.
             m_section = Section::Header;
         } else if (keyword == "EXPORTS" || keyword == "IMPORTS" || keyword == "SEGMENTS") {
-            m_section = keyword == "EXPORTS" ? Section::Exports : keyword == "IMPORTS" ? Section::Imports : Section::Segments;
+            m_section = keyword == "EXPORTS" ? Section::Exports
+                : keyword == "IMPORTS"       ? Section::Imports
+                                             : Section::Segments;
             if (words.size() > 1 && m_section == Section::Exports)
-                ParseExport({words.begin() + 1, words.end()}, error);
+                ParseExport({ words.begin() + 1, words.end() }, error);
         } else if (m_section == Section::Exports) {
             ParseExport(words, error);
         } else if (m_section == Section::Header) {
@@ -167,10 +169,10 @@ private:
     void ParseExport(const std::vector<std::string>& words, std::string* error)
     {
         ModuleExport entry;
-        const std::string& spec = words[0];
-        const std::size_t equals = spec.find('=');
-        entry.name = spec.substr(0, equals);
-        entry.internalName = equals == std::string::npos ? entry.name : spec.substr(equals + 1);
+        const std::string& word = words[0];
+        const std::size_t equals = word.find('=');
+        entry.name = word.substr(0, equals);
+        entry.internalName = equals == std::string::npos ? entry.name : word.substr(equals + 1);
         if (entry.name.empty() || entry.internalName.empty()) {
             *error = "export without a name";
             return;
@@ -201,14 +203,17 @@ private:
             *error = "export " + entry.name + ": " + (noName ? "NONAME" : "RESIDENTNAME") + " needs an ordinal";
             return;
         }
-        entry.table = noName ? NameTable::None : (resident || !hasOrdinal) ? NameTable::Resident : NameTable::NonResident;
+        entry.table = noName            ? NameTable::None
+            : (resident || !hasOrdinal) ? NameTable::Resident
+                                        : NameTable::NonResident;
         for (const ModuleExport& other : m_definition.exports) {
             if (SameName(other.name, entry.name)) {
                 *error = "export " + entry.name + " is given twice";
                 return;
             }
             if (hasOrdinal && other.ordinal == entry.ordinal) {
-                *error = "ordinal " + std::to_string(entry.ordinal) + " is given to " + other.name + " and " + entry.name;
+                *error
+                    = "ordinal " + std::to_string(entry.ordinal) + " is given to " + other.name + " and " + entry.name;
                 return;
             }
         }
@@ -233,7 +238,7 @@ private:
             taken.insert((WORD)next);
         }
         std::stable_sort(m_definition.exports.begin(), m_definition.exports.end(),
-                         [](const ModuleExport& a, const ModuleExport& b) { return a.ordinal < b.ordinal; });
+            [](const ModuleExport& a, const ModuleExport& b) { return a.ordinal < b.ordinal; });
         return true;
     }
 
@@ -242,11 +247,11 @@ private:
     bool m_hasName = false;
 };
 
-}  // namespace
+} // namespace
 
 std::optional<ModuleDefinition> ParseModuleDefinition(std::string_view text, DefinitionError* error)
 {
     return DefinitionParser().Parse(text, error);
 }
 
-}  // namespace win16
+} // namespace win16

@@ -12,8 +12,7 @@ namespace win16 {
 
 namespace {
 
-template <typename T>
-bool ReadAt(const std::vector<BYTE>& bytes, std::uint64_t offset, T* out)
+template <typename T> bool ReadAt(const std::vector<BYTE>& bytes, std::uint64_t offset, T* out)
 {
     if (offset > bytes.size() || bytes.size() - offset < sizeof(T))
         return false;
@@ -21,7 +20,8 @@ bool ReadAt(const std::vector<BYTE>& bytes, std::uint64_t offset, T* out)
     return true;
 }
 
-std::string StringAt(const std::vector<BYTE>& bytes, std::uint64_t tableOffset, std::uint64_t tableSize, std::uint64_t index)
+std::string StringAt(
+    const std::vector<BYTE>& bytes, std::uint64_t tableOffset, std::uint64_t tableSize, std::uint64_t index)
 {
     if (index >= tableSize || tableOffset > bytes.size() || bytes.size() - tableOffset < tableSize)
         return {};
@@ -29,7 +29,7 @@ std::string StringAt(const std::vector<BYTE>& bytes, std::uint64_t tableOffset, 
     return std::string(start, strnlen(start, (std::size_t)(tableSize - index)));
 }
 
-}  // namespace
+} // namespace
 
 const ElfSymbol* FindSymbol(const std::vector<ElfSymbol>& symbols, std::string_view name)
 {
@@ -65,8 +65,8 @@ std::optional<ElfFile> ElfFile::Read(const std::string& path, std::string* error
 bool ElfFile::Load(std::string* error)
 {
     Elf64_Ehdr header;
-    if (!ReadAt(m_bytes, 0, &header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
-        header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_ident[EI_DATA] != ELFDATA2LSB) {
+    if (!ReadAt(m_bytes, 0, &header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0
+        || header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_ident[EI_DATA] != ELFDATA2LSB) {
         *error = "not a 64-bit ELF object";
         return false;
     }
@@ -87,8 +87,8 @@ bool ElfFile::Load(std::string* error)
     }
     const Elf64_Shdr& names = raw[header.e_shstrndx];
     for (const Elf64_Shdr& section : raw) {
-        m_sections.push_back({StringAt(m_bytes, names.sh_offset, names.sh_size, section.sh_name), section.sh_type,
-                              section.sh_offset, section.sh_size, section.sh_link});
+        m_sections.push_back({ StringAt(m_bytes, names.sh_offset, names.sh_size, section.sh_name), section.sh_type,
+            section.sh_offset, section.sh_size, section.sh_link });
     }
     return true;
 }
@@ -119,13 +119,13 @@ std::vector<ElfSymbol> ElfFile::DefinedSymbols() const
                 break;
             const int kind = ELF64_ST_TYPE(symbol.st_info);
             const int binding = ELF64_ST_BIND(symbol.st_info);
-            if (symbol.st_shndx == SHN_UNDEF || (kind != STT_FUNC && kind != STT_OBJECT) ||
-                (binding != STB_GLOBAL && binding != STB_WEAK))
+            if (symbol.st_shndx == SHN_UNDEF || (kind != STT_FUNC && kind != STT_OBJECT)
+                || (binding != STB_GLOBAL && binding != STB_WEAK))
                 continue;
-            symbols.push_back({StringAt(m_bytes, strings.offset, strings.size, symbol.st_name), symbol.st_value});
+            symbols.push_back({ StringAt(m_bytes, strings.offset, strings.size, symbol.st_name), symbol.st_value });
         }
     }
     return symbols;
 }
 
-}  // namespace win16
+} // namespace win16

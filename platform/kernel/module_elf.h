@@ -46,4 +46,4 @@ private:
     std::vector<SectionHeader> m_sections;
 };
 
-}  // namespace win16
+} // namespace win16

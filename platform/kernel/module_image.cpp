@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <system_error>
 
-
 namespace win16 {
 
 namespace {
@@ -54,14 +53,16 @@ int CollectSegments(dl_phdr_info* info, std::size_t, void* data)
     for (int i = 0; i < info->dlpi_phnum; ++i) {
         const ElfW(Phdr)& header = info->dlpi_phdr[i];
         if (header.p_type == PT_LOAD)
-            search->segments.emplace_back(info->dlpi_addr + header.p_vaddr, info->dlpi_addr + header.p_vaddr + header.p_memsz);
+            search->segments.emplace_back(
+                info->dlpi_addr + header.p_vaddr, info->dlpi_addr + header.p_vaddr + header.p_memsz);
     }
     return 1;
 }
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<ModuleImage> ModuleImage::Load(const std::string& path, const std::vector<ElfSymbol>& symbols, std::string* error)
+std::unique_ptr<ModuleImage> ModuleImage::Load(
+    const std::string& path, const std::vector<ElfSymbol>& symbols, std::string* error)
 {
     std::unique_ptr<ModuleImage> image(new ModuleImage());
     image->m_copyPath = MakePrivateCopy(path, error);
@@ -107,4 +108,4 @@ bool ModuleImage::Contains(const void* address) const
     return false;
 }
 
-}  // namespace win16
+} // namespace win16

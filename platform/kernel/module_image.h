@@ -17,7 +17,8 @@ namespace win16 {
 class ModuleImage {
 public:
     // Runs the object's static constructors in the calling task.
-    static std::unique_ptr<ModuleImage> Load(const std::string& path, const std::vector<ElfSymbol>& symbols, std::string* error);
+    static std::unique_ptr<ModuleImage> Load(
+        const std::string& path, const std::vector<ElfSymbol>& symbols, std::string* error);
     // Runs its static destructors in the calling task.
     ~ModuleImage();
     ModuleImage(const ModuleImage&) = delete;
@@ -37,4 +38,4 @@ private:
     std::vector<ElfSymbol> m_symbols;
 };
 
-}  // namespace win16
+} // namespace win16

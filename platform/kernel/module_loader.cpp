@@ -60,7 +60,8 @@ std::unique_ptr<LoadedModule> ReadModuleFile(const std::string& path, std::strin
     DefinitionError definitionError;
     std::optional<ModuleDefinition> definition = ParseModuleDefinition(package->definition, &definitionError);
     if (!definition) {
-        *error = path + ": module definition line " + std::to_string(definitionError.line) + ": " + definitionError.message;
+        *error = path + ": module definition line " + std::to_string(definitionError.line) + ": "
+            + definitionError.message;
         return nullptr;
     }
     std::string resourceError;
@@ -82,18 +83,19 @@ LoadedModule* CheckKind(ModuleTable& table, LoadedModule* module, ModuleKind kin
     if (module->definition.kind == kind)
         return module;
     *error = kind == ModuleKind::Library ? LoadError::IsProgram : LoadError::InvalidFile;
-    table.lastError = module->definition.name + (kind == ModuleKind::Library ? " is a program, not a library" : " is a library, not a program");
+    table.lastError = module->definition.name
+        + (kind == ModuleKind::Library ? " is a program, not a library" : " is a library, not a program");
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 std::string ModuleNameOf(std::string_view requested)
 {
     const std::size_t slash = requested.rfind('/');
     if (slash != std::string_view::npos)
         requested.remove_prefix(slash + 1);
-    for (std::string_view extension : {".DLL", ".EXE", ".SO"})
+    for (std::string_view extension : { ".DLL", ".EXE", ".SO" })
         if (EndsWithIgnoringCase(requested, extension)) {
             requested.remove_suffix(extension.size());
             break;
@@ -176,7 +178,8 @@ HINSTANCE LoadLibraryModule(ModuleTable& table, LPCSTR name)
     bool started = heapSize == 0 || LocalInit(handle, 0, heapSize);
     if (!started) {
         table.lastError = moduleName + ": its local heap cannot be set up";
-    } else if (auto* libMain = reinterpret_cast<int(WINAPI*)(HINSTANCE, WORD, WORD, LPSTR)>(instance->image->Symbol("LibMain"))) {
+    } else if (auto* libMain
+        = reinterpret_cast<int(WINAPI*)(HINSTANCE, WORD, WORD, LPSTR)>(instance->image->Symbol(kLibMainSymbol))) {
         started = libMain(handle, handle, heapSize, instance->commandLine.data()) != 0;
         if (!started)
             table.lastError = "LibMain of " + moduleName + " failed";
@@ -192,11 +195,11 @@ void FreeLibraryModule(ModuleTable& table, HINSTANCE handle)
 {
     ModuleInstance* instance = table.InstanceOf(handle);
     LoadedModule* module = instance ? table.FindModule(instance->module) : nullptr;
-    if (!module || module->definition.kind != ModuleKind::Library)
+    if (!module || module->definition.kind != ModuleKind::Library || module->usage <= 0)
         return;
     if (--module->usage > 0)
         return;
     table.RemoveInstance(instance->handle, WEP_FREE_DLL);
 }
 
-}  // namespace win16
+} // namespace win16

@@ -23,7 +23,10 @@ enum class LoadError : UINT {
 // "kerdane.exe", "KERDANE" and "dir/Kerdane.dll" all name module KERDANE.
 std::string ModuleNameOf(std::string_view requested);
 
-inline HINSTANCE ErrorHandle(LoadError error) { return (HINSTANCE)error; }
+inline HINSTANCE ErrorHandle(LoadError error)
+{
+    return (HINSTANCE)error;
+}
 
 // The module already loaded under that name, or the one read from its file;
 // null with *error set when there is none or it is not of the expected kind.
@@ -36,4 +39,4 @@ bool LoadInstanceImage(ModuleTable& table, ModuleInstance& instance);
 HINSTANCE LoadLibraryModule(ModuleTable& table, LPCSTR name);
 void FreeLibraryModule(ModuleTable& table, HINSTANCE instance);
 
-}  // namespace win16
+} // namespace win16

@@ -6,7 +6,7 @@ namespace win16 {
 
 namespace {
 
-constexpr char kMagic[8] = {'W', '1', '6', 'M', 'O', 'D', 1, 0};
+constexpr char kMagic[8] = { 'W', '1', '6', 'M', 'O', 'D', 1, 0 };
 
 void PutDword(std::vector<BYTE>& out, std::size_t value)
 {
@@ -29,7 +29,7 @@ bool GetPart(const std::vector<BYTE>& bytes, std::size_t* at, std::vector<BYTE>*
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<BYTE> PackModuleTables(const ModulePackage& package)
 {
@@ -54,4 +54,4 @@ std::optional<ModulePackage> UnpackModuleTables(const std::vector<BYTE>& bytes)
     return package;
 }
 
-}  // namespace win16
+} // namespace win16

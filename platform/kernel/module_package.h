@@ -22,4 +22,4 @@ struct ModulePackage {
 std::vector<BYTE> PackModuleTables(const ModulePackage& package);
 std::optional<ModulePackage> UnpackModuleTables(const std::vector<BYTE>& bytes);
 
-}  // namespace win16
+} // namespace win16

@@ -43,8 +43,7 @@ bool FindResourceData(HINSTANCE instance, LPCSTR type, LPCSTR name, ResourceData
 
 void AddModuleUnloadHandler(std::function<void(HMODULE)> handler)
 {
-    if (ModuleTable* table = ModuleTable::Get())
-        table->AddUnloadHandler(std::move(handler));
+    ModuleTable::AddUnloadHandler(std::move(handler));
 }
 
-}  // namespace win16
+} // namespace win16

@@ -29,4 +29,4 @@ bool FindResourceData(HINSTANCE instance, LPCSTR type, LPCSTR name, ResourceData
 // layer's boot hook: the handler lasts as long as the desktop.
 void AddModuleUnloadHandler(std::function<void(HMODULE)> handler);
 
-}  // namespace win16
+} // namespace win16

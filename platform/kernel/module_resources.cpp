@@ -12,14 +12,46 @@ namespace {
 
 // Code page 1252 at 0x80..0x9F; 0 where the code page has no character.
 constexpr WORD kAnsiHighRow[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+    0x20AC,
+    0,
+    0x201A,
+    0x0192,
+    0x201E,
+    0x2026,
+    0x2020,
+    0x2021,
+    0x02C6,
+    0x2030,
+    0x0160,
+    0x2039,
+    0x0152,
+    0,
+    0x017D,
+    0,
+    0,
+    0x2018,
+    0x2019,
+    0x201C,
+    0x201D,
+    0x2022,
+    0x2013,
+    0x2014,
+    0x02DC,
+    0x2122,
+    0x0161,
+    0x203A,
+    0x0153,
+    0,
+    0x017E,
+    0x0178,
 };
 
 class Reader {
 public:
-    explicit Reader(const std::vector<BYTE>& bytes) : m_bytes(bytes) {}
+    explicit Reader(const std::vector<BYTE>& bytes)
+        : m_bytes(bytes)
+    {
+    }
 
     std::size_t Offset() const { return m_at; }
     bool Seek(std::size_t offset)
@@ -71,9 +103,12 @@ private:
     std::size_t m_at = 0;
 };
 
-std::size_t AlignToDword(std::size_t offset) { return (offset + 3) & ~(std::size_t)3; }
+std::size_t AlignToDword(std::size_t offset)
+{
+    return (offset + 3) & ~(std::size_t)3;
+}
 
-}  // namespace
+} // namespace
 
 char AnsiFromUtf16(WORD unit)
 {
@@ -122,10 +157,12 @@ std::optional<ResourceDirectory> ResourceDirectory::Parse(std::vector<BYTE> byte
         DWORD dataVersion = 0;
         DWORD version = 0;
         DWORD characteristics = 0;
-        bool ok = reader.Dword(&dataSize) && reader.Dword(&headerSize) && reader.Id(&entry.type) && reader.Id(&entry.name) &&
-                  reader.Seek(AlignToDword(reader.Offset())) && reader.Dword(&dataVersion) && reader.Word(&entry.memoryFlags) &&
-                  reader.Word(&entry.language) && reader.Dword(&version) && reader.Dword(&characteristics);
-        ok = ok && headerSize >= reader.Offset() - start && headerSize <= total - start && dataSize <= total - start - headerSize;
+        bool ok = reader.Dword(&dataSize) && reader.Dword(&headerSize) && reader.Id(&entry.type)
+            && reader.Id(&entry.name) && reader.Seek(AlignToDword(reader.Offset())) && reader.Dword(&dataVersion)
+            && reader.Word(&entry.memoryFlags) && reader.Word(&entry.language) && reader.Dword(&version)
+            && reader.Dword(&characteristics);
+        ok = ok && headerSize >= reader.Offset() - start && headerSize <= total - start
+            && dataSize <= total - start - headerSize;
         if (!ok) {
             if (error)
                 *error = "resource entry at offset " + std::to_string(start) + " is cut short or malformed";
@@ -157,4 +194,4 @@ const ResourceEntry* ResourceDirectory::Find(LPCSTR type, LPCSTR name) const
     return typeId && nameId ? Find(*typeId, *nameId) : nullptr;
 }
 
-}  // namespace win16
+} // namespace win16

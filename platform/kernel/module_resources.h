@@ -50,4 +50,4 @@ private:
 // UTF-16 text of a resource in code page 1252; what 1252 cannot show becomes '?'.
 char AnsiFromUtf16(WORD unit);
 
-}  // namespace win16
+} // namespace win16

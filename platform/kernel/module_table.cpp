@@ -13,6 +13,7 @@ namespace win16 {
 namespace {
 
 std::unique_ptr<ModuleTable> g_table;
+std::vector<ModuleTable::UnloadHandler> g_unloadHandlers;
 
 // Folders separated by ':'; the boot options first, then WIN16_MODULE_PATH,
 // then the build's module folder.
@@ -51,15 +52,29 @@ void Boot()
 }
 
 const bool g_registered = [] {
-    RegisterLayer(LayerOrder::Kernel, {Boot, {}, [] { g_table.reset(); }});
+    RegisterLayer(LayerOrder::Kernel, { Boot, {}, [] {
+                                           g_table.reset();
+                                           g_unloadHandlers.clear();
+                                       } });
     return true;
 }();
 
-}  // namespace
+} // namespace
 
-ModuleTable* ModuleTable::Get() { return g_table.get(); }
+ModuleTable* ModuleTable::Get()
+{
+    return g_table.get();
+}
 
-ModuleTable::ModuleTable(std::vector<std::string> searchPath) : m_searchPath(std::move(searchPath)) {}
+void ModuleTable::AddUnloadHandler(UnloadHandler handler)
+{
+    g_unloadHandlers.push_back(std::move(handler));
+}
+
+ModuleTable::ModuleTable(std::vector<std::string> searchPath)
+    : m_searchPath(std::move(searchPath))
+{
+}
 
 ModuleTable::~ModuleTable()
 {
@@ -146,12 +161,13 @@ void ModuleTable::RemoveUnusedModule(HMODULE handle)
 void ModuleTable::RemoveInstance(HINSTANCE handle, std::optional<int> wepExitType)
 {
     ModuleInstance* instance = FindInstance(handle);
-    if (!instance)
+    if (!instance || instance->unloading)
         return;
+    instance->unloading = true;
     LoadedModule* module = FindModule(instance->module);
     const bool lastInstance = module->instances.size() == 1;
     if (lastInstance && wepExitType && module->definition.kind == ModuleKind::Library && instance->image) {
-        if (auto* wep = reinterpret_cast<int(WINAPI*)(int)>(instance->image->Symbol("WEP")))
+        if (auto* wep = reinterpret_cast<int(WINAPI*)(int)>(instance->image->Symbol(kWepSymbol)))
             wep(*wepExitType);
     }
     // Whatever ran above may have changed the tables; look again.
@@ -164,7 +180,7 @@ void ModuleTable::RemoveInstance(HINSTANCE handle, std::optional<int> wepExitTyp
     const HMODULE moduleHandle = module->handle;
     const bool moduleGoes = module->instances.empty();
     if (moduleGoes && !m_shuttingDown)
-        for (const UnloadHandler& handler : std::vector<UnloadHandler>(m_unloadHandlers))
+        for (const UnloadHandler& handler : std::vector<UnloadHandler>(g_unloadHandlers))
             handler(moduleHandle);
     // The image goes last: its static destructors may still call the system.
     std::unique_ptr<ModuleInstance> gone = m_instances.Remove(handle);
@@ -175,4 +191,4 @@ void ModuleTable::RemoveInstance(HINSTANCE handle, std::optional<int> wepExitTyp
     gone.reset();
 }
 
-}  // namespace win16
+} // namespace win16

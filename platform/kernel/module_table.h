@@ -42,6 +42,8 @@ struct ModuleInstance {
     std::string commandLine;
     bool hasLocalHeap = false;
     WORD localHeapSize = 0;
+    // Set while its WEP runs, so that a FreeLibrary from there does not unload it twice.
+    bool unloading = false;
 };
 
 class ModuleTable {
@@ -78,10 +80,11 @@ public:
     void RemoveUnusedModule(HMODULE handle);
 
     ResourceHandles& Resources() { return m_resources; }
-    void AddUnloadHandler(UnloadHandler handler) { m_unloadHandlers.push_back(std::move(handler)); }
+    // Layers register these at boot, and may boot before the module table
+    // exists; the handlers last until the desktop shuts down.
+    static void AddUnloadHandler(UnloadHandler handler);
 
-    template <typename F>
-    void ForEachModule(F&& visit) const
+    template <typename F> void ForEachModule(F&& visit) const
     {
         m_modules.ForEach([&](HMODULE, const LoadedModule& module) { visit(module); });
     }
@@ -90,13 +93,12 @@ public:
 
 private:
     std::vector<std::string> m_searchPath;
-    HandleTable<LoadedModule> m_modules{0x0105, 8};
-    HandleTable<ModuleInstance> m_instances{0x0107, 8};
+    HandleTable<LoadedModule> m_modules { 0x0105, 8 };
+    HandleTable<ModuleInstance> m_instances { 0x0107, 8 };
     // Load order, so that shutdown unloads the newest first.
     std::vector<HINSTANCE> m_loadOrder;
     ResourceHandles m_resources;
-    std::vector<UnloadHandler> m_unloadHandlers;
     bool m_shuttingDown = false;
 };
 
-}  // namespace win16
+} // namespace win16

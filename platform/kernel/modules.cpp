@@ -27,8 +27,8 @@ FARPROC WINAPI GetProcAddress(HINSTANCE h, LPCSTR name)
         return nullptr;
     const win16::ModuleDefinition& definition = table->FindModule(instance->module)->definition;
     // A value below 0x10000 is an ordinal.
-    const win16::ModuleExport* entry =
-        IS_INTRESOURCE(name) ? definition.FindOrdinal((WORD)(std::uintptr_t)name) : definition.FindName(name);
+    const win16::ModuleExport* entry
+        = IS_INTRESOURCE(name) ? definition.FindOrdinal((WORD)(std::uintptr_t)name) : definition.FindName(name);
     if (!entry)
         return nullptr;
     const std::size_t index = (std::size_t)(entry - definition.exports.data());

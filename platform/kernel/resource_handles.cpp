@@ -66,4 +66,4 @@ void ResourceHandles::ForgetModule(HMODULE module)
     }
 }
 
-}  // namespace win16
+} // namespace win16

@@ -37,8 +37,8 @@ private:
         std::vector<BYTE> bytes;
     };
 
-    HandleTable<Found> m_found{0x0101, 8};
-    HandleTable<Loaded> m_loaded{0x0103, 8};
+    HandleTable<Found> m_found { 0x0101, 8 };
+    HandleTable<Loaded> m_loaded { 0x0103, 8 };
 };
 
-}  // namespace win16
+} // namespace win16

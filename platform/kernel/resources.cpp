@@ -17,7 +17,7 @@ const win16::ResourceHandles::Found* FoundIn(ModuleTable* table, HINSTANCE h, HR
     return found && found->module == module->handle ? found : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 HRSRC WINAPI FindResource(HINSTANCE h, LPCSTR name, LPCSTR type)
 {
@@ -68,7 +68,8 @@ int WINAPI LoadString(HINSTANCE h, UINT id, LPSTR buffer, int cb)
     ModuleTable* table = ModuleTable::Get();
     const win16::LoadedModule* module = table ? table->ModuleOf(h) : nullptr;
     // Strings are kept sixteen to a block: block id / 16 + 1 holds string id.
-    const win16::ResourceEntry* entry = module ? module->resources.Find(RT_STRING, MAKEINTRESOURCE(id / 16 + 1)) : nullptr;
+    const win16::ResourceEntry* entry
+        = module ? module->resources.Find(RT_STRING, MAKEINTRESOURCE(id / 16 + 1)) : nullptr;
     if (!entry)
         return 0;
     const BYTE* data = module->resources.Data(*entry);

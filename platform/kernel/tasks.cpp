@@ -25,21 +25,15 @@ void RunProgram(HINSTANCE handle, HINSTANCE previous, UINT show)
     const LoadedModule* module = table->FindModule(instance->module);
     if (module->definition.heapSize != 0 && !LocalInit(handle, 0, module->definition.heapSize))
         return;
-    auto* winMain = reinterpret_cast<WinMainProc>(instance->image->Symbol("WinMain"));
+    auto* winMain = reinterpret_cast<WinMainProc>(instance->image->Symbol(kWinMainSymbol));
     winMain(handle, previous, instance->commandLine.data(), (int)show);
 }
 
-bool DefinesWinMain(const LoadedModule& module)
-{
-    for (const ElfSymbol& symbol : module.symbols)
-        if (symbol.name == "WinMain")
-            return true;
-    return false;
-}
+bool DefinesWinMain(const LoadedModule& module) { return FindSymbol(module.symbols, kWinMainSymbol) != nullptr; }
 
-}  // namespace
+} // namespace
 
-}  // namespace win16
+} // namespace win16
 
 using win16::ModuleTable;
 
@@ -79,7 +73,8 @@ UINT WINAPI WinExec(LPCSTR cmdLine, UINT show)
     }
     instance->commandLine = std::string(arguments);
     const HINSTANCE handle = instance->handle;
-    const HTASK task = scheduler->Start(module->definition.name, [handle, previous, show] { win16::RunProgram(handle, previous, show); });
+    const HTASK task = scheduler->Start(
+        module->definition.name, [handle, previous, show] { win16::RunProgram(handle, previous, show); });
     if (!task) {
         table->RemoveInstance(handle, std::nullopt);
         return (UINT)win16::LoadError::OutOfMemory;
@@ -118,7 +113,10 @@ void WINAPI FatalExit(int code)
 
 namespace desktop {
 
-HINSTANCE StartProgram(const std::string& commandLine, UINT show) { return (HINSTANCE)WinExec(commandLine.c_str(), show); }
+HINSTANCE StartProgram(const std::string& commandLine, UINT show)
+{
+    return (HINSTANCE)WinExec(commandLine.c_str(), show);
+}
 
 std::vector<ModuleInfo> Modules()
 {
@@ -135,7 +133,7 @@ std::vector<ModuleInfo> Modules()
         info.usage = info.program ? (int)module.instances.size() : module.usage;
         for (HINSTANCE handle : module.instances) {
             const win16::ModuleInstance* instance = table->FindInstance(handle);
-            info.instances.push_back({handle, instance->task, instance->hasLocalHeap, instance->localHeapSize});
+            info.instances.push_back({ handle, instance->task, instance->hasLocalHeap, instance->localHeapSize });
         }
         modules.push_back(std::move(info));
     });
@@ -148,4 +146,4 @@ std::string LastModuleError()
     return table ? table->lastError : std::string();
 }
 
-}  // namespace desktop
+} // namespace desktop

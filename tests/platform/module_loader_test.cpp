@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -19,14 +20,16 @@ using IntProc = int(WINAPI*)();
 using SetWepNoteProc = void(WINAPI*)(WEPNOTE);
 
 // FARPROC is int(*)(); the caller casts it to the export's real type.
-template <typename Proc>
-Proc As(FARPROC proc)
+template <typename Proc> Proc As(FARPROC proc)
 {
     return reinterpret_cast<Proc>(reinterpret_cast<void (*)()>(proc));
 }
 
 std::vector<int> g_wepCalls;
-void CALLBACK NoteWep(int exitType) { g_wepCalls.push_back(exitType); }
+void CALLBACK NoteWep(int exitType)
+{
+    g_wepCalls.push_back(exitType);
+}
 
 class ModuleLoader : public ::testing::Test {
 protected:
@@ -36,7 +39,7 @@ protected:
 
 TEST_F(ModuleLoader, NamesIgnoreCaseAndExtension)
 {
-    for (const char* name : {"TESTLIB", "testlib", "TestLib.dll", "TESTLIB.DLL"}) {
+    for (const char* name : { "TESTLIB", "testlib", "TestLib.dll", "TESTLIB.DLL" }) {
         desktop::Session session;
         const HINSTANCE instance = LoadLibrary(name);
         EXPECT_GE(instance, (HINSTANCE)HINSTANCE_ERROR) << name;
@@ -55,7 +58,7 @@ TEST_F(ModuleLoader, CountsReferencesAndCallsWepAtTheLast)
     EXPECT_EQ(GetModuleUsage(first), 1);
     EXPECT_TRUE(g_wepCalls.empty());
     FreeLibrary(first);
-    EXPECT_EQ(g_wepCalls, std::vector<int>{WEP_FREE_DLL});
+    EXPECT_EQ(g_wepCalls, std::vector<int> { WEP_FREE_DLL });
     EXPECT_EQ(GetModuleUsage(first), 0);
     EXPECT_EQ(GetModuleHandle("TESTLIB"), 0);
     EXPECT_EQ(GetProcAddress(first, MAKEINTRESOURCE(2)), nullptr);
@@ -91,7 +94,7 @@ TEST_F(ModuleLoader, FindsExportsByOrdinalAndByName)
 {
     const HINSTANCE instance = LoadLibrary("TESTLIB");
     const HMODULE module = GetModuleHandle("TESTLIB");
-    for (HANDLE handle : {instance, module}) {
+    for (HANDLE handle : { instance, module }) {
         const FARPROC byOrdinal = GetProcAddress(handle, MAKEINTRESOURCE(2));
         ASSERT_NE(byOrdinal, nullptr);
         EXPECT_EQ(As<AddWordsProc>(byOrdinal)(0xFFFF, 2), 1) << "16-bit sum wraps";
@@ -107,9 +110,10 @@ TEST_F(ModuleLoader, FindsExportsByOrdinalAndByName)
     EXPECT_NE(GetProcAddress(instance, "LIBMAIN"), nullptr);
     EXPECT_NE(GetProcAddress(instance, "WEP"), nullptr);
 
-    for (LPCSTR bad : {MAKEINTRESOURCE(0), MAKEINTRESOURCE(9), MAKEINTRESOURCE(0xFFFF), "NOSUCHPROC", "", (LPCSTR) nullptr})
+    for (LPCSTR bad :
+        { MAKEINTRESOURCE(0), MAKEINTRESOURCE(9), MAKEINTRESOURCE(0xFFFF), "NOSUCHPROC", "", (LPCSTR) nullptr })
         EXPECT_EQ(GetProcAddress(instance, bad), nullptr);
-    for (HANDLE bad : {(HANDLE)0, (HANDLE)1, (HANDLE)0xFFFF, (HANDLE)(instance + 8)})
+    for (HANDLE bad : { (HANDLE)0, (HANDLE)1, (HANDLE)0xFFFF, (HANDLE)(instance + 8) })
         EXPECT_EQ(GetProcAddress(bad, MAKEINTRESOURCE(2)), nullptr);
 }
 
@@ -135,11 +139,11 @@ TEST_F(ModuleLoader, FailsAsWindowsDoes)
         HINSTANCE expected;
     };
     const Case cases[] = {
-        {"NOSUCHMODULE", (HINSTANCE)2},
-        {nullptr, (HINSTANCE)2},
-        {"/no/such/folder/X.so", (HINSTANCE)3},
-        {"TESTAPP", (HINSTANCE)5},
-        {"FAILLIB", (HINSTANCE)20},
+        { "NOSUCHMODULE", (HINSTANCE)2 },
+        { nullptr, (HINSTANCE)2 },
+        { "/no/such/folder/X.so", (HINSTANCE)3 },
+        { "TESTAPP", (HINSTANCE)5 },
+        { "FAILLIB", (HINSTANCE)20 },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LoadLibrary(c.name), c.expected) << (c.name ? c.name : "null");
@@ -163,7 +167,7 @@ TEST_F(ModuleLoader, StartsFreshInEachLoadAndUnloadsAtShutdown)
         desktop::Session session;
         As<SetWepNoteProc>(GetProcAddress(LoadLibrary("TESTLIB"), "SETWEPNOTE"))(NoteWep);
     }
-    EXPECT_EQ(g_wepCalls, std::vector<int>{WEP_SYSTEM_EXIT});
+    EXPECT_EQ(g_wepCalls, std::vector<int> { WEP_SYSTEM_EXIT });
 }
 
 TEST_F(ModuleLoader, MapsCodeAddressesToModules)
@@ -177,16 +181,61 @@ TEST_F(ModuleLoader, MapsCodeAddressesToModules)
     EXPECT_EQ(win16::ModuleFromAddress(nullptr), 0);
 }
 
+HINSTANCE g_freedFromWep;
+void CALLBACK FreeAgainFromWep(int exitType)
+{
+    g_wepCalls.push_back(exitType);
+    FreeLibrary(g_freedFromWep);
+}
+
+TEST_F(ModuleLoader, AFreeLibraryFromWepDoesNotUnloadTwice)
+{
+    g_freedFromWep = LoadLibrary("TESTLIB");
+    As<SetWepNoteProc>(GetProcAddress(g_freedFromWep, "SETWEPNOTE"))(FreeAgainFromWep);
+    FreeLibrary(g_freedFromWep);
+    EXPECT_EQ(g_wepCalls, std::vector<int> { WEP_FREE_DLL });
+    EXPECT_EQ(GetModuleHandle("TESTLIB"), 0);
+}
+
+TEST(ModuleUnload, TellsTheHandlersAfterWep)
+{
+    std::vector<HMODULE> unloaded;
+    {
+        desktop::Session session;
+        win16::AddModuleUnloadHandler([&](HMODULE module) {
+            EXPECT_EQ(g_wepCalls, std::vector<int> { WEP_FREE_DLL });
+            unloaded.push_back(module);
+        });
+        g_wepCalls.clear();
+        const HINSTANCE instance = LoadLibrary("TESTLIB");
+        const HMODULE module = GetModuleHandle("TESTLIB");
+        As<SetWepNoteProc>(GetProcAddress(instance, "SETWEPNOTE"))(NoteWep);
+        LoadLibrary("TESTLIB");
+        FreeLibrary(instance);
+        EXPECT_TRUE(unloaded.empty());
+        FreeLibrary(instance);
+        EXPECT_EQ(unloaded, std::vector<HMODULE> { module });
+        LoadLibrary("TESTLIB");
+    }
+    EXPECT_EQ(unloaded.size(), 1u) << "not told at shutdown, when the layers above are gone";
+    desktop::Session session;
+    LoadLibrary("TESTLIB");
+    FreeLibrary(LoadLibrary("TESTLIB"));
+    FreeLibrary(GetModuleHandle("TESTLIB"));
+    EXPECT_EQ(unloaded.size(), 1u) << "a handler lasts one desktop";
+}
+
 TEST(ModulePath, BootOptionsThenEnvironmentThenBuildFolder)
 {
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / ("win16-path-test-" + std::to_string(::getpid()));
     fs::create_directories(folder);
-    fs::copy_file(fs::path(WIN16_TEST_MODULE_DIR) / "TESTLIB.so", folder / "testlib.so", fs::copy_options::overwrite_existing);
+    fs::copy_file(
+        fs::path(WIN16_TEST_MODULE_DIR) / "TESTLIB.so", folder / "testlib.so", fs::copy_options::overwrite_existing);
     const std::string copy = (folder / "testlib.so").string();
     char buffer[260];
     {
-        desktop::Session session({.modulePath = "/no/such/folder:" + folder.string()});
+        desktop::Session session({ .modulePath = "/no/such/folder:" + folder.string() });
         ASSERT_GE(GetModuleFileName(LoadLibrary("TESTLIB"), buffer, sizeof buffer), 1);
         EXPECT_EQ(std::string(buffer), copy);
     }
@@ -198,10 +247,22 @@ TEST(ModulePath, BootOptionsThenEnvironmentThenBuildFolder)
         EXPECT_EQ(std::string(buffer), copy);
     }
     {
-        desktop::Session session({.modulePath = folder.string()});
+        // Files that are no modules: not an ELF object, and an object without module tables.
+        std::FILE* broken = std::fopen((folder / "BROKEN.so").c_str(), "wb");
+        std::fputs("not a module", broken);
+        std::fclose(broken);
+        std::string plain = std::string(WIN16_TEST_MODULE_DIR) + "/../platform/libwin16.so";
+        fs::copy_file(plain, folder / "PLAIN.so", fs::copy_options::overwrite_existing);
+
+        desktop::Session session({ .modulePath = folder.string() });
         EXPECT_EQ(LoadLibrary("FAILLIB"), (HINSTANCE)2) << "only the given path is searched";
+        EXPECT_EQ(LoadLibrary("BROKEN"), (HINSTANCE)11);
+        EXPECT_NE(desktop::LastModuleError().find("not a 64-bit ELF object"), std::string::npos);
+        EXPECT_EQ(LoadLibrary("PLAIN"), (HINSTANCE)11);
+        EXPECT_NE(desktop::LastModuleError().find("no module tables"), std::string::npos);
+        EXPECT_EQ(WinExec("BROKEN", 1), 11u);
     }
     fs::remove_all(folder);
 }
 
-}  // namespace
+} // namespace

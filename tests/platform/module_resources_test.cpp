@@ -25,18 +25,18 @@ TEST_F(ModuleResources, LoadStringCutsToTheBufferAndReturnsTheLength)
         const char* text;
     };
     const Case cases[] = {
-        {IDS_HELLO, 64, "Hello"},
-        {IDS_HELLO, 6, "Hello"},
-        {IDS_HELLO, 5, "Hell"},
-        {IDS_HELLO, 1, ""},
-        {IDS_SECOND_BLOCK, 64, "Second block"},
-        {IDS_ANSI, 64, "Caf\xe9 \x80"},
-        {IDS_LONG, 9, "A string"},
-        {0, 64, ""},
-        {2, 64, ""},
-        {16, 64, ""},
-        {IDS_LONG + 1, 64, ""},
-        {0xFFFF, 64, ""},
+        { IDS_HELLO, 64, "Hello" },
+        { IDS_HELLO, 6, "Hello" },
+        { IDS_HELLO, 5, "Hell" },
+        { IDS_HELLO, 1, "" },
+        { IDS_SECOND_BLOCK, 64, "Second block" },
+        { IDS_ANSI, 64, "Caf\xe9 \x80" },
+        { IDS_LONG, 9, "A string" },
+        { 0, 64, "" },
+        { 2, 64, "" },
+        { 16, 64, "" },
+        { IDS_LONG + 1, 64, "" },
+        { 0xFFFF, 64, "" },
     };
     for (const Case& c : cases) {
         char buffer[65];
@@ -54,11 +54,12 @@ TEST_F(ModuleResources, LoadStringRejectsBadArguments)
     EXPECT_STREQ(buffer, "keep");
     EXPECT_EQ(LoadString(m_instance, IDS_HELLO, buffer, -1), 0);
     EXPECT_EQ(LoadString(m_instance, IDS_HELLO, nullptr, 8), 0);
-    for (HINSTANCE bad : {(HINSTANCE)0, (HINSTANCE)0xFFFF, (HINSTANCE)(m_instance + 8)}) {
+    for (HINSTANCE bad : { (HINSTANCE)0, (HINSTANCE)0xFFFF, (HINSTANCE)(m_instance + 8) }) {
         EXPECT_EQ(LoadString(bad, IDS_HELLO, buffer, sizeof buffer), 0);
         EXPECT_STREQ(buffer, "");
     }
-    EXPECT_EQ(LoadString(GetModuleHandle("TESTLIB"), IDS_HELLO, buffer, sizeof buffer), 5) << "a module handle serves too";
+    EXPECT_EQ(LoadString(GetModuleHandle("TESTLIB"), IDS_HELLO, buffer, sizeof buffer), 5)
+        << "a module handle serves too";
 }
 
 TEST_F(ModuleResources, FindsLoadsAndFreesResources)
@@ -107,14 +108,14 @@ TEST_F(ModuleResources, NumbersNamesAndTypes)
 TEST_F(ModuleResources, BadHandlesGiveNothing)
 {
     const HRSRC menu = FindResource(m_instance, "TESTMENU", RT_MENU);
-    for (HANDLE bad : {(HANDLE)0, (HANDLE)1, (HANDLE)0xFFFF, (HANDLE)(menu + 8)}) {
+    for (HANDLE bad : { (HANDLE)0, (HANDLE)1, (HANDLE)0xFFFF, (HANDLE)(menu + 8) }) {
         EXPECT_EQ(LoadResource(m_instance, bad), 0);
         EXPECT_EQ(SizeofResource(m_instance, bad), 0u);
         EXPECT_EQ(LockResource(bad), nullptr);
         EXPECT_TRUE(FreeResource(bad));
         EXPECT_EQ(LoadResource(bad, menu), 0);
     }
-    win16::ResourceData data{reinterpret_cast<const BYTE*>(&data), 9};
+    win16::ResourceData data { reinterpret_cast<const BYTE*>(&data), 9 };
     EXPECT_FALSE(win16::FindResourceData(0, RT_MENU, "TESTMENU", &data));
     EXPECT_EQ(data.data, nullptr);
     EXPECT_EQ(data.size, 0u);
@@ -131,4 +132,4 @@ TEST_F(ModuleResources, GoWithTheirModule)
     EXPECT_EQ(LoadResource(m_instance, menu), 0) << "a stale resource handle stays stale";
 }
 
-}  // namespace
+} // namespace

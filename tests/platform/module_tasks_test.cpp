@@ -13,13 +13,15 @@ namespace {
 using AppInfoProc = TestAppInfo*(WINAPI*)();
 using StopProc = void(WINAPI*)();
 
-template <typename Proc>
-Proc As(FARPROC proc)
+template <typename Proc> Proc As(FARPROC proc)
 {
     return reinterpret_cast<Proc>(reinterpret_cast<void (*)()>(proc));
 }
 
-TestAppInfo* InfoOf(HINSTANCE instance) { return As<AppInfoProc>(GetProcAddress(instance, "APPINFO"))(); }
+TestAppInfo* InfoOf(HINSTANCE instance)
+{
+    return As<AppInfoProc>(GetProcAddress(instance, "APPINFO"))();
+}
 
 HTASK TaskOf(HINSTANCE instance)
 {
@@ -94,11 +96,27 @@ TEST(ProgramTasks, WinExecFailsAsWindowsDoes)
         UINT expected;
     };
     const Case cases[] = {
-        {"NOSUCHAPP", 2}, {"", 2}, {"   ", 2}, {nullptr, 2}, {"TESTLIB", 11},
+        { "NOSUCHAPP", 2 },
+        { "", 2 },
+        { "   ", 2 },
+        { nullptr, 2 },
+        { "TESTLIB", 11 },
     };
     for (const Case& c : cases)
         EXPECT_EQ(WinExec(c.commandLine, 1), c.expected) << (c.commandLine ? c.commandLine : "null");
     EXPECT_TRUE(desktop::Modules().empty());
+}
+
+TEST(ProgramTasks, AProgramThatCannotLoadEndsItsTask)
+{
+    desktop::Session session;
+    const HINSTANCE instance = (HINSTANCE)WinExec("BADAPP", 1);
+    ASSERT_GE(instance, (HINSTANCE)HINSTANCE_ERROR) << "found and started; its image loads in its task";
+    const HTASK task = TaskOf(instance);
+    Yield();
+    EXPECT_FALSE(IsTask(task));
+    EXPECT_TRUE(desktop::Modules().empty());
+    EXPECT_NE(desktop::LastModuleError().find("NOSUCHFUNCTION"), std::string::npos) << desktop::LastModuleError();
 }
 
 TEST(ProgramTasks, TaskFunctionsWithoutOthers)
@@ -111,4 +129,4 @@ TEST(ProgramTasks, TaskFunctionsWithoutOthers)
     EXPECT_FALSE(IsTask(0xFFFF));
 }
 
-}  // namespace
+} // namespace

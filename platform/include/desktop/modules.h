@@ -36,4 +36,4 @@ std::vector<ModuleInfo> Modules();
 // Why the last load or start that failed did so.
 std::string LastModuleError();
 
-}  // namespace desktop
+} // namespace desktop

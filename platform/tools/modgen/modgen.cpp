@@ -9,9 +9,11 @@
 //       shared object defines.
 //   win16-modgen rc-header BUILTINS MACROS OUT
 //       writes the #defines of MACROS (cpp -dM of a platform header) that are
-//       not the compiler's own, as the header a resource script includes.
+//       not the compiler's or its library's, as the header a resource script
+//       includes.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -46,7 +48,7 @@ std::optional<std::vector<BYTE>> ReadFile(const std::string& path)
 
 int WriteTables(const std::map<std::string, std::string>& options)
 {
-    for (const char* required : {"--kind", "--def", "--out"})
+    for (const char* required : { "--kind", "--def", "--out" })
         if (!options.count(required))
             return Fail(std::string("tables needs ") + required);
     const std::string& defPath = options.at("--def");
@@ -64,7 +66,8 @@ int WriteTables(const std::map<std::string, std::string>& options)
     if (!SameName(kind, "program") && !SameName(kind, "library"))
         return Fail("--kind is library or program, not " + kind);
     if (definition->kind != wanted)
-        return Fail(defPath + ": a " + kind + " needs a " + (wanted == ModuleKind::Program ? "NAME" : "LIBRARY") + " statement");
+        return Fail(defPath + ": a " + kind + " needs a " + (wanted == ModuleKind::Program ? "NAME" : "LIBRARY")
+            + " statement");
     if (options.count("--res")) {
         const std::optional<std::vector<BYTE>> resources = ReadFile(options.at("--res"));
         if (!resources)
@@ -77,7 +80,8 @@ int WriteTables(const std::map<std::string, std::string>& options)
     const std::vector<BYTE> tables = PackModuleTables(package);
     std::ofstream out(options.at("--out"), std::ios::binary | std::ios::trunc);
     out << "// Module tables of " << definition->name << ", written by win16-modgen from " << defPath << ".\n";
-    out << "__attribute__((section(\"" << kModuleTablesSection << "\"), used)) static const unsigned char kModuleTables[] = {";
+    out << "__attribute__((section(\"" << kModuleTablesSection
+        << "\"), used)) static const unsigned char kModuleTables[] = {";
     for (std::size_t i = 0; i < tables.size(); ++i)
         out << (i % 16 == 0 ? "\n    " : " ") << (unsigned)tables[i] << ",";
     out << "\n};\n";
@@ -104,8 +108,24 @@ int CheckModule(const std::string& path)
     for (const ModuleExport& entry : definition->exports) {
         if (FindSymbol(symbols, entry.internalName))
             continue;
-        Fail(path + ": export " + entry.name + " (ordinal " + std::to_string(entry.ordinal) + ") names no code " +
-             entry.internalName + ": define it once, extern \"C\"");
+        Fail(path + ": export " + entry.name + " (ordinal " + std::to_string(entry.ordinal) + ") names no code "
+            + entry.internalName + ": define it once, extern \"C\"");
+        ++missing;
+    }
+    // An entry point the loader calls by name is no use with a C++ name.
+    for (const char* entryPoint : {kLibMainSymbol, kWepSymbol, kWinMainSymbol}) {
+        const std::string mangled = "_Z" + std::to_string(std::strlen(entryPoint)) + entryPoint;
+        if (FindSymbol(symbols, entryPoint))
+            continue;
+        for (const ElfSymbol& symbol : symbols)
+            if (symbol.name.rfind(mangled, 0) == 0) {
+                Fail(path + ": " + entryPoint + " has a C++ name; declare it extern \"C\"");
+                ++missing;
+                break;
+            }
+    }
+    if (definition->kind == ModuleKind::Program && !FindSymbol(symbols, kWinMainSymbol)) {
+        Fail(path + ": a program needs an extern \"C\" " + kWinMainSymbol);
         ++missing;
     }
     return missing ? 1 : 0;
@@ -131,14 +151,15 @@ int WriteRcHeader(const std::string& builtinsPath, const std::string& macrosPath
     std::ofstream out(outPath, std::ios::trunc);
     out << "// The constants of the platform header, as a resource script reads them; written by win16-modgen.\n";
     out << "#pragma once\n";
+    // Names with a leading underscore belong to the compiler and its library.
     for (const std::string& line : macros)
-        if (!compilerOwn.count(line))
+        if (!compilerOwn.count(line) && line.rfind("#define _", 0) != 0)
             out << line << "\n";
     out.close();
     return out ? 0 : Fail("cannot write " + outPath);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -28,6 +28,12 @@ extern "C" int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPST
     return 0;
 }
 
-extern "C" TestAppInfo FAR* WINAPI APPINFO(void) { return &appInfo; }
+extern "C" TestAppInfo FAR* WINAPI APPINFO(void)
+{
+    return &appInfo;
+}
 
-extern "C" void WINAPI STOPAPP(void) { keepRunning = 0; }
+extern "C" void WINAPI STOPAPP(void)
+{
+    keepRunning = 0;
+}

@@ -32,12 +32,27 @@ extern "C" WORD WINAPI ADDWORDS(WORD a, WORD b)
     return (WORD)(a + b);
 }
 
-extern "C" TestLibStart FAR* WINAPI STARTINFO(void) { return &startInfo; }
+extern "C" TestLibStart FAR* WINAPI STARTINFO(void)
+{
+    return &startInfo;
+}
 
-extern "C" void WINAPI SETWEPNOTE(WEPNOTE note) { wepNote = note; }
+extern "C" void WINAPI SETWEPNOTE(WEPNOTE note)
+{
+    wepNote = note;
+}
 
-extern "C" int WINAPI HiddenProc(void) { return 5; }
+extern "C" int WINAPI HiddenProc(void)
+{
+    return 5;
+}
 
-extern "C" int WINAPI CountCalls(void) { return calls; }
+extern "C" int WINAPI CountCalls(void)
+{
+    return calls;
+}
 
-extern "C" int WINAPI UNNUMBERED(void) { return 8; }
+extern "C" int WINAPI UNNUMBERED(void)
+{
+    return 8;
+}

@@ -1,0 +1,186 @@
+// KERDANE as a program: start-up, its menus, the about box, documents and the
+// recent-file list kept in its profile file, and a second instance.
+#include <fstream>
+#include <sstream>
+
+#include "desktop/input.h"
+#include "framework/afxres.h"
+#include "kerdane_fixture.h"
+
+namespace kerdane_test {
+namespace {
+
+using AppTest = KerdaneTest;
+
+HMENU Popup(HWND frame, int index) { return GetSubMenu(GetMenu(frame), index); }
+
+// What the frame does when a popup opens, as menu tracking would ask it.
+void OpenPopup(HWND frame, int index)
+{
+    SendMessage(frame, WM_INITMENUPOPUP, Popup(frame, index), MAKELPARAM(index, 0));
+}
+
+std::string ItemText(HMENU menu, int position)
+{
+    char text[300] = "";
+    GetMenuString(menu, position, text, sizeof(text), MF_BYPOSITION);
+    return text;
+}
+
+bool Grayed(HMENU menu, UINT id) { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) != 0; }
+
+void PressKey(UINT vkey)
+{
+    desktop::KeyDown(vkey);
+    desktop::KeyUp(vkey);
+    desktop::RunUntilIdle();
+}
+
+TEST_F(AppTest, StartsWithAnUntitledDocumentInAFrameOfItsOwn)
+{
+    EXPECT_EQ(WindowText(m_frame), kUntitledTitle);
+    EXPECT_TRUE(IsWindowVisible(m_frame));
+    EXPECT_EQ(GetParent(m_view), m_frame);
+    EXPECT_EQ(GetWindowWord(m_view, GWW_ID), AFX_IDW_PANE_FIRST);
+    EXPECT_EQ(GetWindow(m_view, GW_HWNDNEXT), 0) << "one view, no bars";
+    // The view's client area is the frame's.
+    RECT frameClient, viewClient;
+    GetClientRect(m_frame, &frameClient);
+    GetClientRect(m_view, &viewClient);
+    EXPECT_EQ(viewClient.right, frameClient.right);
+    EXPECT_EQ(viewClient.bottom, frameClient.bottom);
+    // Created with CW_USEDEFAULT: the first such window on the desktop.
+    RECT frameRect;
+    GetWindowRect(m_frame, &frameRect);
+    EXPECT_EQ(frameRect.left, 0);
+    EXPECT_EQ(frameRect.top, 0);
+    EXPECT_EQ(frameRect.right - frameRect.left, 480);
+    EXPECT_EQ(frameRect.bottom - frameRect.top, 360);
+}
+
+TEST_F(AppTest, EditCommandsAreDisabledWhenTheirMenuOpens)
+{
+    OpenPopup(m_frame, 1);
+    HMENU edit = Popup(m_frame, 1);
+    for (UINT id : {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
+        EXPECT_TRUE(Grayed(edit, id)) << id;
+
+    OpenPopup(m_frame, 0);
+    HMENU file = Popup(m_frame, 0);
+    for (UINT id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_APP_EXIT})
+        EXPECT_FALSE(Grayed(file, id)) << id;
+    EXPECT_EQ(ItemText(file, 5), "Recent File");
+    EXPECT_TRUE(Grayed(file, ID_FILE_MRU_FILE1));
+}
+
+TEST_F(AppTest, TheAboutBoxOpensAndClosesAnyNumberOfTimes)
+{
+    for (UINT closeKey : std::initializer_list<UINT>{VK_RETURN, VK_ESCAPE, 0}) {
+        PostMessage(m_frame, WM_COMMAND, ID_APP_ABOUT, 0);
+        desktop::RunUntilIdle();
+        HWND about = FindWindow("#32770", "About Kerdane");
+        ASSERT_NE(about, 0);
+        EXPECT_EQ(GetWindow(about, GW_OWNER), m_frame);
+        EXPECT_FALSE(IsWindowEnabled(m_frame)) << "the box is modal";
+        HWND button = GetWindow(about, GW_CHILD);
+        while (button != 0 && GetWindowWord(button, GWW_ID) != IDOK)
+            button = GetWindow(button, GW_HWNDNEXT);
+        EXPECT_EQ(WindowText(button), "OK");
+        if (closeKey != 0)
+            PressKey(closeKey);
+        else
+            PostMessage(about, WM_COMMAND, IDOK, 0);
+        desktop::RunUntilIdle();
+        EXPECT_FALSE(IsWindow(about));
+        EXPECT_TRUE(IsWindowEnabled(m_frame));
+    }
+    ExpectValue(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(1000), TextBlock("Present String")}));
+}
+
+TEST_F(AppTest, NewKeepsTheViewAndItsValues)
+{
+    HGLOBAL input = MakeBlock(ArrayBlock({IntBlock(7), TextBlock("seven")}));
+    EXPECT_EQ(Send(m_view, "SetValues", input), 0);
+    GlobalFree(input);
+    PostMessage(m_frame, WM_COMMAND, ID_FILE_NEW, 0);
+    desktop::RunUntilIdle();
+    EXPECT_EQ(GetWindow(m_frame, GW_CHILD), m_view);
+    EXPECT_EQ(WindowText(m_frame), kUntitledTitle);
+    ExpectValue(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(7), TextBlock("seven")}));
+}
+
+TEST_F(AppTest, ExitEndsTheProgramWithoutAQuestion)
+{
+    HGLOBAL input = MakeBlock(ArrayBlock({IntBlock(1), TextBlock("changed")}));
+    EXPECT_EQ(Send(m_view, "SetValues", input), 0);
+    GlobalFree(input);
+    PostMessage(m_frame, WM_COMMAND, ID_APP_EXIT, 0);
+    desktop::RunUntilIdle();
+    EXPECT_FALSE(IsWindow(m_frame));
+    EXPECT_EQ(FindWindow("#32770", NULL), 0) << "no message box asked to save";
+}
+
+TEST_F(AppTest, TheCommandLineOpensNothing)
+{
+    HWND frame2 = 0, view2 = 0;
+    CloseKerdane(m_frame);
+    ASSERT_TRUE(StartKerdane(&frame2, &view2, "KERDANE some.doc"));
+    m_frame = frame2;
+    EXPECT_EQ(WindowText(frame2), kUntitledTitle);
+}
+
+TEST_F(AppTest, TwoInstancesAnswerTheSameActListMessage)
+{
+    HWND frame2 = 0, view2 = 0;
+    ASSERT_TRUE(StartKerdane(&frame2, &view2));
+    ASSERT_NE(frame2, m_frame);
+    for (HWND view : {m_view, view2}) {
+        Bytes list = TakeBlock(Send(view, "ActList", 0));
+        EXPECT_EQ(list.size(), 234u);
+    }
+    // Each instance has its own values.
+    HGLOBAL input = MakeBlock(ArrayBlock({IntBlock(2), TextBlock("second")}));
+    EXPECT_EQ(Send(view2, "SetValues", input), 0);
+    GlobalFree(input);
+    ExpectValue(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(1000), TextBlock("Present String")}));
+    CloseKerdane(frame2);
+}
+
+TEST_F(AppTest, ASavedDocumentIsListedInTheRecentFilesAlsoAfterARestart)
+{
+    const std::string path = (m_windowsDirectory.path() / "values.ker").string();
+    PostMessage(m_frame, WM_COMMAND, ID_FILE_SAVE_AS, 0);
+    desktop::RunUntilIdle();
+    HWND dialog = FindWindow("#32770", "File Save As");
+    ASSERT_NE(dialog, 0);
+    ASSERT_TRUE(desktop::TypeText(path));
+    PressKey(VK_RETURN);
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(WindowText(m_frame), "Kerdane Windows Application - values.ker");
+
+    OpenPopup(m_frame, 0);
+    EXPECT_EQ(ItemText(Popup(m_frame, 0), 5), "&1 " + path);
+    EXPECT_FALSE(Grayed(Popup(m_frame, 0), ID_FILE_MRU_FILE1));
+    EXPECT_EQ(ItemText(Popup(m_frame, 0), 6), "") << "a separator follows the list";
+
+    CloseKerdane(m_frame);
+    std::ifstream profile(m_windowsDirectory.path() / "KERDANE.INI");
+    std::stringstream text;
+    text << profile.rdbuf();
+    EXPECT_NE(text.str().find("[Recent File List]"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("File1=" + path), std::string::npos) << text.str();
+
+    ASSERT_TRUE(StartKerdane(&m_frame, &m_view));
+    OpenPopup(m_frame, 0);
+    EXPECT_EQ(ItemText(Popup(m_frame, 0), 5), "&1 " + path);
+
+    // Choosing it opens it: the title names the file, the values stay.
+    PostMessage(m_frame, WM_COMMAND, ID_FILE_MRU_FILE1, 0);
+    desktop::RunUntilIdle();
+    EXPECT_EQ(WindowText(m_frame), "Kerdane Windows Application - values.ker");
+    ExpectValue(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(1000), TextBlock("Present String")}));
+}
+
+}  // namespace
+}  // namespace kerdane_test

@@ -97,8 +97,11 @@ std::string SendAct(HWND window, UINT message, const std::optional<Bytes>& input
         if (!desktop::FindGlobalBlock(handle) || before.count(handle))
             throw CommandFailure(ExitStatus::Failed, "the program answered " + HexWord(handle) + ", which is no new block");
         GlobalBlock resultBlock(handle);
-        const Bytes contents = resultBlock.Contents();
-        printed = hex ? FormatHex(contents) : FormatValue(contents);
+        // The block as far as the program asked for it; GlobalSize may be more.
+        Bytes contents = resultBlock.Contents();
+        contents.resize(std::min<std::size_t>(contents.size(), desktop::FindGlobalBlock(handle)->requestedSize));
+        // A program leaves the pad bytes of its texts unwritten.
+        printed = hex ? FormatHex(contents) : FormatValue(contents, PadBytes::Insignificant);
     }
     inputBlock = GlobalBlock();
     for (HGLOBAL left : LiveBlocks())

@@ -13,7 +13,9 @@ HWND WINAPI GetDlgItem(HWND hdlg, int id)
     return 0;
 }
 
-int WINAPI GetDlgCtrlID(HWND hwnd) { return (int)(SHORT)GetWindowWord(hwnd, GWW_ID); }
+// The id as the 16-bit word it is, so that it compares equal to the
+// constant it was created with, 0x8000 and above included.
+int WINAPI GetDlgCtrlID(HWND hwnd) { return (int)GetWindowWord(hwnd, GWW_ID); }
 
 void WINAPI SetDlgItemText(HWND hdlg, int id, LPCSTR text)
 {

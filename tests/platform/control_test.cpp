@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "desktop.h"
+#include "kernel/scheduler.h"
 #include "windows.h"
 
 namespace {
@@ -270,4 +271,90 @@ TEST_F(Controls, ScrollBarKeysNotifyTheParentWithTheBarInLParam)
     EXPECT_EQ(m_heard, (std::vector<Notification>{{WM_VSCROLL, SB_LINEDOWN, (DWORD)MAKELONG(4, bar)},
                                                   {WM_VSCROLL, SB_ENDSCROLL, (DWORD)MAKELONG(4, bar)}}));
     EXPECT_EQ(SendMessage(bar, WM_GETDLGCODE, 0, 0), DLGC_WANTARROWS);
+}
+
+namespace {
+
+// A scroll-bar control in a program's own task, so that its press loop waits
+// for input while the host gives it.
+class ScrollBarPress : public Controls {
+protected:
+    void SetUp() override
+    {
+        Controls::SetUp();
+        // The host keeps no window: nothing the program does waits for the host's loop.
+        DestroyWindow(m_parent);
+        win16::Scheduler::Get()->Start("APP", [this] {
+            WNDCLASS wc{};
+            wc.lpfnWndProc = ParentProc;
+            wc.lpszClassName = "AppParent";
+            RegisterClass(&wc);
+            m_appParent = CreateWindow("AppParent", "App", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 300, 0, 0,
+                                       0, nullptr);
+            // 17 wide, 151 long: arrows of 17, a track of 117 with a thumb of 17.
+            m_bar = CreateWindow("ScrollBar", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 20, 20, 17, 151, m_appParent,
+                                 (HMENU)16, 0, nullptr);
+            SetScrollRange(m_bar, SB_CTL, 0, 100, FALSE);
+            SetScrollPos(m_bar, SB_CTL, 50, FALSE);
+            MSG msg;
+            while (GetMessage(&msg, 0, 0, 0)) {
+                TranslateMessage(&msg);
+                DispatchMessage(&msg);
+            }
+        });
+        desktop::RunUntilIdle();
+        ASSERT_NE(m_bar, 0);
+        GetWindowRect(m_bar, &m_rect);
+        m_heard.clear();
+    }
+
+    void At(int y) { desktop::MouseMove(m_rect.left + 8, m_rect.top + y); }
+    void Press() { desktop::MouseDown(desktop::MouseButton::Left); desktop::RunUntilIdle(); }
+    void Release() { desktop::MouseUp(desktop::MouseButton::Left); desktop::RunUntilIdle(); }
+
+    Notification Scroll(WORD code, WORD pos) const { return {WM_VSCROLL, code, (DWORD)MAKELONG(pos, m_bar)}; }
+
+    HWND m_appParent = 0;
+    HWND m_bar = 0;
+    RECT m_rect{};
+};
+
+}  // namespace
+
+TEST_F(ScrollBarPress, AnArrowScrollsAtOnceAndRepeatsWhileHeld)
+{
+    At(150 - 5);  // the down arrow
+    Press();
+    EXPECT_EQ(m_heard, (std::vector<Notification>{Scroll(SB_LINEDOWN, 50)}));
+    desktop::AdvanceClock(400);
+    desktop::RunUntilIdle();
+    EXPECT_EQ(m_heard.size(), 2u);
+    desktop::AdvanceClock(100);
+    desktop::RunUntilIdle();
+    EXPECT_EQ(m_heard.size(), 3u);
+    Release();
+    EXPECT_EQ(m_heard.back(), Scroll(SB_ENDSCROLL, 50));
+    EXPECT_EQ(GetCapture(), 0);
+}
+
+TEST_F(ScrollBarPress, APageAreaPressGivesThePageCode)
+{
+    At(20);  // between the up arrow and the thumb
+    Press();
+    Release();
+    EXPECT_EQ(m_heard, (std::vector<Notification>{Scroll(SB_PAGEUP, 50), Scroll(SB_ENDSCROLL, 50)}));
+}
+
+TEST_F(ScrollBarPress, DraggingTheThumbTracksThenGivesItsPosition)
+{
+    At(17 + 50 + 8);  // the thumb: at 17 + 100 * 50 / 100
+    Press();
+    EXPECT_TRUE(m_heard.empty());
+    At(17 + 25 + 8);
+    desktop::RunUntilIdle();
+    At(17 + 100 + 8);  // past the end: the last position
+    desktop::RunUntilIdle();
+    Release();
+    EXPECT_EQ(m_heard, (std::vector<Notification>{Scroll(SB_THUMBTRACK, 25), Scroll(SB_THUMBTRACK, 100),
+                                                  Scroll(SB_THUMBPOSITION, 100), Scroll(SB_ENDSCROLL, 50)}));
 }

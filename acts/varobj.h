@@ -166,28 +166,6 @@ typedef struct tagVARWALK {
 void VarWalkBegin(VARWALK FAR* lpWalk, LPCVAROBJ op1, DWORD cbAvail, VARSIZEPROC lpfnSize);
 void VarWalkEnd(VARWALK FAR* lpWalk);
 
-/* The size of a layout that has no length field; 0 for one that has, or
-   for a tag above 11. The same in every module. */
-inline LONG VarFixedSize(short vtype)
-{
-    switch (vtype) {
-    case VT_NONE:
-    case VT_INT:
-    case VT_FLOAT:
-    case VT_BOOLEAN:
-        return 6;
-    case VT_DOUBLE:
-        return 10;
-    case VT_DATE:
-    case VT_HMS:
-        return 8;
-    case VT_COMPLEX:
-        return 18;
-    default:
-        return 0;
-    }
-}
-
 /* The next blocks in walking order (an array comes before its elements),
    up to cMax of them into alpVars; fewer than cMax only at the end of the
    walk, where bStopped tells whether an element did not fit. */

@@ -4,6 +4,28 @@
  */
 #include "varobj.h"
 
+/* The size of a layout that has no length field, the same in every module;
+   0 for one that has, or for a tag above 11. */
+static LONG FixedSize(short vtype)
+{
+    switch (vtype) {
+    case VT_NONE:
+    case VT_INT:
+    case VT_FLOAT:
+    case VT_BOOLEAN:
+        return 6;
+    case VT_DOUBLE:
+        return 10;
+    case VT_DATE:
+    case VT_HMS:
+        return 8;
+    case VT_COMPLEX:
+        return 18;
+    default:
+        return 0;
+    }
+}
+
 /* 4 + length rounded up to even, read as a 16-bit number of the given kind. */
 static LONG StringSize(WORD length, BOOL bSigned)
 {
@@ -32,7 +54,7 @@ LONG VarLeafSize(LPCVAROBJ op1, DWORD cbAvail, UINT fuString)
         lSize = StringSize(op1->tstring.length, op1->vtype != VT_STRING || fuString == VARSTR_SIGNED);
         break;
     default:
-        lSize = VarFixedSize(op1->vtype);
+        lSize = FixedSize(op1->vtype);
         if (lSize == 0)
             return VAR_BADSIZE;
         break;
@@ -98,7 +120,7 @@ static BOOL PushLevel(VARWALK FAR* lpWalk, WORD cElements)
     return TRUE;
 }
 
-/* VarFixedSize for the walk, as tests and branches: the next element's
+/* FixedSize for the walk, as tests and branches: the next element's
    position then follows a predicted branch instead of waiting for a table
    look-up behind the load of this element's tag. */
 static LONG WalkedSize(short vtype)
@@ -109,7 +131,7 @@ static LONG WalkedSize(short vtype)
         return 6;
     if (vtype == VT_COMPLEX)
         return 18;
-    return VarFixedSize(vtype);
+    return FixedSize(vtype);
 }
 
 /* The walk's position and counts stay in locals while a batch is walked:

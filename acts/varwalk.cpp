@@ -81,11 +81,10 @@ void VarWalkBegin(VARWALK FAR* lpWalk, LPCVAROBJ op1, DWORD cbAvail, VARSIZEPROC
     lpWalk->hLeft = 0;
 }
 
-/* Past the local levels the counts move to a global block with room for the
-   deepest nesting the block could hold (every level takes at least its
-   4-byte header). */
 /* Opens one more array level with cElements to walk; FALSE when there is
-   no room to keep the enclosing array's count. */
+   no room to keep the enclosing array's count. Past the local levels the
+   counts move to a global block with room for the deepest nesting the block
+   could hold (every level takes at least its 4-byte header). */
 static BOOL PushLevel(VARWALK FAR* lpWalk, WORD cElements)
 {
     if (lpWalk->cLevels) {

@@ -155,17 +155,51 @@ typedef struct tagVARWALK {
     BOOL bStarted;
     BOOL bStopped;  /* an element did not fit: the walk ended before the end */
     WORD cLevels;   /* arrays still open */
+    WORD wLeft;     /* elements still to walk in the innermost open array */
     WORD cRoom;     /* levels that lpLeft holds */
-    WORD FAR* lpLeft; /* per open array, the elements still to walk */
+    WORD FAR* lpLeft; /* wLeft of each enclosing open array, outermost first */
     HGLOBAL hLeft;  /* lpLeft's block, once the local levels are used up */
     WORD aLeft[VARWALK_LOCALLEVELS];
 } VARWALK;
 
+/* lpfnSize, the module's size rule, measures the string-like elements. */
 void VarWalkBegin(VARWALK FAR* lpWalk, LPCVAROBJ op1, DWORD cbAvail, VARSIZEPROC lpfnSize);
-/* The next block in walking order (an array comes before its elements), or
-   NULL at the end; bStopped then tells whether an element did not fit. */
-LPCVAROBJ VarWalkNext(VARWALK FAR* lpWalk);
 void VarWalkEnd(VARWALK FAR* lpWalk);
+
+/* The size of a layout that has no length field; 0 for one that has, or
+   for a tag above 11. The same in every module. */
+inline LONG VarFixedSize(short vtype)
+{
+    switch (vtype) {
+    case VT_NONE:
+    case VT_INT:
+    case VT_FLOAT:
+    case VT_BOOLEAN:
+        return 6;
+    case VT_DOUBLE:
+        return 10;
+    case VT_DATE:
+    case VT_HMS:
+        return 8;
+    case VT_COMPLEX:
+        return 18;
+    default:
+        return 0;
+    }
+}
+
+/* The next blocks in walking order (an array comes before its elements),
+   up to cMax of them into alpVars; fewer than cMax only at the end of the
+   walk, where bStopped tells whether an element did not fit. */
+UINT VarWalkBatch(VARWALK FAR* lpWalk, LPCVAROBJ FAR* alpVars, UINT cMax);
+
+/* The next block in walking order, or NULL at the end. */
+inline LPCVAROBJ VarWalkNext(VARWALK FAR* lpWalk)
+{
+    LPCVAROBJ lpVar;
+
+    return VarWalkBatch(lpWalk, &lpVar, 1) ? lpVar : NULL;
+}
 
 /* ---- Each module's own size rule ---- */
 

@@ -62,7 +62,7 @@ void ActivateWindow(HWND hwnd, bool bringToTop)
                                                                           IsMinimized(hwnd)));
 }
 
-void ActivateOtherWindow(HWND leaving)
+void ActivateOtherWindow(HWND leaving, bool leavingMayStay)
 {
     UserState* state = State();
     const Window* w = FindWindowRecord(leaving);
@@ -82,7 +82,7 @@ void ActivateOtherWindow(HWND leaving)
             }
     if (candidate)
         ActivateWindow(candidate, false);
-    else
+    else if (!leavingMayStay)
         ActivateWindow(0, false);
 }
 

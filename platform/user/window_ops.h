@@ -20,7 +20,9 @@ void CalcClientRect(Window& w, bool sendMessage);
 
 // Activation and focus moves used by positioning and destruction.
 void ActivateWindow(HWND hwnd, bool bringToTop);
-void ActivateOtherWindow(HWND leaving);
+// Another top-level window takes the activation from leaving; with none
+// left, nothing is active unless leaving may stay active.
+void ActivateOtherWindow(HWND leaving, bool leavingMayStay = false);
 
 // Painting.
 void InvalidateWindow(Window& w, const RECT* rc, bool erase);

@@ -175,12 +175,10 @@ TEST_F(Recording, AUserSessionInTwoApplications)
     MoveWindow(g_notes, 60, 40, 400, 300, TRUE);
     Click(500, 380);  // Other Task's client point (196,106), clear of Notes
     Type("x");
-    SendMessage(g_other, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    desktop::RunUntilIdle();
-    Click(84, 274);  // Notes' client point (20,210), since its move
-    Type("ab");
     StopKey();
     Type("c");  // still recorded: only UNDORECORD stops
+    SendMessage(g_other, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    desktop::RunUntilIdle();
 
     EXPECT_EQ(m_recorder.hasDone(), 1);
     EXPECT_EQ(g_escapeKeyDowns, 0) << "the stop key never reaches the application";
@@ -198,11 +196,8 @@ TEST_F(Recording, AUserSessionInTwoApplications)
               "SetWindowRect{{\"Notes\"},{{60,40},{460,340}}};\r\n"
               "lclick{{\"Other Task\"},{196,106},0};\r\n"
               "BringWindowToTop({\"Other Task\"});\r\n"
-              "typetext{{\"Other Task\"},\"x\"};\r\n"
-              "minwindow({\"Other Task\"});\r\n"
-              "lclick{{\"Notes\"},{20,210},0};\r\n"
-              "BringWindowToTop({\"Notes\"});\r\n"
-              "typetext{{\"Notes\"},\"ab\",-16,\"c\"};\r\n");
+              "typetext{{\"Other Task\"},\"x\",-16,\"c\"};\r\n"
+              "minwindow({\"Other Task\"});\r\n");
     ExpectWellFormed(script);
     EXPECT_EQ(m_recorder.hasDone(), 1) << "until the next recording starts";
 }

@@ -463,8 +463,11 @@ template <typename Real> bool FormatReal(Real value, std::string& out)
         out += value < 0 ? "-inf" : "inf";
         return true;
     }
+    // Whole numbers show whole (1e10 as 10000000000.0) while that stays short.
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    bool whole = std::trunc(value) == value && std::fabs(value) < Real(1e16);
+    auto [end, ec] = whole ? std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed)
+                           : std::to_chars(buffer, buffer + sizeof(buffer), value);
     std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     out += text;
     if (text.find_first_of(".e") == std::string_view::npos)

@@ -179,6 +179,7 @@ TEST_F(Input, AltMakesSystemKeys)
     Pump();
     ASSERT_EQ(g_got.size(), 2u);
     EXPECT_EQ(g_got[1].message, (UINT)WM_SYSKEYUP);
+    EXPECT_EQ(g_got[1].lParam, 0xC0380001u);
 }
 
 TEST_F(Input, AltF4ClosesTheActiveWindow)

@@ -155,17 +155,43 @@ typedef struct tagVARWALK {
     BOOL bStarted;
     BOOL bStopped;  /* an element did not fit: the walk ended before the end */
     WORD cLevels;   /* arrays still open */
+    WORD wLeft;     /* elements still to walk in the innermost open array */
     WORD cRoom;     /* levels that lpLeft holds */
-    WORD FAR* lpLeft; /* per open array, the elements still to walk */
+    WORD FAR* lpLeft; /* wLeft of each enclosing open array, outermost first */
     HGLOBAL hLeft;  /* lpLeft's block, once the local levels are used up */
     WORD aLeft[VARWALK_LOCALLEVELS];
 } VARWALK;
 
+/* lpfnSize, the module's size rule, measures the string-like elements. */
 void VarWalkBegin(VARWALK FAR* lpWalk, LPCVAROBJ op1, DWORD cbAvail, VARSIZEPROC lpfnSize);
+void VarWalkEnd(VARWALK FAR* lpWalk);
+
 /* The next block in walking order (an array comes before its elements), or
    NULL at the end; bStopped then tells whether an element did not fit. */
 LPCVAROBJ VarWalkNext(VARWALK FAR* lpWalk);
-void VarWalkEnd(VARWALK FAR* lpWalk);
+
+/* A run of the innermost array's elements that the caller steps through
+   itself, the way a module sums numbers: up to the count returned, any
+   elements of the fixed layouts that follow one another from *lplpFirst
+   lie within the block. The caller stops at the first element of another
+   layout and hands back, with VarWalkTook, where it stopped and how many
+   elements it took; the walk goes on from there. */
+inline UINT VarWalkRun(VARWALK FAR* lpWalk, const BYTE FAR* FAR* lplpFirst)
+{
+    /* No fixed layout is larger than a t_complex. */
+    DWORD cFit = (DWORD)(lpWalk->lpEnd - lpWalk->lpPos) / sizeof(t_complex);
+
+    *lplpFirst = lpWalk->lpPos;
+    if (lpWalk->bStopped)
+        return 0;
+    return cFit < lpWalk->wLeft ? (UINT)cFit : lpWalk->wLeft;
+}
+
+inline void VarWalkTook(VARWALK FAR* lpWalk, const BYTE FAR* lpNext, UINT cTaken)
+{
+    lpWalk->lpPos = lpNext;
+    lpWalk->wLeft = (WORD)(lpWalk->wLeft - cTaken);
+}
 
 /* ---- Each module's own size rule ---- */
 

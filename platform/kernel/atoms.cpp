@@ -24,7 +24,7 @@ constexpr std::size_t kLongestName = 255;
 class FoldedName {
 public:
     explicit FoldedName(std::string_view name)
-        : m_length(name.size())
+        : m_length(std::min(name.size(), kLongestName))
     {
         std::memcpy(m_text, name.data(), m_length);
         AnsiUpperBuff(m_text, (UINT)m_length);

@@ -9,6 +9,11 @@
 // unit in which Windows 3.1's global heap hands out memory (a 1-byte block is
 // 32 bytes long); a block without storage (allocated or resized to 0 bytes)
 // has size 0.
+//
+// GlobalReAlloc gives an unlocked moveable block new storage every time, so
+// a pointer kept from before is stale and the sanitizers catch its use. A
+// fixed block stays where it is while the new size fits its storage and moves
+// beyond that; a locked block moves only when GMEM_MOVEABLE allows it.
 #pragma once
 
 #include <cstddef>

@@ -13,6 +13,12 @@ namespace win16 {
 
 enum class ModuleKind { Library, Program };
 
+// The code that the loader calls in a module by name: a library's start-up
+// and exit procedures and a program's entry point, all extern "C".
+inline constexpr const char* kLibMainSymbol = "LibMain";
+inline constexpr const char* kWepSymbol = "WEP";
+inline constexpr const char* kWinMainSymbol = "WinMain";
+
 // Where an export's name is kept: the resident table (loaded with the module),
 // the non-resident table, or nowhere (found by ordinal only).
 enum class NameTable { Resident, NonResident, None };

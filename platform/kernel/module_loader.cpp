@@ -179,7 +179,7 @@ HINSTANCE LoadLibraryModule(ModuleTable& table, LPCSTR name)
     if (!started) {
         table.lastError = moduleName + ": its local heap cannot be set up";
     } else if (auto* libMain
-        = reinterpret_cast<int(WINAPI*)(HINSTANCE, WORD, WORD, LPSTR)>(instance->image->Symbol("LibMain"))) {
+        = reinterpret_cast<int(WINAPI*)(HINSTANCE, WORD, WORD, LPSTR)>(instance->image->Symbol(kLibMainSymbol))) {
         started = libMain(handle, handle, heapSize, instance->commandLine.data()) != 0;
         if (!started)
             table.lastError = "LibMain of " + moduleName + " failed";

@@ -167,7 +167,7 @@ void ModuleTable::RemoveInstance(HINSTANCE handle, std::optional<int> wepExitTyp
     LoadedModule* module = FindModule(instance->module);
     const bool lastInstance = module->instances.size() == 1;
     if (lastInstance && wepExitType && module->definition.kind == ModuleKind::Library && instance->image) {
-        if (auto* wep = reinterpret_cast<int(WINAPI*)(int)>(instance->image->Symbol("WEP")))
+        if (auto* wep = reinterpret_cast<int(WINAPI*)(int)>(instance->image->Symbol(kWepSymbol)))
             wep(*wepExitType);
     }
     // Whatever ran above may have changed the tables; look again.

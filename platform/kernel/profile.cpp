@@ -17,6 +17,8 @@
 #include <system_error>
 #include <vector>
 
+#include <unistd.h>
+
 #include "win16/kernel.h"
 
 namespace {
@@ -103,14 +105,16 @@ public:
     }
 
     // Writes a new file beside the old one and then puts it in its place, so
-    // that a failure leaves the old file whole.
+    // that a failure leaves the old file whole and a reader never sees half
+    // of one. The new file's name is this process's own, as several desktops
+    // (test programs run side by side) may share a Windows directory.
     bool Write(const fs::path& path) const
     {
         std::error_code error;
         if (path.has_parent_path() && path.parent_path() == WindowsDirectory())
             fs::create_directories(path.parent_path(), error);
         fs::path temporary = path;
-        temporary += ".new";
+        temporary += ".new" + std::to_string(getpid());
         {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
             for (const Line& line : m_lines)

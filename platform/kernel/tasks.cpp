@@ -25,17 +25,11 @@ void RunProgram(HINSTANCE handle, HINSTANCE previous, UINT show)
     const LoadedModule* module = table->FindModule(instance->module);
     if (module->definition.heapSize != 0 && !LocalInit(handle, 0, module->definition.heapSize))
         return;
-    auto* winMain = reinterpret_cast<WinMainProc>(instance->image->Symbol("WinMain"));
+    auto* winMain = reinterpret_cast<WinMainProc>(instance->image->Symbol(kWinMainSymbol));
     winMain(handle, previous, instance->commandLine.data(), (int)show);
 }
 
-bool DefinesWinMain(const LoadedModule& module)
-{
-    for (const ElfSymbol& symbol : module.symbols)
-        if (symbol.name == "WinMain")
-            return true;
-    return false;
-}
+bool DefinesWinMain(const LoadedModule& module) { return FindSymbol(module.symbols, kWinMainSymbol) != nullptr; }
 
 } // namespace
 

@@ -88,40 +88,48 @@ RECT Offset(const RECT& rc, POINT by)
     return RECT{(SHORT)(rc.left + by.x), (SHORT)(rc.top + by.y), (SHORT)(rc.right + by.x), (SHORT)(rc.bottom + by.y)};
 }
 
-void DrawFrame(Canvas& canvas, const Window& w, const CellRect& cells, const CellRect& clip)
+// Draws the frame, caption and menu bar, each on rows of its own below the
+// top border, and gives the cells left for the client area.
+CellRect DrawFrame(Canvas& canvas, const Window& w, const CellRect& cells, const CellRect& clip)
 {
-    const POINT origin = WindowOrigin(w);
-    if (FrameOf(w.style, w.exStyle) != FrameKind::None)
+    CellRect inside = cells;
+    if (FrameOf(w.style, w.exStyle) != FrameKind::None) {
         canvas.Box(cells, clip);
+        inside = CellRect{cells.left + 1, cells.top + 1, cells.right - 1, cells.bottom - 1};
+    }
+    int row = inside.top;
     const FrameParts parts = PartsOf(w.rect.right - w.rect.left, w.rect.bottom - w.rect.top, w.style, w.exStyle,
                                      HasMenuBar(w.style, w.idOrMenu), w.client);
     if (parts.caption.right > parts.caption.left) {
-        const RECT caption = Offset(parts.caption, origin);
-        const int row = (caption.top + caption.bottom) / 2 / metrics::kCharHeight;
-        CellRect line{Column(caption.left), row, Column(caption.right), row + 1};
+        const CellRect line{inside.left, row, inside.right, row + 1};
+        const CellRect lineClip = line.Intersect(clip);
         canvas.Fill(line, '=', clip);
-        std::string text = " " + w.text + " ";
+        const std::string text = " " + w.text + " ";
         const int width = line.right - line.left;
-        int left = line.left + std::max(0, (width - (int)text.size()) / 2);
-        canvas.Text(left, row, text, line.Intersect(clip));
+        canvas.Text(line.left + std::max(0, (width - (int)text.size()) / 2), row, text, lineClip);
         if (parts.sysMenu.right > parts.sysMenu.left)
-            canvas.Text(line.left, row, "[-]", line.Intersect(clip));
+            canvas.Text(line.left, row, "[-]", lineClip);
         int right = line.right;
         if (parts.maxButton.right > parts.maxButton.left) {
             right -= 3;
-            canvas.Text(right, row, (w.style & WS_MAXIMIZE) ? "[=]" : "[^]", line.Intersect(clip));
+            canvas.Text(right, row, (w.style & WS_MAXIMIZE) ? "[=]" : "[^]", lineClip);
         }
         if (parts.minButton.right > parts.minButton.left)
-            canvas.Text(right - 3, row, "[v]", line.Intersect(clip));
+            canvas.Text(right - 3, row, "[v]", lineClip);
+        ++row;
     }
     if (parts.menuBar.right > parts.menuBar.left) {
-        const RECT bar = Offset(parts.menuBar, origin);
-        const int row = (bar.top + bar.bottom) / 2 / metrics::kCharHeight;
-        const CellRect line{Column(bar.left), row, Column(bar.right), row + 1};
+        const CellRect line{inside.left, row, inside.right, row + 1};
         canvas.Fill(line, ' ', clip);
-        for (const MenuBarItem& item : MenuBarLayout(w.hwnd))
-            canvas.Text(Column(origin.x + item.rect.left) + 1, row, item.text, line.Intersect(clip));
+        int col = inside.left;
+        for (const MenuBarItem& item : MenuBarLayout(w.hwnd)) {
+            canvas.Text(col + 1, row, item.text, line.Intersect(clip));
+            col += (int)item.text.size() + 2;
+        }
+        ++row;
     }
+    inside.top = row;
+    return inside;
 }
 
 void DrawContent(Canvas& canvas, const Window& w, const CellRect& clip)
@@ -167,8 +175,8 @@ void DrawWindow(Canvas& canvas, const Window& w, const CellRect& parentClip)
         canvas.Box(cells, clip);
         return;
     }
-    DrawFrame(canvas, w, cells, clip);
-    const CellRect client = CellsOf(ScreenClientRect(w)).Intersect(clip);
+    const CellRect inside = DrawFrame(canvas, w, cells, clip);
+    const CellRect client = CellsOf(ScreenClientRect(w)).Intersect(inside).Intersect(clip);
     DrawContent(canvas, w, client);
     for (auto it = w.children.rbegin(); it != w.children.rend(); ++it)
         DrawWindow(canvas, *FindWindowRecord(*it), client);

@@ -132,12 +132,13 @@ bool MinMaximize(Window& w, int cmd, RECT* out)
     }
     default:  // restore
         if (w.style & WS_MINIMIZE) {
-            w.style &= ~WS_MINIMIZE;
-            DestroyIconTitle(w);
             if (w.restoreToMaximized) {
+                // Maximised again; the normal placement stays as it was.
                 w.restoreToMaximized = false;
                 return MinMaximize(w, SW_MAXIMIZE, out);
             }
+            w.style &= ~WS_MINIMIZE;
+            DestroyIconTitle(w);
             *out = w.normalRect;
             return true;
         }
@@ -267,6 +268,12 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow)
     }
     if (!(w = FindWindowRecord(hwnd)))
         return wasVisible;
+    // A minimised window hands the activation on when another can take it.
+    if (cmdShow == SW_MINIMIZE && State()->active == hwnd && IsTopLevel(*w)) {
+        ActivateOtherWindow(hwnd, true);
+        if (!(w = FindWindowRecord(hwnd)))
+            return wasVisible;
+    }
     if (!show && (w->style & WS_CHILD) && FocusInside(hwnd))
         SetFocus(w->parent == DesktopHandle() ? 0 : w->parent);
     if ((w = FindWindowRecord(hwnd)) && (w->style & WS_MINIMIZE) && (w->style & WS_VISIBLE))

@@ -19,8 +19,11 @@ void ForgetWindowResources(Window& w);
 void CalcClientRect(Window& w, bool sendMessage);
 
 // Activation and focus moves used by positioning and destruction.
-void ActivateWindow(HWND hwnd, bool bringToTop);
-void ActivateOtherWindow(HWND leaving);
+// Makes hwnd the active window (0: none), bringing it to the top.
+void ActivateWindow(HWND hwnd);
+// Another top-level window takes the activation from leaving; with none
+// left, nothing is active unless leaving may stay active.
+void ActivateOtherWindow(HWND leaving, bool leavingMayStay = false);
 
 // Painting.
 void InvalidateWindow(Window& w, const RECT* rc, bool erase);

@@ -7,6 +7,7 @@
 
 #include "acts/varobj.h"
 #include "desktop.h"
+#include "platform/modules/testlib.h"
 
 namespace {
 
@@ -355,4 +356,20 @@ TEST_F(ValueBlocks, MakeArrayVarRefusesAnArrayLargerThanABlock)
     EXPECT_EQ(MakeArrayVar(parts, 3), 0);
     for (HGLOBAL part : parts)
         EXPECT_EQ(GlobalSize(part), 0u);
+}
+
+TEST_F(ValueBlocks, MakeErrorVarHoldsTheModulesString)
+{
+    HINSTANCE library = LoadLibrary("TESTLIB");
+    ASSERT_GE(library, HINSTANCE_ERROR);
+    HGLOBAL h = MakeErrorVar(library, IDS_HELLO);
+    ASSERT_NE(h, 0);
+    EXPECT_EQ(desktop::FindGlobalBlock(h)->flags, static_cast<UINT>(GMEM_DDESHARE));
+    EXPECT_EQ(TakeBlock(h, 9), Hex("06 00 05 00 48 65 6C 6C 6F"));
+
+    // A string the module does not have gives an empty error text.
+    h = MakeErrorVar(library, 999);
+    ASSERT_NE(h, 0);
+    EXPECT_EQ(TakeBlock(h, 4), Hex("06 00 00 00"));
+    FreeLibrary(library);
 }

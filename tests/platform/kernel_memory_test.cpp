@@ -76,7 +76,11 @@ TEST_F(GlobalMemory, AllocationSizesFlagsAndHandleForms)
         EXPECT_EQ(info.requestedSize, c.size);
         EXPECT_EQ(info.size, c.globalSize);
         EXPECT_EQ(info.flags, c.flags & ~GMEM_ZEROINIT);
-        EXPECT_EQ(info.owner, (desktop::BlockOwner{desktop::BlockOwner::Kind::Task, CurrentTask()}));
+        // A shareable block of the host program belongs to no module (0).
+        const desktop::BlockOwner owner = (c.flags & GMEM_DDESHARE)
+            ? desktop::BlockOwner{desktop::BlockOwner::Kind::Module, 0}
+            : desktop::BlockOwner{desktop::BlockOwner::Kind::Task, CurrentTask()};
+        EXPECT_EQ(info.owner, owner);
         EXPECT_EQ(GlobalFree(h), 0);
     }
     EXPECT_TRUE(desktop::GlobalBlocks().empty());
@@ -211,12 +215,21 @@ TEST_F(GlobalMemory, LockCountsOfMoveableBlocks)
     EXPECT_EQ(GlobalFree(h), 0);
 }
 
-TEST_F(GlobalMemory, FixedBlocksKeepNoLockCount)
+TEST_F(GlobalMemory, FixedBlocksShowNoLockCount)
 {
     const HGLOBAL h = GlobalAlloc(GMEM_FIXED | GMEM_DDESHARE, 10);
-    EXPECT_NE(GlobalLock(h), nullptr);
+    void* p = GlobalLock(h);
+    EXPECT_NE(p, nullptr);
     EXPECT_EQ(GlobalFlags(h), (UINT)GMEM_DDESHARE);
+    // The desktop still counts the lock, and the storage stays put while it lasts.
+    EXPECT_EQ(Info(h).lockCount, 1u);
+    EXPECT_EQ(GlobalReAlloc(h, 500, 0), 0);
     EXPECT_FALSE(GlobalUnlock(h));
+    EXPECT_EQ(Info(h).lockCount, 0u);
+    EXPECT_FALSE(GlobalUnlock(h));
+    EXPECT_EQ(Info(h).lockCount, 0u);
+    // Windows frees a fixed block whatever its locks.
+    GlobalLock(h);
     EXPECT_EQ(GlobalFree(h), 0);
 }
 
@@ -319,6 +332,39 @@ TEST_F(GlobalMemory, TaskBlocksAreFreedWhenTheTaskEnds)
     EXPECT_FALSE(desktop::FindGlobalBlock(locked).has_value());
     EXPECT_TRUE(desktop::FindGlobalBlock(hosts).has_value());
     EXPECT_FALSE(scheduler->IsTask(task));
+}
+
+TEST_F(GlobalMemory, ShareableBlocksBelongToTheModuleThatAllocatedThem)
+{
+    using AllocBlockProc = HGLOBAL(WINAPI*)(UINT, DWORD);
+    using desktop::BlockOwner;
+    const HINSTANCE library = LoadLibrary("MEMLIB");
+    ASSERT_GE(library, HINSTANCE_ERROR);
+    const auto allocBlock
+        = reinterpret_cast<AllocBlockProc>(reinterpret_cast<void (*)()>(GetProcAddress(library, "ALLOCBLOCK")));
+    ASSERT_NE(allocBlock, nullptr);
+    const HMODULE module = GetModuleHandle("MEMLIB");
+
+    const HGLOBAL shared = allocBlock(GMEM_DDESHARE, 6);
+    const HGLOBAL plain = allocBlock(GMEM_MOVEABLE, 6);
+    const HGLOBAL hostShared = GlobalAlloc(GMEM_DDESHARE | GMEM_MOVEABLE, 6);
+    EXPECT_EQ(Info(shared).owner, (BlockOwner{BlockOwner::Kind::Module, module}));
+    EXPECT_EQ(Info(plain).owner, (BlockOwner{BlockOwner::Kind::Task, CurrentTask()}));
+    EXPECT_EQ(Info(hostShared).owner, (BlockOwner{BlockOwner::Kind::Module, 0}));
+
+    // The end of the task that was running leaves the module's blocks alone...
+    HGLOBAL sharedFromTask = 0;
+    win16::Scheduler::Get()->Start("worker", [&] { sharedFromTask = allocBlock(GMEM_DDESHARE | GMEM_MOVEABLE, 10); });
+    desktop::RunUntilIdle();
+    ASSERT_NE(sharedFromTask, 0);
+    EXPECT_TRUE(desktop::FindGlobalBlock(sharedFromTask).has_value());
+
+    // ...and the module's unloading takes them.
+    FreeLibrary(library);
+    EXPECT_FALSE(desktop::FindGlobalBlock(shared).has_value());
+    EXPECT_FALSE(desktop::FindGlobalBlock(sharedFromTask).has_value());
+    EXPECT_TRUE(desktop::FindGlobalBlock(plain).has_value());
+    EXPECT_TRUE(desktop::FindGlobalBlock(hostShared).has_value());
 }
 
 // Locking lies on the recorder's hot path: it must not touch the C++ heap.

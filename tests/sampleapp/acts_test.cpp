@@ -27,10 +27,7 @@ TEST_F(ActsTest, ActListIsTheActTableAsPairsOfStrings)
                                  ArrayBlock({TextBlock("GetValues"), TextBlock(kGetValuesDescription)})});
     ASSERT_EQ(expected.size(), 234u);
     ASSERT_EQ(list.size(), 234u);
-    // Pad bytes are not written, so they are not compared.
-    expected[4 + 4 + 13] = list[4 + 4 + 13];
-    expected[4 + 120 + 4 + 13] = list[4 + 120 + 4 + 13];
-    EXPECT_EQ(list, expected);
+    ExpectValue(list, expected);
 }
 
 TEST_F(ActsTest, GetValuesGivesTheViewsDefaults)
@@ -66,7 +63,7 @@ TEST_F(ActsTest, SetValuesTakesANumberAndAText)
         const auto before = LiveBlocks();
         EXPECT_EQ(SendAct("SetValues", c.input), 0);
         EXPECT_EQ(LiveBlocks(), before);
-        EXPECT_EQ(TakeBlock(Send(m_view, "GetValues")), ValuesBlock(c.number, c.text));
+        ExpectValue(TakeBlock(Send(m_view, "GetValues")), ValuesBlock(c.number, c.text));
     }
 }
 
@@ -101,9 +98,9 @@ TEST_F(ActsTest, SetValuesRefusesBadInputWithTheErrorBlock)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto before = LiveBlocks();
-        EXPECT_EQ(TakeBlock(SendAct("SetValues", c.input)), errorBlock);
+        ExpectValue(TakeBlock(SendAct("SetValues", c.input)), errorBlock);
         EXPECT_EQ(LiveBlocks(), before);
-        EXPECT_EQ(TakeBlock(Send(m_view, "GetValues")), defaults) << "nothing changes";
+        ExpectValue(TakeBlock(Send(m_view, "GetValues")), defaults);
     }
 }
 
@@ -111,8 +108,8 @@ TEST_F(ActsTest, SetValuesWithoutABlockChangesNothing)
 {
     EXPECT_EQ(Send(m_view, "SetValues", 0), 0);
     // A handle that is no block the view can lock is refused.
-    EXPECT_EQ(TakeBlock(Send(m_view, "SetValues", 0x7FF0)), TextBlock(kErrorText, 6));
-    EXPECT_EQ(TakeBlock(Send(m_view, "GetValues")), ValuesBlock(1000, "Present String"));
+    ExpectValue(TakeBlock(Send(m_view, "SetValues", 0x7FF0)), TextBlock(kErrorText, 6));
+    ExpectValue(TakeBlock(Send(m_view, "GetValues")), ValuesBlock(1000, "Present String"));
 }
 
 TEST_F(ActsTest, ActListWithAnActsNumberOpensHelpOnIt)

@@ -41,7 +41,7 @@ TEST_F(AppTest, StartsWithAnUntitledDocumentInAFrameOfItsOwn)
     EXPECT_EQ(WindowText(m_frame), kUntitledTitle);
     EXPECT_TRUE(IsWindowVisible(m_frame));
     EXPECT_EQ(GetParent(m_view), m_frame);
-    EXPECT_EQ(GetDlgCtrlID(m_view), AFX_IDW_PANE_FIRST);
+    EXPECT_EQ(GetWindowWord(m_view, GWW_ID), AFX_IDW_PANE_FIRST);
     EXPECT_EQ(GetWindow(m_view, GW_HWNDNEXT), 0) << "one view, no bars";
     // The view's client area is the frame's.
     RECT frameClient, viewClient;
@@ -75,14 +75,17 @@ TEST_F(AppTest, EditCommandsAreDisabledWhenTheirMenuOpens)
 
 TEST_F(AppTest, TheAboutBoxOpensAndClosesAnyNumberOfTimes)
 {
-    for (UINT closeKey : {(UINT)VK_RETURN, (UINT)VK_ESCAPE, 0u}) {
+    for (UINT closeKey : std::initializer_list<UINT>{VK_RETURN, VK_ESCAPE, 0}) {
         PostMessage(m_frame, WM_COMMAND, ID_APP_ABOUT, 0);
         desktop::RunUntilIdle();
         HWND about = FindWindow("#32770", "About Kerdane");
         ASSERT_NE(about, 0);
         EXPECT_EQ(GetWindow(about, GW_OWNER), m_frame);
         EXPECT_FALSE(IsWindowEnabled(m_frame)) << "the box is modal";
-        EXPECT_EQ(WindowText(GetDlgItem(about, IDOK)), "OK");
+        HWND button = GetWindow(about, GW_CHILD);
+        while (button != 0 && GetWindowWord(button, GWW_ID) != IDOK)
+            button = GetWindow(button, GW_HWNDNEXT);
+        EXPECT_EQ(WindowText(button), "OK");
         if (closeKey != 0)
             PressKey(closeKey);
         else
@@ -91,7 +94,7 @@ TEST_F(AppTest, TheAboutBoxOpensAndClosesAnyNumberOfTimes)
         EXPECT_FALSE(IsWindow(about));
         EXPECT_TRUE(IsWindowEnabled(m_frame));
     }
-    EXPECT_EQ(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(1000), TextBlock("Present String")}));
+    ExpectValue(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(1000), TextBlock("Present String")}));
 }
 
 TEST_F(AppTest, NewKeepsTheViewAndItsValues)
@@ -103,7 +106,7 @@ TEST_F(AppTest, NewKeepsTheViewAndItsValues)
     desktop::RunUntilIdle();
     EXPECT_EQ(GetWindow(m_frame, GW_CHILD), m_view);
     EXPECT_EQ(WindowText(m_frame), kUntitledTitle);
-    EXPECT_EQ(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(7), TextBlock("seven")}));
+    ExpectValue(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(7), TextBlock("seven")}));
 }
 
 TEST_F(AppTest, ExitEndsTheProgramWithoutAQuestion)
@@ -139,7 +142,7 @@ TEST_F(AppTest, TwoInstancesAnswerTheSameActListMessage)
     HGLOBAL input = MakeBlock(ArrayBlock({IntBlock(2), TextBlock("second")}));
     EXPECT_EQ(Send(view2, "SetValues", input), 0);
     GlobalFree(input);
-    EXPECT_EQ(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(1000), TextBlock("Present String")}));
+    ExpectValue(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(1000), TextBlock("Present String")}));
     CloseKerdane(frame2);
 }
 
@@ -176,7 +179,7 @@ TEST_F(AppTest, ASavedDocumentIsListedInTheRecentFilesAlsoAfterARestart)
     PostMessage(m_frame, WM_COMMAND, ID_FILE_MRU_FILE1, 0);
     desktop::RunUntilIdle();
     EXPECT_EQ(WindowText(m_frame), "Kerdane Windows Application - values.ker");
-    EXPECT_EQ(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(1000), TextBlock("Present String")}));
+    ExpectValue(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(1000), TextBlock("Present String")}));
 }
 
 }  // namespace

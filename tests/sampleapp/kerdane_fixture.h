@@ -85,6 +85,41 @@ inline Bytes ArrayBlock(const std::vector<Bytes>& elements)
     return b;
 }
 
+// The pad bytes of a value's odd-length texts: no reader looks at them and
+// the builders leave them unwritten.
+inline void CollectPads(const Bytes& b, size_t at, std::vector<size_t>& pads, size_t& end)
+{
+    if (at + 4 > b.size()) {
+        end = b.size();
+        return;
+    }
+    const unsigned tag = b[at] | (b[at + 1] << 8);
+    const unsigned count = b[at + 2] | (b[at + 3] << 8);
+    if (tag == 4 || tag == 6 || tag == 10) {
+        end = at + 4 + count;
+        if (count % 2)
+            pads.push_back(end++);
+    } else if (tag == 11) {
+        end = at + 4;
+        for (unsigned i = 0; i < count && end < b.size(); i++)
+            CollectPads(b, end, pads, end);
+    } else {
+        end = at + (tag == 3 ? 10 : tag == 7 || tag == 8 ? 8 : tag == 9 ? 18 : 6);
+    }
+}
+
+// Expects actual to be the value expected, pad bytes aside.
+inline void ExpectValue(const Bytes& actual, Bytes expected)
+{
+    std::vector<size_t> pads;
+    size_t end = 0;
+    CollectPads(expected, 0, pads, end);
+    if (actual.size() == expected.size())
+        for (size_t pad : pads)
+            expected[pad] = actual[pad];
+    EXPECT_EQ(actual, expected);
+}
+
 // A block in global memory, shareable, with exactly these bytes.
 inline HGLOBAL MakeBlock(const Bytes& bytes)
 {

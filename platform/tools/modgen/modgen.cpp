@@ -13,6 +13,7 @@
 //       includes.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -109,6 +110,22 @@ int CheckModule(const std::string& path)
             continue;
         Fail(path + ": export " + entry.name + " (ordinal " + std::to_string(entry.ordinal) + ") names no code "
             + entry.internalName + ": define it once, extern \"C\"");
+        ++missing;
+    }
+    // An entry point the loader calls by name is no use with a C++ name.
+    for (const char* entryPoint : {kLibMainSymbol, kWepSymbol, kWinMainSymbol}) {
+        const std::string mangled = "_Z" + std::to_string(std::strlen(entryPoint)) + entryPoint;
+        if (FindSymbol(symbols, entryPoint))
+            continue;
+        for (const ElfSymbol& symbol : symbols)
+            if (symbol.name.rfind(mangled, 0) == 0) {
+                Fail(path + ": " + entryPoint + " has a C++ name; declare it extern \"C\"");
+                ++missing;
+                break;
+            }
+    }
+    if (definition->kind == ModuleKind::Program && !FindSymbol(symbols, kWinMainSymbol)) {
+        Fail(path + ": a program needs an extern \"C\" " + kWinMainSymbol);
         ++missing;
     }
     return missing ? 1 : 0;

@@ -1,0 +1,162 @@
+// SUMOFPOS over a 64 KB array of t_double and over nested arrays of mixed
+// numbers, next to a plain loop summing the same doubles from a flat array.
+// Prints ns per element for each and the ratio to the plain loop.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "desktop.h"
+#include "windows.h"
+
+namespace {
+
+using Bytes = std::vector<BYTE>;
+using SumOfPositives = HGLOBAL(WINAPI*)(HGLOBAL);
+
+SumOfPositives g_sumofpos = nullptr;
+
+template <typename T> void PutBytes(Bytes& b, T value)
+{
+    const BYTE* p = reinterpret_cast<const BYTE*>(&value);
+    b.insert(b.end(), p, p + sizeof(T));
+}
+template <typename T> void Put(Bytes& b, short tag, T value)
+{
+    PutBytes(b, tag);
+    PutBytes(b, value);
+}
+void PutHeader(Bytes& b, short tag, short count) { Put<short>(b, tag, count); }
+
+// Values alternate in sign so that the comparison with 0.0 is not predictable away.
+double ValueAt(int i) { return (i % 3 == 1 ? -1.0 : 1.0) * (1.0 + i * 0.001); }
+
+constexpr int kFlatElements = (65535 - 4) / 10;  // t_double elements that fill a block
+
+Bytes FlatDoubles()
+{
+    Bytes b;
+    PutHeader(b, 11, kFlatElements);
+    for (int i = 0; i < kFlatElements; ++i)
+        Put<double>(b, 3, ValueAt(i));
+    return b;
+}
+
+// Groups of [t_int, t_float, t_double, t_complex, [t_double, t_int]]: 6 numbers
+// in 64 bytes, as many groups as fit a block.
+constexpr int kGroups = (65535 - 4) / 64;
+constexpr int kNestedElements = kGroups * 6;
+
+Bytes NestedMixed()
+{
+    Bytes b;
+    PutHeader(b, 11, kGroups);
+    for (int g = 0; g < kGroups; ++g) {
+        PutHeader(b, 11, 5);
+        Put<LONG>(b, 1, g % 2 ? -g : g);
+        Put<float>(b, 2, static_cast<float>(ValueAt(g)));
+        Put<double>(b, 3, ValueAt(g + 1));
+        Put<double>(b, 9, ValueAt(g + 2));
+        PutBytes(b, -1.0);  // the complex number's imagepart
+        PutHeader(b, 11, 2);
+        Put<double>(b, 3, ValueAt(g + 3));
+        Put<LONG>(b, 1, g);
+    }
+    return b;
+}
+
+HGLOBAL Block(const Bytes& bytes)
+{
+    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<DWORD>(bytes.size()));
+    std::memcpy(GlobalLock(h), bytes.data(), bytes.size());
+    GlobalUnlock(h);
+    return h;
+}
+
+void RunSumOfPositives(benchmark::State& state, const Bytes& bytes, int elements)
+{
+    HGLOBAL input = Block(bytes);
+    for (auto _ : state) {
+        HGLOBAL result = g_sumofpos(input);
+        benchmark::DoNotOptimize(result);
+        GlobalFree(result);
+    }
+    GlobalFree(input);
+    state.counters["elements"] = elements;
+}
+
+void SumOfPositivesFlat(benchmark::State& state) { RunSumOfPositives(state, FlatDoubles(), kFlatElements); }
+void SumOfPositivesNested(benchmark::State& state) { RunSumOfPositives(state, NestedMixed(), kNestedElements); }
+
+void PlainLoopFlat(benchmark::State& state)
+{
+    std::vector<double> values(kFlatElements);
+    for (int i = 0; i < kFlatElements; ++i)
+        values[static_cast<std::size_t>(i)] = ValueAt(i);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(values.data());
+        double total = 0.0;
+        for (double v : values)
+            if (v > 0.0)
+                total += v;
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["elements"] = kFlatElements;
+}
+
+BENCHMARK(PlainLoopFlat)->Unit(benchmark::kNanosecond);
+BENCHMARK(SumOfPositivesFlat)->Unit(benchmark::kNanosecond);
+BENCHMARK(SumOfPositivesNested)->Unit(benchmark::kNanosecond);
+
+// The console report, then ns per element and the ratio to the plain loop.
+class PerElementReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            auto elements = run.counters.find("elements");
+            if (run.run_type == Run::RT_Iteration && elements != run.counters.end() && elements->second.value > 0)
+                m_nsPerElement[run.benchmark_name()] = run.GetAdjustedRealTime() / elements->second.value;
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        auto plain = m_nsPerElement.find("PlainLoopFlat");
+        std::printf("\n%-24s %14s %16s\n", "benchmark", "ns per element", "ratio to plain");
+        for (const auto& [name, ns] : m_nsPerElement) {
+            if (plain != m_nsPerElement.end())
+                std::printf("%-24s %14.3f %15.2fx\n", name.c_str(), ns, ns / plain->second);
+            else
+                std::printf("%-24s %14.3f\n", name.c_str(), ns);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_nsPerElement;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    desktop::Session session;
+    HINSTANCE library = LoadLibrary("VOSKDLL");
+    if (library < HINSTANCE_ERROR) {
+        std::fprintf(stderr, "sumofpos_bench: cannot load VOSKDLL\n");
+        return 1;
+    }
+    g_sumofpos = reinterpret_cast<SumOfPositives>(reinterpret_cast<void (*)()>(GetProcAddress(library, "SUMOFPOS")));
+    PerElementReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    FreeLibrary(library);
+    benchmark::Shutdown();
+    return 0;
+}

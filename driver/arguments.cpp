@@ -1,0 +1,69 @@
+#include "arguments.h"
+
+#include "command_failure.h"
+
+namespace tolvex {
+
+namespace {
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+}  // namespace
+
+void Arguments::SkipBlanks()
+{
+    while (m_pos < m_text.size() && IsBlank(m_text[m_pos]))
+        ++m_pos;
+}
+
+bool Arguments::AtEnd()
+{
+    SkipBlanks();
+    return m_pos >= m_text.size();
+}
+
+bool Arguments::TakeFlag(std::string_view flag)
+{
+    SkipBlanks();
+    std::string_view rest = m_text.substr(m_pos);
+    if (rest.substr(0, flag.size()) != flag || (rest.size() > flag.size() && !IsBlank(rest[flag.size()])))
+        return false;
+    m_pos += flag.size();
+    return true;
+}
+
+std::string Arguments::TakeWord(std::string_view what)
+{
+    if (AtEnd())
+        throw BadInputAt(ColumnAt(m_pos), "expected " + std::string(what));
+    std::size_t start = m_pos;
+    while (m_pos < m_text.size() && !IsBlank(m_text[m_pos]))
+        ++m_pos;
+    return std::string(m_text.substr(start, m_pos - start));
+}
+
+std::string Arguments::TakeRest()
+{
+    SkipBlanks();
+    std::string_view rest = m_text.substr(m_pos);
+    while (!rest.empty() && IsBlank(rest.back()))
+        rest.remove_suffix(1);
+    m_pos = m_text.size();
+    return std::string(rest);
+}
+
+Bytes Arguments::TakeValue()
+{
+    SkipBlanks();
+    ParsedValue value = ParseValue(m_text.substr(m_pos));
+    if (!value)
+        throw BadInputAt(ColumnAt(m_pos) + value.error->column - 1, value.error->message);
+    m_pos += value.consumed;
+    return std::move(value.block);
+}
+
+void Arguments::ExpectEnd()
+{
+    if (!AtEnd())
+        throw BadInputAt(ColumnAt(m_pos), "unexpected '" + std::string(m_text.substr(m_pos)) + "'");
+}
+
+}  // namespace tolvex

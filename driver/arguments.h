@@ -1,0 +1,38 @@
+// The arguments of one command: the text after its name, taken piece by piece.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "value_notation.h"
+
+namespace tolvex {
+
+class Arguments {
+public:
+    // firstColumn: the column of text's first character in what the user wrote.
+    Arguments(std::string_view text, std::size_t firstColumn) : m_text(text), m_firstColumn(firstColumn) { }
+
+    bool AtEnd();
+    // Takes the next word when it is exactly flag (e.g. "--hex").
+    bool TakeFlag(std::string_view flag);
+    // The next blank-separated word; BadInputAt when there is none.
+    std::string TakeWord(std::string_view what);
+    // The rest of the text, without its surrounding blanks.
+    std::string TakeRest();
+    // A value in the value notation; BadInputAt with the column when it is malformed.
+    Bytes TakeValue();
+    // BadInputAt unless everything was taken.
+    void ExpectEnd();
+
+private:
+    void SkipBlanks();
+    std::size_t ColumnAt(std::size_t pos) const { return m_firstColumn + pos; }
+
+    std::string_view m_text;
+    std::size_t m_firstColumn;
+    std::size_t m_pos = 0;
+};
+
+}  // namespace tolvex

@@ -1,0 +1,43 @@
+// Runs driver commands: the lines of a session file, or one command given on
+// the command line. Results go to out, errors to err.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "command_failure.h"
+#include "command_registry.h"
+
+namespace tolvex {
+
+class SessionRunner {
+public:
+    SessionRunner(std::ostream& out, std::ostream& err) : m_context(out), m_err(err) { }
+
+    // One command line; where names it in error messages (e.g. "file:3").
+    ExitStatus RunLine(std::string_view line, const std::string& name);
+    // Every line of a session in turn, up to the first that fails.
+    ExitStatus RunSession(std::istream& in, const std::string& name);
+    // A command given as a program's arguments; columns in errors count in
+    // the arguments after the command's name, joined by blanks.
+    ExitStatus RunArguments(const std::string& command, std::string_view arguments);
+
+private:
+    // What an error message names: a session line ("file:3", columns in the
+    // line) or a command of the program's arguments.
+    struct Where {
+        std::string name;
+        bool inLine;
+    };
+    ExitStatus Run(const Command& command, std::string_view arguments, std::size_t firstColumn, const Where& where);
+    ExitStatus Report(const Where& where, std::size_t column, ExitStatus status, const std::string& message);
+
+    CommandContext m_context;
+    std::ostream& m_err;
+};
+
+// A session line without its comment (from a '#' outside quotes on).
+std::string_view WithoutComment(std::string_view line);
+
+}  // namespace tolvex

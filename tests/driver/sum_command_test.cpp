@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "desktop.h"
+#include "driver/session_runner.h"
+#include "windows.h"
+
+using tolvex::ExitStatus;
+
+namespace {
+
+struct Outcome {
+    ExitStatus status;
+    std::string out;
+    std::string err;
+};
+
+class SumCommand : public ::testing::Test {
+protected:
+    Outcome Line(const std::string& line)
+    {
+        std::ostringstream out, err;
+        tolvex::SessionRunner runner(out, err);
+        ExitStatus status = runner.RunLine(line, "t:1");
+        return { status, out.str(), err.str() };
+    }
+    Outcome Session(const std::string& text)
+    {
+        std::ostringstream out, err;
+        std::istringstream in(text);
+        tolvex::SessionRunner runner(out, err);
+        ExitStatus status = runner.RunSession(in, "s.tolvex");
+        return { status, out.str(), err.str() };
+    }
+
+    desktop::Session m_session;
+};
+
+}  // namespace
+
+TEST_F(SumCommand, PrintsTheSumInTheValueNotation)
+{
+    struct Case {
+        std::string line;
+        std::string out;
+    };
+    const Case cases[] = {
+        { "sum [3, -1.5, float(2.5), [complex(4.0, -9.0), \"7\"], bool(1)]", "9.5\n" },
+        { "sum 5", "5.0\n" },
+        { "sum -5", "0.0\n" },
+        { "sum complex(-1.0, 100.0)", "0.0\n" },
+        { "sum []", "0.0\n" },
+        { "sum \"7\"", "0.0\n" },
+        { "sum [0.1, 0.2]", "0.30000000000000004\n" },
+        { "sum [inf, 1]", "inf\n" },
+        { "sum [2147483647, 2147483647]", "4294967294.0\n" },
+        { "sum", "0.0\n" },  // a null handle
+        { "sum --hex none", "03 00 00 00 00 00 00 00 00 00\n" },
+        { "sum --hex 5", "03 00 00 00 00 00 00 00 14 40\n" },
+        { "  sum   [1, 2]   # a comment", "3.0\n" },
+    };
+    for (const Case& c : cases) {
+        Outcome outcome = Line(c.line);
+        EXPECT_EQ(outcome.status, ExitStatus::Ok) << c.line << ": " << outcome.err;
+        EXPECT_EQ(outcome.out, c.out) << c.line;
+        EXPECT_EQ(outcome.err, "") << c.line;
+    }
+}
+
+// Malformed blocks give a result (the walk keeps what came before the fault).
+TEST_F(SumCommand, MalformedRawBlocksGiveAResult)
+{
+    struct Case {
+        std::string value;
+        std::string out;
+    };
+    const Case cases[] = {
+        { "raw()", "0.0\n" },
+        { "raw(01)", "0.0\n" },
+        { "raw(0C 00 00 00 00 00)", "0.0\n" },
+        { "raw(0B 00 03 00 01 00 02 00 00 00 0C 00 01 00 00 00 01 00 05 00 00 00)", "2.0\n" },
+        { "raw(0B 00 FF 7F 01 00 02 00 00 00)", "2.0\n" },
+        { "raw(0B 00 00 80 01 00 02 00 00 00)", "0.0\n" },
+        { "raw(0B 00 02 00 04 00 FF FF 61 62 01 00 05 00 00 00)", "0.0\n" },
+        { "raw(0B 00 02 00 01 00 07 00 00 00 03 00 00 00)", "7.0\n" },
+        { "[1, raw(0B 00 05 00), 2]", "3.0\n" },
+    };
+    for (const Case& c : cases) {
+        Outcome outcome = Line("sum " + c.value);
+        EXPECT_EQ(outcome.status, ExitStatus::Ok) << c.value << ": " << outcome.err;
+        EXPECT_EQ(outcome.out, c.out) << c.value;
+    }
+}
+
+TEST_F(SumCommand, FreesBothBlocks)
+{
+    Line("sum 1");  // loads VOSKDLL once
+    auto before = desktop::GlobalBlocks().size();
+    EXPECT_EQ(Line("sum [1, 2, [3]]").out, "6.0\n");
+    EXPECT_EQ(desktop::GlobalBlocks().size(), before);
+}
+
+TEST_F(SumCommand, BadNotationSaysWhereAndCallsNothing)
+{
+    struct Case {
+        std::string line;
+        std::string err;
+    };
+    const Case cases[] = {
+        { "sum [1, x]", "tolvex: t:1:9: unknown word 'x'\n" },
+        { "sum --hex [1, 2", "tolvex: t:1:16: unterminated array: expected ',' or ']'\n" },
+        { "sum --hex [1,", "tolvex: t:1:14: expected a value\n" },
+        { "sum 1 2", "tolvex: t:1:7: unexpected '2'\n" },
+        { "sum 5000000000", "tolvex: t:1:5: an integer (write 5.0 for a real) must fit 32 bits signed\n" },
+        { "summ 1", "tolvex: t:1:1: unknown command 'summ'\n" },
+    };
+    for (const Case& c : cases) {
+        Outcome outcome = Line(c.line);
+        EXPECT_EQ(outcome.status, ExitStatus::BadInput) << c.line;
+        EXPECT_EQ(outcome.err, c.err) << c.line;
+        EXPECT_EQ(outcome.out, "") << c.line;
+    }
+    EXPECT_EQ(GetModuleHandle("VOSKDLL"), 0) << "nothing was loaded or called";
+}
+
+TEST_F(SumCommand, ANullResultIsAFailure)
+{
+    Line("sum 1");
+    DWORD inUse = 0;
+    for (const auto& block : desktop::GlobalBlocks())
+        inUse += block.size;
+    desktop::SetGlobalMemoryLimit(inUse);
+    Outcome outcome = Line("sum");
+    EXPECT_EQ(outcome.status, ExitStatus::Failed);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_NE(outcome.err.find("SUMOFPOS gave no block"), std::string::npos) << outcome.err;
+}
+
+TEST_F(SumCommand, SessionsRunLineByLineUpToTheFirstFailure)
+{
+    Outcome outcome = Session("# sums\n\nsum 1   # one\nsum \"#\"\r\nsum [1,\nsum 2\n");
+    EXPECT_EQ(outcome.status, ExitStatus::BadInput);
+    EXPECT_EQ(outcome.out, "1.0\n0.0\n");
+    EXPECT_EQ(outcome.err, "tolvex: s.tolvex:5:8: expected a value\n");
+}
+
+namespace {
+
+struct ProgramRun {
+    int status;
+    std::string out;
+};
+
+// Runs the built tolvex program through the shell, with input (no single
+// quotes in it) on its standard input; standard error joins the output.
+ProgramRun RunTolvex(const std::string& arguments, const std::string& input = "")
+{
+    std::string command = "printf '" + input + "' | " + TOLVEX_PROGRAM + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 256> buffer {};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        out.append(buffer.data(), n);
+    int status = pclose(pipe);
+    return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, out };
+}
+
+}  // namespace
+
+TEST(TolvexProgram, ExitStatusesAndOutput)
+{
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string out;
+    };
+    const Case cases[] = {
+        { "sum '[3, -1.5, float(2.5), [complex(4.0, -9.0), \"7\"], bool(1)]'", 0, "9.5\n" },
+        { "sum --hex none", 0, "03 00 00 00 00 00 00 00 00 00\n" },
+        { "sum '[1, x]'", 2, "tolvex: sum: column 5: unknown word 'x'\n" },
+        { "frobnicate", 2, "tolvex: frobnicate: unknown command (tolvex help lists them)\n" },
+        { "run /nonexistent.tolvex", 2, "tolvex: cannot open session file /nonexistent.tolvex\n" },
+        { "", 2, "usage: tolvex run FILE|-\n       tolvex COMMAND [ARGUMENTS...]   (tolvex help lists the commands)\n" },
+    };
+    for (const Case& c : cases) {
+        ProgramRun run = RunTolvex(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments << ": " << run.out;
+        EXPECT_EQ(run.out, c.out) << c.arguments;
+    }
+
+    ProgramRun fromInput = RunTolvex("run -", "sum 2\\nsum [2, 2]\\n");
+    EXPECT_EQ(fromInput.status, 0);
+    EXPECT_EQ(fromInput.out, "2.0\n4.0\n");
+
+    ProgramRun example = RunTolvex("run " TOLVEX_SOURCE_DIR "/examples/sums.tolvex");
+    EXPECT_EQ(example.status, 0) << example.out;
+    EXPECT_EQ(example.out.rfind("9.5\n", 0), 0u) << example.out;
+}
+
+TEST(SumWithoutVoskdll, AMissingModuleIsAFailure)
+{
+    desktop::BootOptions options;
+    options.modulePath = "/nonexistent";
+    desktop::Session session(options);
+    std::ostringstream out, err;
+    tolvex::SessionRunner runner(out, err);
+    EXPECT_EQ(runner.RunLine("sum 5", "t:1"), ExitStatus::Failed);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str().rfind("tolvex: t:1: cannot load VOSKDLL", 0), 0u) << err.str();
+}

@@ -1,0 +1,166 @@
+#include "user_fixture.h"
+#include "user_sequence.h"
+
+using desktop::SpyEvent;
+using seq::Step;
+
+namespace {
+
+class ShowState : public usertest::Desktop {
+protected:
+    static RECT Rect(HWND hwnd)
+    {
+        RECT rc;
+        GetWindowRect(hwnd, &rc);
+        return rc;
+    }
+};
+
+TEST_F(ShowState, ShowingTheFirstWindowActivatesIt)
+{
+    HWND hwnd = Overlapped("Main");
+    desktop::MessageSpy spy;
+    EXPECT_FALSE(ShowWindow(hwnd, SW_SHOW));
+    seq::Expect(seq::Delivered(spy, {hwnd}), {
+                                                 {hwnd, WM_SHOWWINDOW, SpyEvent::Sent, TRUE},
+                                                 {hwnd, WM_WINDOWPOSCHANGING},
+                                                 {hwnd, WM_ACTIVATEAPP, SpyEvent::Sent, TRUE},
+                                                 {hwnd, WM_NCACTIVATE, SpyEvent::Sent, TRUE},
+                                                 {hwnd, WM_ACTIVATE, SpyEvent::Sent, WA_ACTIVE},
+                                                 {hwnd, WM_SETFOCUS},
+                                                 {hwnd, WM_WINDOWPOSCHANGED},
+                                             });
+    EXPECT_EQ(GetActiveWindow(), hwnd);
+    EXPECT_EQ(GetFocus(), hwnd);
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+}
+
+TEST_F(ShowState, MaximiseFillsTheScreenAndRestoreComesBack)
+{
+    HWND hwnd = Overlapped("Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    desktop::MessageSpy spy;
+    SendMessage(hwnd, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    seq::Expect(seq::Delivered(spy, {hwnd}), {
+                                                 {hwnd, WM_SYSCOMMAND, SpyEvent::Sent, SC_MAXIMIZE},
+                                                 {hwnd, WM_GETMINMAXINFO},
+                                                 {hwnd, WM_WINDOWPOSCHANGING},
+                                                 {hwnd, WM_NCCALCSIZE},
+                                                 {hwnd, WM_WINDOWPOSCHANGED},
+                                                 {hwnd, WM_MOVE},
+                                                 {hwnd, WM_SIZE, SpyEvent::Sent, SIZE_MAXIMIZED},
+                                             });
+    EXPECT_TRUE(IsZoomed(hwnd));
+    const RECT full = Rect(hwnd);
+    EXPECT_EQ(full.left, -4);
+    EXPECT_EQ(full.top, -4);
+    EXPECT_EQ(full.right, 644);
+    EXPECT_EQ(full.bottom, 484);
+
+    spy.Clear();
+    SendMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_FALSE(IsZoomed(hwnd));
+    const RECT normal = Rect(hwnd);
+    EXPECT_EQ(normal.left, 100);
+    EXPECT_EQ(normal.top, 50);
+    EXPECT_EQ(normal.right, 400);
+    EXPECT_EQ(normal.bottom, 250);
+    bool restoredSize = false;
+    for (const auto& r : seq::Delivered(spy, {hwnd}))
+        restoredSize = restoredSize || (r.message == WM_SIZE && r.wParam == SIZE_RESTORED);
+    EXPECT_TRUE(restoredSize);
+}
+
+TEST_F(ShowState, MinimiseMakesAnIconWithItsTitleWindow)
+{
+    HWND other = Overlapped("Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND hwnd = Overlapped("Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    ASSERT_EQ(GetActiveWindow(), hwnd);
+    desktop::MessageSpy spy;
+    SendMessage(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(IsIconic(hwnd));
+    EXPECT_EQ(GetActiveWindow(), other);
+    bool sizedMinimized = false;
+    for (const auto& r : seq::Delivered(spy, {hwnd}))
+        sizedMinimized = sizedMinimized || (r.message == WM_SIZE && r.wParam == SIZE_MINIMIZED);
+    EXPECT_TRUE(sizedMinimized);
+    const RECT icon = Rect(hwnd);
+    EXPECT_EQ(icon.right - icon.left, 32);
+    EXPECT_EQ(icon.bottom - icon.top, 32);
+
+    HWND title = 0;
+    for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        char name[16];
+        GetClassName(w, name, sizeof name);
+        if (lstrcmp(name, "#32772") == 0)
+            title = w;
+    }
+    ASSERT_NE(title, 0);
+    EXPECT_EQ(GetWindow(title, GW_OWNER), hwnd);
+    EXPECT_TRUE(IsWindowVisible(title));
+    char text[16];
+    GetWindowText(title, text, sizeof text);
+    EXPECT_STREQ(text, "Main");
+
+    SendMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_FALSE(IsIconic(hwnd));
+    EXPECT_FALSE(IsWindow(title));
+    EXPECT_EQ(Rect(hwnd).left, 100);
+}
+
+TEST_F(ShowState, AnIconOfAMaximisedWindowRestoresToMaximised)
+{
+    HWND hwnd = Overlapped("Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+    ShowWindow(hwnd, SW_MINIMIZE);
+    EXPECT_TRUE(IsIconic(hwnd));
+    EXPECT_FALSE(IsZoomed(hwnd));
+    ShowWindow(hwnd, SW_RESTORE);
+    EXPECT_TRUE(IsZoomed(hwnd));
+    ShowWindow(hwnd, SW_RESTORE);
+    EXPECT_FALSE(IsZoomed(hwnd));
+    EXPECT_EQ(Rect(hwnd).left, 100);
+}
+
+TEST_F(ShowState, AMaximisedChildFillsItsParentsClientArea)
+{
+    HWND parent = Overlapped("Parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND child = Child(parent, 1, WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME, 10, 10, 50, 50);
+    ShowWindow(child, SW_SHOWMAXIMIZED);
+    RECT client;
+    GetClientRect(parent, &client);
+    POINT origin{0, 0};
+    ClientToScreen(parent, &origin);
+    const RECT rc = Rect(child);
+    EXPECT_EQ(rc.left, origin.x - 4);
+    EXPECT_EQ(rc.top, origin.y - 4);
+    EXPECT_EQ(rc.right - rc.left, client.right + 8);
+    EXPECT_EQ(rc.bottom - rc.top, client.bottom + 8);
+}
+
+TEST_F(ShowState, CloseCommandSendsCloseAndDestroys)
+{
+    HWND hwnd = Overlapped("Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    desktop::MessageSpy spy;
+    SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_FALSE(IsWindow(hwnd));
+    const auto got = seq::Delivered(spy, {hwnd});
+    ASSERT_GE(got.size(), 3u);
+    EXPECT_EQ(got[0].message, (UINT)WM_SYSCOMMAND);
+    EXPECT_EQ(got[1].message, (UINT)WM_CLOSE);
+    EXPECT_EQ(got.back().message, (UINT)WM_NCDESTROY);
+    EXPECT_EQ(GetActiveWindow(), 0);
+}
+
+TEST_F(ShowState, HidingReturnsThePreviousVisibility)
+{
+    HWND hwnd = Overlapped("Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    EXPECT_TRUE(ShowWindow(hwnd, SW_HIDE));
+    EXPECT_FALSE(ShowWindow(hwnd, SW_HIDE));
+    EXPECT_FALSE(IsWindowVisible(hwnd));
+    EXPECT_EQ(GetActiveWindow(), 0);
+    EXPECT_FALSE(ShowWindow(hwnd, SW_SHOWNA));
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+    EXPECT_EQ(GetActiveWindow(), 0);
+}
+
+}  // namespace

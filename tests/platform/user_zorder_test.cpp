@@ -1,0 +1,128 @@
+#include <vector>
+
+#include "user_fixture.h"
+
+namespace {
+
+class ZOrder : public usertest::Desktop {
+protected:
+    // Children of parent from the top of the z-order, by GW_CHILD/GW_HWNDNEXT.
+    static std::vector<HWND> Order(HWND parent)
+    {
+        std::vector<HWND> out;
+        for (HWND w = GetWindow(parent, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
+            out.push_back(w);
+        return out;
+    }
+
+    // The same walked backwards from GW_HWNDLAST, reversed: must agree.
+    static std::vector<HWND> ReverseOrder(HWND parent)
+    {
+        std::vector<HWND> out;
+        HWND first = GetWindow(parent, GW_CHILD);
+        if (!first)
+            return out;
+        for (HWND w = GetWindow(first, GW_HWNDLAST); w; w = GetWindow(w, GW_HWNDPREV))
+            out.insert(out.begin(), w);
+        return out;
+    }
+};
+
+TEST_F(ZOrder, ChildrenStackInCreationOrderTopLevelWindowsOnTop)
+{
+    HWND parent = Overlapped("Parent");
+    HWND a = Child(parent, 1), b = Child(parent, 2), c = Child(parent, 3);
+    EXPECT_EQ(Order(parent), (std::vector<HWND>{a, b, c}));
+    EXPECT_EQ(ReverseOrder(parent), Order(parent));
+    EXPECT_EQ(GetWindow(b, GW_HWNDFIRST), a);
+    EXPECT_EQ(GetWindow(b, GW_HWNDLAST), c);
+    EXPECT_EQ(GetWindow(c, GW_HWNDNEXT), 0);
+    EXPECT_EQ(GetWindow(a, GW_HWNDPREV), 0);
+    EXPECT_EQ(GetWindow(a, GW_CHILD), 0);
+
+    HWND second = Overlapped("Second");
+    EXPECT_EQ(Order(GetDesktopWindow()), (std::vector<HWND>{second, parent}));
+}
+
+TEST_F(ZOrder, TreeLinks)
+{
+    HWND top = Overlapped("Top");
+    HWND child = Child(top, 5);
+    HWND owned = CreateWindow("TestWindow", "Popup", WS_POPUP, 0, 0, 10, 10, child, 0, 0, nullptr);
+    const struct {
+        HWND hwnd;
+        HWND parent;
+        HWND owner;
+        BOOL isChildOfTop;
+    } cases[] = {
+        {top, 0, 0, FALSE},
+        {child, top, 0, TRUE},
+        // A top-level window's owner is the top-level window of the one given.
+        {owned, top, top, FALSE},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetParent(c.hwnd), c.parent) << c.hwnd;
+        EXPECT_EQ(GetWindow(c.hwnd, GW_OWNER), c.owner) << c.hwnd;
+        EXPECT_EQ(IsChild(top, c.hwnd), c.isChildOfTop) << c.hwnd;
+    }
+    EXPECT_EQ(GetWindowWord(child, GWW_ID), 5);
+    char name[16];
+    EXPECT_EQ(GetClassName(GetDesktopWindow(), name, sizeof name), 6);
+    EXPECT_STREQ(name, "#32769");
+    EXPECT_TRUE(IsWindow(GetDesktopWindow()));
+    EXPECT_FALSE(DestroyWindow(GetDesktopWindow()));
+}
+
+TEST_F(ZOrder, SetWindowPosMovesAmongSiblings)
+{
+    HWND parent = Overlapped("Parent");
+    HWND a = Child(parent, 1), b = Child(parent, 2), c = Child(parent, 3);
+    const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    const struct {
+        HWND hwnd;
+        HWND after;
+        std::vector<HWND> order;
+    } steps[] = {
+        {a, HWND_BOTTOM, {b, c, a}},
+        {a, HWND_TOP, {a, b, c}},
+        {a, b, {b, a, c}},
+        {c, b, {b, c, a}},
+        // A child cannot be topmost: it goes to the top.
+        {a, HWND_TOPMOST, {a, b, c}},
+    };
+    for (const auto& s : steps) {
+        SetWindowPos(s.hwnd, s.after, 0, 0, 0, 0, flags);
+        EXPECT_EQ(Order(parent), s.order);
+    }
+    EXPECT_FALSE(GetWindowLong(a, GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
+TEST_F(ZOrder, TopmostWindowsStayAboveTheOthers)
+{
+    HWND a = Overlapped("A"), b = Overlapped("B"), c = Overlapped("C");
+    const HWND desk = GetDesktopWindow();
+    const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    EXPECT_EQ(Order(desk), (std::vector<HWND>{c, b, a}));
+    SetWindowPos(a, HWND_TOPMOST, 0, 0, 0, 0, flags);
+    EXPECT_EQ(Order(desk), (std::vector<HWND>{a, c, b}));
+    EXPECT_TRUE(GetWindowLong(a, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    // HWND_TOP puts a normal window at the top of the normal ones.
+    SetWindowPos(b, HWND_TOP, 0, 0, 0, 0, flags);
+    EXPECT_EQ(Order(desk), (std::vector<HWND>{a, b, c}));
+    // A new window goes to the top of the normal ones; a new topmost one above all.
+    HWND d = Overlapped("D");
+    HWND e = CreateWindowEx(WS_EX_TOPMOST, "TestWindow", "E", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 0, nullptr);
+    EXPECT_EQ(Order(desk), (std::vector<HWND>{e, a, d, b, c}));
+    // HWND_BOTTOM takes a topmost window to the bottom of its group.
+    SetWindowPos(e, HWND_BOTTOM, 0, 0, 0, 0, flags);
+    EXPECT_EQ(Order(desk), (std::vector<HWND>{a, e, d, b, c}));
+    SetWindowPos(a, HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+    EXPECT_EQ(Order(desk), (std::vector<HWND>{e, a, d, b, c}));
+    EXPECT_FALSE(GetWindowLong(a, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    // Placed after a topmost window, a window joins the topmost group.
+    SetWindowPos(c, e, 0, 0, 0, 0, flags);
+    EXPECT_EQ(Order(desk), (std::vector<HWND>{e, c, a, d, b}));
+    EXPECT_TRUE(GetWindowLong(c, GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
+}  // namespace

@@ -249,6 +249,21 @@ TEST_F(Controls, ComboBoxSelectionShowsInItsField)
     EXPECT_EQ(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0), TRUE);
     EXPECT_NE(std::find(m_heard.begin(), m_heard.end(), Command(13, combo, CBN_DROPDOWN)), m_heard.end());
 
+    // The mouse drops the list and picks from it.
+    SendMessage(combo, CB_SHOWDROPDOWN, FALSE, 0);
+    Click(combo);
+    ASSERT_EQ(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0), TRUE);
+    GetWindowRect(combo, &rc);
+    m_heard.clear();
+    desktop::MouseMove(rc.left + 10, rc.bottom + 1 + 8);  // the first row
+    desktop::MouseDown(desktop::MouseButton::Left);
+    desktop::MouseUp(desktop::MouseButton::Left);
+    Pump();
+    EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(Text(combo), "red");
+    EXPECT_EQ(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0), FALSE);
+    EXPECT_EQ(m_heard, (std::vector<Notification>{Command(13, combo, CBN_SELCHANGE), Command(13, combo, CBN_CLOSEUP)}));
+
     // A drop-down combo box types into its edit field.
     const HWND typed = Make("ComboBox", "", CBS_DROPDOWN, 14, 10, 60, 150, 120);
     SetWindowText(typed, "cyan");

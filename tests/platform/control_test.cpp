@@ -227,6 +227,27 @@ TEST_F(Controls, ListBoxStringsSelectionAndNotifications)
     EXPECT_EQ(SendMessage(list, LB_GETTEXT, 9, (LPARAM)text), LB_ERR);
 }
 
+TEST_F(Controls, AListBoxScrollBarCoversTheRowsThatDoNotFit)
+{
+    // 100 pixels high: six rows of 16 show.
+    const HWND list = Make("ListBox", "", WS_VSCROLL, 12, 10, 10, 150, 100);
+    int minPos = -1, maxPos = -1;
+    for (int i = 0; i < 10; ++i)
+        SendMessage(list, LB_ADDSTRING, 0, (LPARAM) "row");
+    GetScrollRange(list, SB_VERT, &minPos, &maxPos);
+    EXPECT_EQ(minPos, 0);
+    EXPECT_EQ(maxPos, 10 - 6);
+    SendMessage(list, WM_VSCROLL, SB_PAGEDOWN, 0);
+    EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 4);  // no further than the last full page
+    EXPECT_EQ(GetScrollPos(list, SB_VERT), 4);
+    SendMessage(list, WM_VSCROLL, SB_LINEUP, 0);
+    EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 3);
+    SendMessage(list, LB_RESETCONTENT, 0, 0);
+    GetScrollRange(list, SB_VERT, &minPos, &maxPos);
+    EXPECT_EQ(maxPos, 0);
+    EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 0);
+}
+
 TEST_F(Controls, ComboBoxSelectionShowsInItsField)
 {
     const HWND combo = Make("ComboBox", "", CBS_DROPDOWNLIST, 13, 10, 10, 150, 120);

@@ -148,3 +148,20 @@ TEST_F(DialogItems, AControlThatCannotBeCreatedFailsTheWholeDialog)
     EXPECT_EQ(DialogBoxIndirectParam(0, global, 0, RecordingProc, 0), -1);
     GlobalFree(global);
 }
+
+TEST_F(DialogItems, TheFocusComesBackToItsControlWhenTheDialogIsActiveAgain)
+{
+    SetActiveWindow(m_dlg);
+    SetFocus(GetDlgItem(m_dlg, 21));
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = "OtherWindow";
+    RegisterClass(&wc);
+    const HWND other = CreateWindow("OtherWindow", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 200, 100, 100, 0,
+                                    0, 0, nullptr);
+    SetActiveWindow(other);
+    EXPECT_EQ(GetActiveWindow(), other);
+    EXPECT_NE(GetFocus(), GetDlgItem(m_dlg, 21));
+    SetActiveWindow(m_dlg);
+    EXPECT_EQ(GetFocus(), GetDlgItem(m_dlg, 21));
+}

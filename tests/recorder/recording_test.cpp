@@ -184,9 +184,9 @@ TEST_F(Recording, AUserSessionInTwoApplications)
     EXPECT_EQ(g_escapeKeyDowns, 0) << "the stop key never reaches the application";
     std::string script = m_recorder.Stop();
     // Menu tracking flushes nothing, so the click before the choice is
-    // written at the next flush, the scroll's. A click in another task's
-    // window activates it: the press is written as a click when the window
-    // comes to the top, and its release finds nothing pending.
+    // written at the next flush, the scroll's. A press in another task's
+    // window activates it before the press is taken; minimising that window
+    // activates Notes again.
     EXPECT_EQ(script,
               "typetext{{\"Notes\",\">appedit\"},16,\"h\",-16,\"i\",13};\r\n"
               "SelectMenu{{\"Notes\"},103};\r\n"
@@ -194,10 +194,11 @@ TEST_F(Recording, AUserSessionInTwoApplications)
               "vscrolllinedown({\"Notes\"});\r\n"
               "vscrollthumb{{\"Notes\"},28%};\r\n"
               "SetWindowRect{{\"Notes\"},{{60,40},{460,340}}};\r\n"
-              "lclick{{\"Other Task\"},{196,106},0};\r\n"
               "BringWindowToTop({\"Other Task\"});\r\n"
+              "lclick{{\"Other Task\"},{196,106},0};\r\n"
               "typetext{{\"Other Task\"},\"x\",-16,\"c\"};\r\n"
-              "minwindow({\"Other Task\"});\r\n");
+              "minwindow({\"Other Task\"});\r\n"
+              "BringWindowToTop({\"Notes\"});\r\n");
     ExpectWellFormed(script);
     EXPECT_EQ(m_recorder.hasDone(), 1) << "until the next recording starts";
 }

@@ -476,3 +476,70 @@ TEST(DriverTask, RecordsUntilTheUserAsksToStop)
 
 }  // namespace
 }  // namespace recorder_test
+
+namespace recorder_test {
+namespace {
+
+HWND g_settings, g_edit, g_list1, g_list2, g_ok, g_bar;
+
+// A window of standard controls in an application task of its own.
+void StartControlsApp()
+{
+    StartApp("SETTINGS", [] {
+        g_settings = CreateWindow("AppWindow", "Settings", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 100, 100, 320, 220, 0,
+                                  0, 0, nullptr);
+        const DWORD child = WS_CHILD | WS_VISIBLE;
+        g_edit = CreateWindow("Edit", "typed", child | WS_BORDER, 10, 10, 120, 24, g_settings, (HMENU)101, 0, nullptr);
+        g_list1 = CreateWindow("ListBox", "", child | WS_BORDER, 10, 40, 100, 60, g_settings, (HMENU)102, 0, nullptr);
+        g_list2 = CreateWindow("ListBox", "", child | WS_BORDER, 120, 40, 100, 60, g_settings, (HMENU)103, 0, nullptr);
+        g_ok = CreateWindow("Button", "&OK", child | BS_PUSHBUTTON, 10, 120, 60, 24, g_settings, (HMENU)IDOK, 0, nullptr);
+        g_bar = CreateWindow("ScrollBar", "", child | SBS_VERT, 260, 10, 17, 100, g_settings, (HMENU)104, 0, nullptr);
+        SetScrollRange(g_bar, SB_CTL, 0, 10, FALSE);
+    });
+    desktop::RunUntilIdle();
+}
+
+POINT OnScreen(HWND hwnd, int x, int y)
+{
+    POINT point = {(SHORT)x, (SHORT)y};
+    ClientToScreen(hwnd, &point);
+    return point;
+}
+
+void ClickAt(HWND hwnd, int x, int y)
+{
+    POINT point = OnScreen(hwnd, x, y);
+    Click(point.x, point.y);
+}
+
+TEST(RecordedControls, ControlsAreNamedByCaptionOrClassAndRank)
+{
+    desktop::Session session;
+    Recorder recorder;
+    recorder.Load();
+    StartControlsApp();
+    ASSERT_EQ(recorder.start(), RECORD_STARTED);
+
+    ClickAt(g_edit, 5, 5);
+    Type("ab");
+    ClickAt(g_list2, 20, 10);
+    ClickAt(g_ok, 30, 12);
+    ClickAt(g_bar, 8, 95);  // the down arrow
+    ClickAt(g_bar, 8, 95);
+
+    // The edit's text and the list boxes are content: class and rank; the
+    // button by its caption; the scroll bar's presses become the parent's
+    // scroll statements, not clicks.
+    std::string script = recorder.Stop();
+    EXPECT_EQ(script,
+              "lclick{{\"Settings\",\">edit\"},{5,5},0};\r\n"
+              "typetext{{\"Settings\",\">edit\"},\"ab\"};\r\n"
+              "lclick{{\"Settings\",\">>listbox\"},{20,10},0};\r\n"
+              "lclick{{\"Settings\",\"OK\"},{30,12},0};\r\n"
+              "vscrolllinedown({\"Settings\"});\r\n"
+              "vscrolllinedown({\"Settings\"});\r\n");
+    ExpectWellFormed(script);
+}
+
+}  // namespace
+}  // namespace recorder_test

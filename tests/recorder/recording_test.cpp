@@ -526,6 +526,8 @@ TEST(RecordedControls, ControlsAreNamedByCaptionOrClassAndRank)
     ClickAt(g_ok, 30, 12);
     ClickAt(g_bar, 8, 95);  // the down arrow
     ClickAt(g_bar, 8, 95);
+    POINT thumb = OnScreen(g_bar, 8, 30), dropped = OnScreen(g_bar, 8, 60);
+    Mouse(desktop::MouseButton::Left, thumb.x, thumb.y, dropped.x, dropped.y);  // the thumb, released at 6 of 0 to 10
 
     // The edit's text and the list boxes are content: class and rank; the
     // button by its caption; the scroll bar's presses become the parent's
@@ -537,7 +539,8 @@ TEST(RecordedControls, ControlsAreNamedByCaptionOrClassAndRank)
               "lclick{{\"Settings\",\">>listbox\"},{20,10},0};\r\n"
               "lclick{{\"Settings\",\"OK\"},{30,12},0};\r\n"
               "vscrolllinedown({\"Settings\"});\r\n"
-              "vscrolllinedown({\"Settings\"});\r\n");
+              "vscrolllinedown({\"Settings\"});\r\n"
+              "vscrollthumb{{\"Settings\"},60%};\r\n");
     ExpectWellFormed(script);
 }
 

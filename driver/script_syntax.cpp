@@ -106,6 +106,7 @@ public:
 
     bool ReadStatement(size_t pos, Statement& out, const Next& next)
     {
+        m_readings = 0;  // the budget is per statement
         size_t end = pos;
         while (end < m_text.size() && std::isalpha((unsigned char)m_text[end]))
             end++;

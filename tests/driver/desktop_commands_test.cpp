@@ -246,7 +246,8 @@ TEST_F(DesktopCommands, HeldKeysRepeatAndAltGivesSystemKeys)
         rest.emplace_back(keys[i].message, keys[i].wParam);
     EXPECT_EQ(rest,
         (std::vector<std::pair<UINT, WPARAM>> { { WM_SYSKEYDOWN, VK_MENU }, { WM_SYSKEYDOWN, 'X' },
-            { WM_SYSKEYUP, 'X' }, { WM_SYSKEYUP, VK_MENU } }));
+            { WM_SYSKEYUP, 'X' }, { WM_KEYUP, VK_MENU } }))
+        << "Alt released after a combination is a plain key-up";
 }
 
 TEST_F(DesktopCommands, WaitLetsTimersFireAsOftenAsTheTimePassing)

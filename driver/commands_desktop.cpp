@@ -319,7 +319,8 @@ void ListWindow(std::ostream& out, const desktop::WindowInfo& window, int depth)
 {
     out << std::string((std::size_t)depth * 2, ' ') << Hex(window.hwnd) << ' ' << Quoted(window.className) << ' '
         << Quoted(window.text) << " (" << window.rect.left << ',' << window.rect.top << ")-(" << window.rect.right
-        << ',' << window.rect.bottom << ')' << ((window.style & WS_VISIBLE) ? "" : " hidden") << '\n';
+        << ',' << window.rect.bottom << ')' << ((window.style & WS_VISIBLE) ? "" : " hidden")
+        << (window.hwnd == GetActiveWindow() ? " active" : "") << (window.hwnd == GetFocus() ? " focus" : "") << '\n';
     for (const desktop::WindowInfo& child : window.children)
         ListWindow(out, child, depth + 1);
 }
@@ -350,7 +351,7 @@ const CommandRegistration kType { "type", "\"TEXT\"",
 const CommandRegistration kWait { "wait", "MS", "lets MS milliseconds of the virtual clock pass", RunWait };
 const CommandRegistration kScreen { "screen", "", "the whole screen as text", RunScreen };
 const CommandRegistration kWindows { "windows", "",
-    "the window tree below the desktop: handle, class, caption and screen rectangle of each window", RunWindows };
+    "the window tree below the desktop: handle, class, caption and screen rectangle of each window,\n    marked hidden, active, focus", RunWindows };
 
 }  // namespace
 

@@ -280,7 +280,7 @@ TEST_F(DesktopCommands, WindowsShowsTheTreeInZOrder)
     EXPECT_EQ(outcome.status, ExitStatus::Ok) << outcome.err;
     char expected[512];
     std::snprintf(expected, sizeof expected,
-        "0x%04X \"Target\" \"Target\" (100,50)-(400,250)\n"
+        "0x%04X \"Target\" \"Target\" (100,50)-(400,250) active focus\n"
         "  0x%04X \"Button\" \"OK\" (%d,%d)-(%d,%d)\n"
         "  0x%04X \"Static\" \"\" (%d,%d)-(%d,%d) hidden\n",
         m_target, m_button, m_origin.x + 200, m_origin.y + 130, m_origin.x + 280, m_origin.y + 154,

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "desktop.h"
+#include "driver/script_syntax.h"
 #include "driver/session_runner.h"
+#include "driver/value_notation.h"
 #include "kernel/scheduler.h"
 #include "windows.h"
 
@@ -350,6 +353,39 @@ TEST_F(DesktopCommands, AButtonThatIsDownCannotBePressedAgain)
         EXPECT_EQ(outcome.err, "tolvex: t:1: the left button is already down\n") << line;
     }
     EXPECT_EQ(Run("press right\nrelease right\nrelease left\n").status, ExitStatus::Ok);
+}
+
+// An example session in a desktop of its own, as tolvex runs it.
+std::string RunExample(const std::string& name)
+{
+    desktop::BootOptions options;
+    options.hostName = "TOLVEX";
+    desktop::Session session(options);
+    std::ifstream file(std::string(TOLVEX_SOURCE_DIR) + "/examples/" + name);
+    std::ostringstream out, err;
+    tolvex::SessionRunner runner(out, err);
+    EXPECT_EQ(runner.RunSession(file, name), ExitStatus::Ok) << err.str();
+    return out.str();
+}
+
+TEST(RecordKerdaneExample, RecordsTheSameWellFormedScriptEveryRun)
+{
+    const std::string first = RunExample("record_kerdane.tolvex");
+    EXPECT_EQ(RunExample("record_kerdane.tolvex"), first);
+
+    ASSERT_EQ(first.rfind("1\n", 0), 0u) << "HASDONE saw Shift+Esc: " << first;
+    const tolvex::ParsedValue script = tolvex::ParseWholeValue(first.substr(2, first.size() - 3));
+    ASSERT_TRUE(script) << first;
+    ASSERT_GE(script.block.size(), 4u);
+    ASSERT_EQ(script.block[0], 4) << "the script is a text value";
+    const std::string text(script.block.begin() + 4, script.block.begin() + 4 + (script.block[2] | script.block[3] << 8));
+    tolvex::SyntaxError error;
+    EXPECT_TRUE(tolvex::ParseScript(text, &error)) << error.message << " at " << error.offset << ": " << text;
+    for (const char* statement : {
+             "ldoubleclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{96,108},0};\r\n",
+             "maxwindow({\"Kerdane Windows Application\"});\r\n",
+         })
+        EXPECT_NE(text.find(statement), std::string::npos) << statement << " in " << text;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -239,17 +240,22 @@ void RunKey(CommandContext&, Arguments& args)
     desktop::RunUntilIdle();
 }
 
+// A text value block: the tag, the 16-bit length, the characters and a pad
+// byte to an even size.
+constexpr std::uint8_t kTextTag = 4;
+constexpr std::size_t kTextHeader = 4;
+
 // The text of a quoted value, with the value notation's escapes.
 std::string TakeText(Arguments& args)
 {
     if (args.AtEnd())
         Bad("expected a text in quotes");
     const Bytes block = args.TakeValue();
-    // A text value: tag 4, its 16-bit length, the characters.
-    if (block.size() < 4 || block[0] != 4 || block[1] != 0)
+    if (block.size() < kTextHeader || block[0] != kTextTag || block[1] != 0)
         Bad("type takes a text in quotes");
     const std::size_t length = block[2] | (std::size_t)block[3] << 8;
-    return std::string(block.begin() + 4, block.begin() + 4 + (std::ptrdiff_t)length);
+    const auto text = block.begin() + kTextHeader;
+    return std::string(text, text + (std::ptrdiff_t)std::min(length, block.size() - kTextHeader));
 }
 
 std::string Escaped(unsigned char c)
@@ -300,7 +306,7 @@ void RunScreen(CommandContext& context, Arguments& args)
 std::string Quoted(const std::string& text)
 {
     const std::size_t length = std::min<std::size_t>(text.size(), 0xFFFF);
-    Bytes value = { 4, 0, (std::uint8_t)(length & 0xFF), (std::uint8_t)(length >> 8) };
+    Bytes value = { kTextTag, 0, (std::uint8_t)(length & 0xFF), (std::uint8_t)(length >> 8) };
     value.insert(value.end(), text.begin(), text.begin() + (std::ptrdiff_t)length);
     if (length % 2)
         value.push_back(0);

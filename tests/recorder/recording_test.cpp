@@ -546,3 +546,43 @@ TEST(RecordedControls, ControlsAreNamedByCaptionOrClassAndRank)
 
 }  // namespace
 }  // namespace recorder_test
+
+namespace recorder_test {
+namespace {
+
+// KERDANE's view: the window that carries a script name.
+BOOL CALLBACK FindNamedChild(HWND hwnd, LPARAM found)
+{
+    if (GetProp(hwnd, MAKEINTATOM(GlobalFindAtom("TolvexName"))))
+        *(HWND*)found = hwnd;
+    return TRUE;
+}
+
+TEST(RecordedKerdane, TheViewIsNamedByItsScriptName)
+{
+    desktop::Session session;
+    Recorder recorder;
+    recorder.Load();
+    ASSERT_GE(desktop::StartProgram("KERDANE"), HINSTANCE_ERROR) << desktop::LastModuleError();
+    desktop::RunUntilIdle();
+    HWND frame = FindWindow(nullptr, "Kerdane Windows Application - Untitled");
+    ASSERT_NE(frame, 0);
+    HWND view = 0;
+    EnumChildWindows(frame, FindNamedChild, (LPARAM)&view);
+    ASSERT_NE(view, 0);
+
+    ASSERT_EQ(recorder.start(), RECORD_STARTED);
+    ClickAt(view, 20, 30);
+    Type("Go");
+    StopKey();
+    EXPECT_EQ(recorder.hasDone(), 1);
+    // The frame keeps the focus, so the typing is the frame's.
+    std::string script = recorder.Stop();
+    EXPECT_EQ(script,
+              "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{20,30},0};\r\n"
+              "typetext{{\"Kerdane Windows Application\"},16,\"g\",-16,\"o\",-16};\r\n");
+    ExpectWellFormed(script);
+}
+
+}  // namespace
+}  // namespace recorder_test

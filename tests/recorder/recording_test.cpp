@@ -56,14 +56,18 @@ struct Recorder {
     UNDORECORDPROC stop = nullptr;
     HASDONEPROC hasDone = nullptr;
 
-    void Load()
+    // False, with the reason reported, when the library or an export is missing.
+    bool Load()
     {
         library = LoadLibrary("TOLVEXDLL");
-        ASSERT_GE(library, HINSTANCE_ERROR) << desktop::LastModuleError();
+        EXPECT_GE(library, HINSTANCE_ERROR) << desktop::LastModuleError();
+        if (library < HINSTANCE_ERROR)
+            return false;
         start = (DORECORDPROC)(void (*)(void))GetProcAddress(library, "DORECORD");
         stop = (UNDORECORDPROC)(void (*)(void))GetProcAddress(library, "UNDORECORD");
         hasDone = (HASDONEPROC)(void (*)(void))GetProcAddress(library, "HASDONE");
-        ASSERT_TRUE(start && stop && hasDone);
+        EXPECT_TRUE(start && stop && hasDone);
+        return start && stop && hasDone;
     }
 
     // The script handed over, checked as the driver relies on it: a block of
@@ -95,7 +99,7 @@ protected:
     void SetUp() override
     {
         g_escapeKeyDowns = 0;
-        m_recorder.Load();
+        ASSERT_TRUE(m_recorder.Load());
     }
 
     desktop::Session m_session;
@@ -383,7 +387,7 @@ TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
         SCOPED_TRACE(c.name);
         desktop::Session session;
         Recorder recorder;
-        recorder.Load();
+        ASSERT_TRUE(recorder.Load());
         StartTwoApps();
         ASSERT_EQ(recorder.start(), RECORD_STARTED);
         c.act();
@@ -516,7 +520,7 @@ TEST(RecordedControls, ControlsAreNamedByCaptionOrClassAndRank)
 {
     desktop::Session session;
     Recorder recorder;
-    recorder.Load();
+    ASSERT_TRUE(recorder.Load());
     StartControlsApp();
     ASSERT_EQ(recorder.start(), RECORD_STARTED);
 
@@ -562,7 +566,7 @@ TEST(RecordedKerdane, TheViewIsNamedByItsScriptName)
 {
     desktop::Session session;
     Recorder recorder;
-    recorder.Load();
+    ASSERT_TRUE(recorder.Load());
     ASSERT_GE(desktop::StartProgram("KERDANE"), HINSTANCE_ERROR) << desktop::LastModuleError();
     desktop::RunUntilIdle();
     HWND frame = FindWindow(nullptr, "Kerdane Windows Application - Untitled");

@@ -56,14 +56,18 @@ struct Recorder {
     UNDORECORDPROC stop = nullptr;
     HASDONEPROC hasDone = nullptr;
 
-    void Load()
+    // False, with the reason reported, when the library or an export is missing.
+    bool Load()
     {
         library = LoadLibrary("TOLVEXDLL");
-        ASSERT_GE(library, HINSTANCE_ERROR) << desktop::LastModuleError();
+        EXPECT_GE(library, HINSTANCE_ERROR) << desktop::LastModuleError();
+        if (library < HINSTANCE_ERROR)
+            return false;
         start = (DORECORDPROC)(void (*)(void))GetProcAddress(library, "DORECORD");
         stop = (UNDORECORDPROC)(void (*)(void))GetProcAddress(library, "UNDORECORD");
         hasDone = (HASDONEPROC)(void (*)(void))GetProcAddress(library, "HASDONE");
-        ASSERT_TRUE(start && stop && hasDone);
+        EXPECT_TRUE(start && stop && hasDone);
+        return start && stop && hasDone;
     }
 
     // The script handed over, checked as the driver relies on it: a block of
@@ -95,7 +99,7 @@ protected:
     void SetUp() override
     {
         g_escapeKeyDowns = 0;
-        m_recorder.Load();
+        ASSERT_TRUE(m_recorder.Load());
     }
 
     desktop::Session m_session;
@@ -383,7 +387,7 @@ TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
         SCOPED_TRACE(c.name);
         desktop::Session session;
         Recorder recorder;
-        recorder.Load();
+        ASSERT_TRUE(recorder.Load());
         StartTwoApps();
         ASSERT_EQ(recorder.start(), RECORD_STARTED);
         c.act();
@@ -516,7 +520,7 @@ TEST(RecordedControls, ControlsAreNamedByCaptionOrClassAndRank)
 {
     desktop::Session session;
     Recorder recorder;
-    recorder.Load();
+    ASSERT_TRUE(recorder.Load());
     StartControlsApp();
     ASSERT_EQ(recorder.start(), RECORD_STARTED);
 
@@ -541,6 +545,46 @@ TEST(RecordedControls, ControlsAreNamedByCaptionOrClassAndRank)
               "vscrolllinedown({\"Settings\"});\r\n"
               "vscrolllinedown({\"Settings\"});\r\n"
               "vscrollthumb{{\"Settings\"},60%};\r\n");
+    ExpectWellFormed(script);
+}
+
+}  // namespace
+}  // namespace recorder_test
+
+namespace recorder_test {
+namespace {
+
+// KERDANE's view: the window that carries a script name.
+BOOL CALLBACK FindNamedChild(HWND hwnd, LPARAM found)
+{
+    if (GetProp(hwnd, MAKEINTATOM(GlobalFindAtom("TolvexName"))))
+        *(HWND*)found = hwnd;
+    return TRUE;
+}
+
+TEST(RecordedKerdane, TheViewIsNamedByItsScriptName)
+{
+    desktop::Session session;
+    Recorder recorder;
+    ASSERT_TRUE(recorder.Load());
+    ASSERT_GE(desktop::StartProgram("KERDANE"), HINSTANCE_ERROR) << desktop::LastModuleError();
+    desktop::RunUntilIdle();
+    HWND frame = FindWindow(nullptr, "Kerdane Windows Application - Untitled");
+    ASSERT_NE(frame, 0);
+    HWND view = 0;
+    EnumChildWindows(frame, FindNamedChild, (LPARAM)&view);
+    ASSERT_NE(view, 0);
+
+    ASSERT_EQ(recorder.start(), RECORD_STARTED);
+    ClickAt(view, 20, 30);
+    Type("Go");
+    StopKey();
+    EXPECT_EQ(recorder.hasDone(), 1);
+    // The frame keeps the focus, so the typing is the frame's.
+    std::string script = recorder.Stop();
+    EXPECT_EQ(script,
+              "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{20,30},0};\r\n"
+              "typetext{{\"Kerdane Windows Application\"},16,\"g\",-16,\"o\",-16};\r\n");
     ExpectWellFormed(script);
 }
 

@@ -15,6 +15,8 @@
 #include "command_registry.h"
 #include "desktop.h"
 #include "value_notation.h"
+#include "window_designator.h"
+#include "../recorder/window_designator.h"
 
 namespace tolvex {
 
@@ -320,10 +322,32 @@ std::string Hex(unsigned value)
     return text;
 }
 
+// The window's designator as the recorder writes it.
+std::string Designator(HWND hwnd)
+{
+    std::string designator(DESIGNATOR_SIZE, '\0');
+    DescribeWindow(hwnd, designator.data(), DESIGNATOR_SIZE);
+    designator.resize(designator.find('\0'));
+    return designator;
+}
+
+// Whether the designator leads back to this window alone (an ambiguous one,
+// or one whose caption the grammar cannot carry, does not).
+bool Names(const std::string& designator, HWND hwnd)
+{
+    try {
+        return ResolveDesignator(designator) == hwnd;
+    } catch (const CommandFailure&) {
+        return false;
+    }
+}
+
 // One line per window, its children below it and indented, in z-order.
 void ListWindow(std::ostream& out, const desktop::WindowInfo& window, int depth)
 {
-    out << std::string((std::size_t)depth * 2, ' ') << Hex(window.hwnd) << ' ' << Quoted(window.className) << ' '
+    const std::string designator = Designator(window.hwnd);
+    out << std::string((std::size_t)depth * 2, ' ') << designator << (Names(designator, window.hwnd) ? "" : " (unresolvable)")
+        << ' ' << Hex(window.hwnd) << ' ' << Quoted(window.className) << ' '
         << Quoted(window.text) << " (" << window.rect.left << ',' << window.rect.top << ")-(" << window.rect.right
         << ',' << window.rect.bottom << ')' << ((window.style & WS_VISIBLE) ? "" : " hidden")
         << (window.hwnd == GetActiveWindow() ? " active" : "") << (window.hwnd == GetFocus() ? " focus" : "") << '\n';
@@ -357,7 +381,7 @@ const CommandRegistration kType { "type", "\"TEXT\"",
 const CommandRegistration kWait { "wait", "MS", "lets MS milliseconds of the virtual clock pass", RunWait };
 const CommandRegistration kScreen { "screen", "", "the whole screen as text", RunScreen };
 const CommandRegistration kWindows { "windows", "",
-    "the window tree below the desktop: handle, class, caption and screen rectangle of each window,\n    marked hidden, active, focus", RunWindows };
+    "the window tree below the desktop: each window's designator, handle, class, caption and screen\n    rectangle, marked hidden, active, focus", RunWindows };
 
 }  // namespace
 

@@ -277,15 +277,15 @@ TEST_F(DesktopCommands, ScreenShowsTheWholeScreen)
     EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), desktop::kScreenRows);
 }
 
-TEST_F(DesktopCommands, WindowsShowsTheTreeInZOrder)
+TEST_F(DesktopCommands, WindowsShowsTheTreeWithDesignatorsInZOrder)
 {
     Outcome outcome = Run("windows\n");
     EXPECT_EQ(outcome.status, ExitStatus::Ok) << outcome.err;
     char expected[512];
     std::snprintf(expected, sizeof expected,
-        "0x%04X \"Target\" \"Target\" (100,50)-(400,250) active focus\n"
-        "  0x%04X \"Button\" \"OK\" (%d,%d)-(%d,%d)\n"
-        "  0x%04X \"Static\" \"\" (%d,%d)-(%d,%d) hidden\n",
+        "{\"Target\"} 0x%04X \"Target\" \"Target\" (100,50)-(400,250) active focus\n"
+        "  {\"Target\",\"OK\"} 0x%04X \"Button\" \"OK\" (%d,%d)-(%d,%d)\n"
+        "  {\"Target\",\">static\"} 0x%04X \"Static\" \"\" (%d,%d)-(%d,%d) hidden\n",
         m_target, m_button, m_origin.x + 200, m_origin.y + 130, m_origin.x + 280, m_origin.y + 154,
         GetWindow(m_button, GW_HWNDNEXT), m_origin.x + 10, m_origin.y + 40, m_origin.x + 90, m_origin.y + 56);
     EXPECT_EQ(outcome.out, expected);
@@ -293,6 +293,21 @@ TEST_F(DesktopCommands, WindowsShowsTheTreeInZOrder)
     SetWindowText(m_button, "Say \"yes\"\t");
     EXPECT_NE(Run("windows\n").out.find(" \"Button\" \"Say \\\"yes\\\"\\t\" "), std::string::npos)
         << "texts are shown in the value notation";
+}
+
+TEST_F(DesktopCommands, WindowsMarksDesignatorsThatNameNoWindowAlone)
+{
+    HWND twin = CreateWindow("Button", "Target", WS_POPUP | WS_VISIBLE, 0, 0, 50, 20, 0, 0, 0, nullptr);
+    ASSERT_NE(twin, 0);
+    std::istringstream lines(Run("windows\n").out);
+    std::vector<std::string> designators;
+    for (std::string line; std::getline(lines, line);)
+        designators.push_back(line.substr(0, line.find(" 0x")));
+    EXPECT_EQ(designators,
+        (std::vector<std::string> { "{\"Target\"} (unresolvable)", "{\"Target\"} (unresolvable)",
+            "  {\"Target\",\"OK\"} (unresolvable)", "  {\"Target\",\">static\"} (unresolvable)" }));
+    DestroyWindow(twin);
+    EXPECT_EQ(Run("windows\n").out.find("unresolvable"), std::string::npos);
 }
 
 TEST_F(DesktopCommands, BadInputNamesTheWordAndGivesNoInput)

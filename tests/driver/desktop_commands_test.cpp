@@ -388,8 +388,11 @@ TEST(RecordKerdaneExample, RecordsTheSameWellFormedScriptEveryRun)
     const std::string first = RunExample("record_kerdane.tolvex");
     EXPECT_EQ(RunExample("record_kerdane.tolvex"), first);
 
-    ASSERT_EQ(first.rfind("1\n", 0), 0u) << "HASDONE saw Shift+Esc: " << first;
-    const tolvex::ParsedValue script = tolvex::ParseWholeValue(first.substr(2, first.size() - 3));
+    EXPECT_EQ(first.rfind("{\"Kerdane Windows Application\"} ", 0), 0u) << "the windows first: " << first;
+    const std::size_t hasDone = first.rfind("\n1\n\"");
+    ASSERT_NE(hasDone, std::string::npos) << "HASDONE saw Shift+Esc: " << first;
+    const std::size_t scriptAt = hasDone + 3;
+    const tolvex::ParsedValue script = tolvex::ParseWholeValue(first.substr(scriptAt, first.size() - scriptAt - 1));
     ASSERT_TRUE(script) << first;
     ASSERT_GE(script.block.size(), 4u);
     ASSERT_EQ(script.block[0], 4) << "the script is a text value";

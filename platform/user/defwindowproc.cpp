@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "frame.h"
+#include "menu_tracking.h"
 #include "metrics.h"
 #include "tracking.h"
 #include "user_state.h"
@@ -53,6 +54,12 @@ LRESULT SysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
     case SC_SIZE:
         TrackMoveSize(hwnd, (int)(wParam & 0x000F) + HTLEFT - 1, at);
         break;
+    case SC_MOUSEMENU:
+        TrackMenuWithMouse(hwnd, (int)(wParam & 0x000F), at);
+        break;
+    case SC_KEYMENU:
+        TrackMenuWithKeyboard(hwnd, (char)LOWORD((DWORD)lParam));
+        break;
     case SC_VSCROLL:
     case SC_HSCROLL: {
         const bool vertical = (wParam & 0xFFF0) == SC_VSCROLL;
@@ -98,6 +105,15 @@ void WindowPosChanged(HWND hwnd, const WINDOWPOS* pos)
     }
 }
 
+// The window whose menu the keyboard opens: the top-level window of hwnd.
+HWND MenuWindow(HWND hwnd)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    while (w && (w->style & WS_CHILD) && FindWindowRecord(w->parent))
+        w = FindWindowRecord(w->parent);
+    return w ? w->hwnd : hwnd;
+}
+
 // A press on the frame starts what that part does, through WM_SYSCOMMAND
 // where Windows sends one.
 LRESULT NcButtonDown(HWND hwnd, const Window& w, int hit, LPARAM lParam)
@@ -110,6 +126,10 @@ LRESULT NcButtonDown(HWND hwnd, const Window& w, int hit, LPARAM lParam)
     case HTMINBUTTON:
     case HTMAXBUTTON:
         TrackCaptionButton(hwnd, hit);
+        break;
+    case HTMENU:
+    case HTSYSMENU:
+        SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + hit, lParam);
         break;
     case HTVSCROLL:
         SendMessage(hwnd, WM_SYSCOMMAND, SC_VSCROLL + HTVSCROLL, lParam);
@@ -208,9 +228,21 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_QUERYOPEN:
         return TRUE;
     case WM_SYSKEYDOWN:
-        // Alt+F4 closes the active window.
+        // Alt+F4 closes the active window; F10 enters the menu bar.
         if (wParam == VK_F4 && (HIWORD((DWORD)lParam) & 0x2000))
             SendMessage(GetActiveWindow() ? GetActiveWindow() : hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        else if (wParam == VK_F10)
+            SendMessage(MenuWindow(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+        return 0;
+    case WM_SYSKEYUP:
+        // Alt pressed and released alone enters the menu bar.
+        if (wParam == VK_MENU)
+            SendMessage(MenuWindow(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+        return 0;
+    case WM_SYSCHAR:
+        // Alt and a letter opens the menu that letter names.
+        if ((HIWORD((DWORD)lParam) & 0x2000) && wParam != VK_RETURN && wParam != VK_ESCAPE)
+            SendMessage(MenuWindow(hwnd), WM_SYSCOMMAND, SC_KEYMENU, (LPARAM)wParam);
         return 0;
     case WM_CTLCOLOR:
         SetBkColor((HDC)wParam, GetSysColor(COLOR_WINDOW));

@@ -3,6 +3,7 @@
 
 #include "classes.h"
 #include "gdi/gdi.h"
+#include "menus.h"
 #include "metrics.h"
 #include "user_state.h"
 #include "window_ops.h"
@@ -143,9 +144,14 @@ void FreeWindow(HWND hwnd)
         state->capture = 0;
     for (auto& [task, queue] : state->queues)
         std::erase_if(queue->posted, [&](const MSG& m) { return m.hwnd == hwnd; });
+    // A top-level window's menu and its system-menu copy go with it.
+    const HMENU menu = (w->style & WS_CHILD) ? 0 : w->idOrMenu;
     UnlinkWindow(*w);
     ForgetWindowResources(*w);
     state->windows.Remove(hwnd);
+    ForgetWindowMenus(hwnd);
+    if (menu)
+        DestroyMenu(menu);
 }
 
 }  // namespace

@@ -81,8 +81,9 @@ bool IsShowing(const Window& w);
 // the characters copied.
 int CopyText(const std::string& text, LPSTR buffer, int cb);
 
-// The 32-bit value that stands for a window procedure, and back; a value
-// that is no token is taken as the procedure's own address.
+// The 32-bit value that stands for a window procedure, and back. A value
+// that is no token is a procedure's address cut to 32 bits ((LONG)proc),
+// found again in the loaded code; 0 when it is none.
 LONG ProcToken(WNDPROC proc);
 WNDPROC ProcFromValue(std::intptr_t value);
 

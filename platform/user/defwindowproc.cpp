@@ -105,6 +105,23 @@ void WindowPosChanged(HWND hwnd, const WINDOWPOS* pos)
     }
 }
 
+// A new size of a window that can be sized or is overlapped stays within the
+// limits the window gives in WM_GETMINMAXINFO.
+void KeepWithinLimits(HWND hwnd, WINDOWPOS* pos)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    // Minimising and maximising asked for the limits already.
+    if (!pos || !w || (pos->flags & SWP_NOSIZE) || (w->style & (WS_MINIMIZE | WS_MAXIMIZE)))
+        return;
+    if (!(w->style & WS_THICKFRAME) && (w->style & (WS_POPUP | WS_CHILD)))
+        return;
+    const MINMAXINFO info = AskMinMaxInfo(hwnd);
+    pos->cx = std::min(pos->cx, info.ptMaxTrackSize.x);
+    pos->cy = std::min(pos->cy, info.ptMaxTrackSize.y);
+    pos->cx = std::max(pos->cx, info.ptMinTrackSize.x);
+    pos->cy = std::max(pos->cy, info.ptMinTrackSize.y);
+}
+
 // The window whose menu the keyboard opens: the top-level window of hwnd.
 HWND MenuWindow(HWND hwnd)
 {
@@ -160,11 +177,15 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return TRUE;
     }
     case WM_NCCALCSIZE: {
+        // An icon has no frame: its client area is the whole icon.
         RECT* rc = (RECT*)lParam;
-        if (rc)
+        if (rc && !(w->style & WS_MINIMIZE))
             *rc = ClientFromWindow(*rc, w->style, w->exStyle, HasMenuBar(w->style, w->idOrMenu));
         return 0;
     }
+    case WM_WINDOWPOSCHANGING:
+        KeepWithinLimits(hwnd, (WINDOWPOS*)lParam);
+        return 0;
     case WM_SETTEXT:
         SetText(*w, (LPCSTR)lParam);
         return TRUE;

@@ -88,7 +88,7 @@ LONG ProcToken(WNDPROC proc);
 WNDPROC ProcFromValue(std::intptr_t value);
 
 // Calls the window procedure as SendMessage does (hooks, spy), in the
-// current task.
-LRESULT CallWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// current task; sentByThisTask says whether the sender is that task.
+LRESULT CallWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool sentByThisTask);
 
 }  // namespace win16::user

@@ -225,12 +225,7 @@ HWND WINAPI CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, D
     cs.dwExStyle = exStyle;
 
     if ((style & WS_THICKFRAME) || !(style & (WS_POPUP | WS_CHILD))) {
-        MINMAXINFO info{};
-        info.ptMaxSize = POINT{(SHORT)cs.cx, (SHORT)cs.cy};
-        info.ptMinTrackSize = POINT{metrics::kMinTrackWidth, metrics::kMinTrackHeight};
-        info.ptMaxTrackSize = POINT{(SHORT)(metrics::kScreenWidth + 2 * metrics::kSizingFrame),
-                                    (SHORT)(metrics::kScreenHeight + 2 * metrics::kSizingFrame)};
-        SendMessage(hwnd, WM_GETMINMAXINFO, 0, (LPARAM)&info);
+        const MINMAXINFO info = AskMinMaxInfo(hwnd);
         if ((w = FindWindowRecord(hwnd)) == nullptr)
             return 0;
         const SHORT newCx = std::min(cs.cx, info.ptMaxTrackSize.x);

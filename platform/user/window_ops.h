@@ -28,6 +28,10 @@ void ActivateOtherWindow(HWND leaving, bool leavingMayStay = false);
 // Painting.
 void InvalidateWindow(Window& w, const RECT* rc, bool erase);
 
+// What a window may size to: the defaults for its place, then what it
+// answers to WM_GETMINMAXINFO.
+MINMAXINFO AskMinMaxInfo(HWND hwnd);
+
 // Icon title windows of minimised top-level windows.
 void ShowIconTitle(Window& w);
 void DestroyIconTitle(Window& w);

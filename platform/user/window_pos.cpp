@@ -21,7 +21,10 @@ void CalcClientRect(Window& w, bool sendMessage)
                              (SHORT)(rc.right - again->rect.left), (SHORT)(rc.bottom - again->rect.top)};
         return;
     }
-    rc = ClientFromWindow(w.rect, w.style, w.exStyle, HasMenuBar(w.style, w.idOrMenu));
+    if (w.style & WS_MINIMIZE)
+        rc = w.rect;
+    else
+        rc = ClientFromWindow(w.rect, w.style, w.exStyle, HasMenuBar(w.style, w.idOrMenu));
     w.client = RECT{(SHORT)(rc.left - w.rect.left), (SHORT)(rc.top - w.rect.top), (SHORT)(rc.right - w.rect.left),
                     (SHORT)(rc.bottom - w.rect.top)};
 }

@@ -67,7 +67,34 @@ void FixupFlags(const Window& w, WINDOWPOS& pos)
         pos.flags |= SWP_NOZORDER;
 }
 
-void ApplyZOrder(Window& w, HWND after)
+bool IsOwnedBy(const Window& w, HWND owner)
+{
+    for (const Window* o = FindWindowRecord(w.owner); o; o = FindWindowRecord(o->owner))
+        if (o->hwnd == owner)
+            return true;
+    return false;
+}
+
+// Visible windows owned by w keep their places right above it, in their order.
+void BringOwnedAlong(const Window& w)
+{
+    Window* parent = FindWindowRecord(w.parent);
+    if (!parent || !IsTopLevel(w))
+        return;
+    auto& list = parent->children;
+    std::vector<HWND> owned;
+    for (HWND h : list) {
+        const Window* o = FindWindowRecord(h);
+        if (IsOwnedBy(*o, w.hwnd) && (o->style & WS_VISIBLE) && IsTopmost(*o) == IsTopmost(w))
+            owned.push_back(h);
+    }
+    if (owned.empty())
+        return;
+    std::erase_if(list, [&](HWND h) { return std::find(owned.begin(), owned.end(), h) != owned.end(); });
+    list.insert(std::find(list.begin(), list.end(), w.hwnd), owned.begin(), owned.end());
+}
+
+void ApplyZOrder(Window& w, HWND after, bool withOwned)
 {
     if (after == HWND_TOPMOST) {
         if (IsTopLevel(w))
@@ -91,6 +118,8 @@ void ApplyZOrder(Window& w, HWND after)
         }
         LinkWindow(w, after);
     }
+    if (withOwned)
+        BringOwnedAlong(w);
 }
 
 }  // namespace
@@ -134,7 +163,7 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
                          (SHORT)(c.bottom - w->rect.top)};
     }
     if (!(pos.flags & SWP_NOZORDER))
-        ApplyZOrder(*w, pos.hwndInsertAfter);
+        ApplyZOrder(*w, pos.hwndInsertAfter, !(pos.flags & SWP_NOOWNERZORDER));
     const bool hiding = (pos.flags & SWP_HIDEWINDOW) != 0;
     if (pos.flags & SWP_SHOWWINDOW)
         w->style |= WS_VISIBLE;

@@ -40,6 +40,7 @@ struct Window {
     HWND parent = 0;  // the desktop for top-level windows; 0 for the desktop
     HWND owner = 0;
     std::vector<HWND> children;  // z-order, top first
+    size_t zIndex = 0;           // place among the parent's children
     HTASK task = 0;
     HINSTANCE instance = 0;
     WNDPROC proc = nullptr;

@@ -35,12 +35,21 @@ void LinkWindow(Window& w, HWND insertAfter)
         at = after == list.end() ? list.begin() : after + 1;
     }
     list.insert(at, w.hwnd);
+    Reindex(*parent);
 }
 
 void UnlinkWindow(Window& w)
 {
-    if (Window* parent = FindWindowRecord(w.parent))
+    if (Window* parent = FindWindowRecord(w.parent)) {
         std::erase(parent->children, w.hwnd);
+        Reindex(*parent);
+    }
+}
+
+void Reindex(Window& parent)
+{
+    for (size_t i = 0; i < parent.children.size(); ++i)
+        FindWindowRecord(parent.children[i])->zIndex = i;
 }
 
 void ForgetWindowResources(Window& w)

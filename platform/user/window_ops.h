@@ -8,6 +8,8 @@ namespace win16::user {
 // Z-order among siblings.
 void LinkWindow(Window& w, HWND insertAfter);
 void UnlinkWindow(Window& w);
+// Every change to a parent's children list ends with this.
+void Reindex(Window& parent);
 // The first sibling below the topmost group (for top-level windows).
 bool IsTopmost(const Window& w);
 

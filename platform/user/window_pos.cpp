@@ -36,8 +36,7 @@ HWND PreviousSibling(const Window& w)
     const Window* parent = FindWindowRecord(w.parent);
     if (!parent)
         return 0;
-    auto at = std::find(parent->children.begin(), parent->children.end(), w.hwnd);
-    return at == parent->children.begin() || at == parent->children.end() ? 0 : *(at - 1);
+    return w.zIndex > 0 ? parent->children[w.zIndex - 1] : 0;
 }
 
 // Flags that say what does not change, added as Windows adds them.
@@ -92,6 +91,7 @@ void BringOwnedAlong(const Window& w)
         return;
     std::erase_if(list, [&](HWND h) { return std::find(owned.begin(), owned.end(), h) != owned.end(); });
     list.insert(std::find(list.begin(), list.end(), w.hwnd), owned.begin(), owned.end());
+    Reindex(*parent);
 }
 
 void ApplyZOrder(Window& w, HWND after, bool withOwned)

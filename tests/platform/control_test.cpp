@@ -182,6 +182,26 @@ TEST_F(Controls, EditMessagesAndTyping)
     EXPECT_EQ(m_heard, (std::vector<Notification>{Command(9, edit, EN_MAXTEXT)}));
 }
 
+TEST_F(Controls, ASingleLineScrollsSidewaysOnlyWithAutoHScroll)
+{
+    // 82 pixels wide inside its border: ten characters show.
+    const HWND fixed = Make("Edit", "", WS_BORDER, 9, 10, 10, 82, 24);
+    const HWND scrolling = Make("Edit", "", WS_BORDER | ES_AUTOHSCROLL, 10, 10, 40, 82, 24);
+    SetFocus(fixed);
+    ASSERT_TRUE(desktop::TypeText("abcdefghijkl"));
+    Pump();
+    EXPECT_EQ(Text(fixed), "abcdefghij");
+    EXPECT_NE(std::find(m_heard.begin(), m_heard.end(), Command(9, fixed, EN_MAXTEXT)), m_heard.end());
+    SetFocus(scrolling);
+    ASSERT_TRUE(desktop::TypeText("abcdefghijkl"));
+    Pump();
+    EXPECT_EQ(Text(scrolling), "abcdefghijkl");
+    UpdateWindow(scrolling);
+    const auto drawn = desktop::WindowText(scrolling);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back().text, "defghijkl");  // the end, with room for the caret
+}
+
 TEST_F(Controls, MultiLineEditLines)
 {
     const HWND edit = Make("Edit", "", ES_MULTILINE, 9, 10, 10, 200, 80);

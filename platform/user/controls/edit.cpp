@@ -24,6 +24,7 @@ struct EditState {
     std::size_t limit = kDefaultLimit;
     bool modified = false;
     bool focus = false;
+    std::size_t firstShown = 0;  // a single line scrolled sideways shows from here
 };
 
 ControlStates<EditState> g_edits;
@@ -33,7 +34,27 @@ bool IsMultiLine(HWND hwnd) { return ControlStyle(hwnd) & ES_MULTILINE; }
 std::size_t SelectionLow(const EditState& s) { return std::min(s.selStart, s.selEnd); }
 std::size_t SelectionHigh(const EditState& s) { return std::max(s.selStart, s.selEnd); }
 
-void Redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
+// How many characters a single line shows.
+std::size_t Columns(HWND hwnd)
+{
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    return (std::size_t)std::max(0, (rc.right - rc.left) / metrics::kCharWidth);
+}
+
+// A single line scrolls sideways to keep the caret in view.
+void Redraw(HWND hwnd)
+{
+    if (EditState* s = g_edits.Find(hwnd); s && !IsMultiLine(hwnd)) {
+        const std::size_t columns = std::max<std::size_t>(Columns(hwnd), 1);
+        if (s->selEnd < s->firstShown)
+            s->firstShown = s->selEnd;
+        else if (s->selEnd > s->firstShown + columns - 1)
+            s->firstShown = s->selEnd - (columns - 1);
+        s->firstShown = std::min(s->firstShown, s->text.size());
+    }
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
 
 // The window record keeps a copy, so that the window tree shows the text.
 void MirrorText(HWND hwnd, const EditState& s) { DefWindowProc(hwnd, WM_SETTEXT, 0, (LPARAM)s.text.c_str()); }
@@ -72,7 +93,9 @@ bool ReplaceSelection(HWND hwnd, EditState& s, const std::string& with, bool byU
                        inserted.end());
     }
     const std::size_t newLength = s.text.size() - (high - low) + inserted.size();
-    if (byUser && newLength > s.limit) {
+    // Without ES_AUTOHSCROLL a single line takes no more than it can show.
+    const bool pastWidth = !IsMultiLine(hwnd) && !(ControlStyle(hwnd) & ES_AUTOHSCROLL) && newLength > Columns(hwnd);
+    if (byUser && (newLength > s.limit || pastWidth)) {
         NotifyParent(hwnd, EN_MAXTEXT);
         return false;
     }
@@ -174,7 +197,8 @@ void Paint(HWND hwnd, const EditState& s)
     RECT rc;
     GetClientRect(hwnd, &rc);
     const DWORD style = ControlStyle(hwnd);
-    std::string shown = s.text;
+    const std::size_t first = IsMultiLine(hwnd) ? 0 : s.firstShown;
+    std::string shown = s.text.substr(first);
     if ((style & ES_PASSWORD) && !IsMultiLine(hwnd))
         std::fill(shown.begin(), shown.end(), '*');
     if (!IsWindowEnabled(hwnd))
@@ -186,13 +210,14 @@ void Paint(HWND hwnd, const EditState& s)
         const auto starts = LineStarts(s.text);
         const std::size_t low = SelectionLow(s), high = SelectionHigh(s);
         for (std::size_t line = LineOf(starts, low); line < starts.size() && starts[line] <= high; ++line) {
-            const std::size_t from = std::max(low, starts[line]);
+            const std::size_t from = std::max({low, starts[line], starts[line] + first});
             const std::size_t to = std::min(high, starts[line] + LineLength(s.text, starts, line));
             if (to <= from)
                 continue;
+            const std::size_t lineStart = starts[line] + first;
             RECT band;
-            SetRect(&band, (int)((from - starts[line]) * metrics::kCharWidth), (int)(line * metrics::kCharHeight),
-                    (int)((to - starts[line]) * metrics::kCharWidth), (int)((line + 1) * metrics::kCharHeight));
+            SetRect(&band, (int)((from - lineStart) * metrics::kCharWidth), (int)(line * metrics::kCharHeight),
+                    (int)((to - lineStart) * metrics::kCharWidth), (int)((line + 1) * metrics::kCharHeight));
             InvertRect(hdc, &band);
         }
     }
@@ -273,9 +298,10 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             const auto starts = LineStarts(e->text);
             const std::size_t line =
                 std::min<std::size_t>(pt.y < 0 ? 0 : pt.y / metrics::kCharHeight, starts.size() - 1);
-            const std::size_t column = std::min<std::size_t>(pt.x < 0 ? 0 : (pt.x + metrics::kCharWidth / 2) /
-                                                                                 metrics::kCharWidth,
-                                                             LineLength(e->text, starts, line));
+            const std::size_t shownFrom = IsMultiLine(hwnd) ? 0 : e->firstShown;
+            const std::size_t column = std::min<std::size_t>(
+                shownFrom + (pt.x < 0 ? 0 : (pt.x + metrics::kCharWidth / 2) / metrics::kCharWidth),
+                LineLength(e->text, starts, line));
             e->selStart = e->selEnd = starts[line] + column;
             Redraw(hwnd);
         }

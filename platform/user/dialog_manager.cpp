@@ -4,7 +4,6 @@
 #include <string>
 
 #include "session/layers.h"
-#include "user/controls/button.h"
 #include "user/dialog.h"
 #include "user/metrics.h"
 #include "windows.h"
@@ -134,13 +133,14 @@ std::string NameText(const TemplateName& name)
 int UnitsX(int units) { return units * metrics::kDialogUnitX; }
 int UnitsY(int units) { return units * metrics::kDialogUnitY; }
 
-// The window rectangle, in screen coordinates, of a dialog whose template gives
-// the client area relative to its owner's client area (DS_ABSALIGN: to the screen).
+// The window rectangle of a dialog whose template gives the client area
+// relative to its owner's client area (DS_ABSALIGN: to the screen): in screen
+// coordinates, or in the parent's client coordinates for a child dialog.
 RECT DialogWindowRect(const DialogTemplate& dlg, HWND owner, DWORD style, DWORD exStyle)
 {
     RECT rc;
     SetRect(&rc, UnitsX(dlg.x), UnitsY(dlg.y), UnitsX(dlg.x + dlg.cx), UnitsY(dlg.y + dlg.cy));
-    if (owner && !(dlg.style & DS_ABSALIGN)) {
+    if (owner && !(dlg.style & DS_ABSALIGN) && !(style & WS_CHILD)) {
         POINT origin{0, 0};
         ClientToScreen(owner, &origin);
         OffsetRect(&rc, origin.x, origin.y);

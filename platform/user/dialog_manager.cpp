@@ -264,7 +264,8 @@ HWND CreateDialogFromTemplate(const DialogTemplate& dlg, HINSTANCE instance, HWN
         return 0;
     if (wantsFocus && first && IsWindow(first))
         DialogSetFocus(hdlg, first);
-    if (dlg.style & WS_VISIBLE)
+    const DialogState* state = FindDialogState(hdlg);
+    if ((dlg.style & WS_VISIBLE) && !(state && state->ended))
         ShowWindow(hdlg, SW_SHOWNORMAL);
     return hdlg;
 }

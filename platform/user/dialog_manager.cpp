@@ -228,6 +228,9 @@ HWND CreateDialogFromTemplate(const DialogTemplate& dlg, HINSTANCE instance, HWN
     DWORD exStyle = dlg.exStyle;
     if (dlg.style & DS_MODALFRAME)
         exStyle |= WS_EX_DLGMODALFRAME;
+    // A system-modal dialog stays above every other window.
+    if (dlg.style & DS_SYSMODAL)
+        exStyle |= WS_EX_TOPMOST;
     const DWORD style = dlg.style & ~(DWORD)WS_VISIBLE;
     const RECT rc = DialogWindowRect(dlg, owner, style, exStyle);
     const std::string className = dlg.className.Empty() ? metrics::kDialogClass : NameText(dlg.className);

@@ -312,6 +312,21 @@ TEST_F(Controls, ComboBoxSelectionShowsInItsField)
     const HWND edit = GetWindow(typed, GW_CHILD);
     ASSERT_NE(edit, 0);
     EXPECT_EQ(GetDlgCtrlID(edit), 1001);
+    // Its edit field hands the list's keys on: F4 drops the list, Down picks, Enter closes.
+    SendMessage(typed, CB_ADDSTRING, 0, (LPARAM) "magenta");
+    SetFocus(edit);
+    for (UINT key : {(UINT)VK_F4, (UINT)VK_DOWN}) {
+        desktop::KeyDown(key);
+        desktop::KeyUp(key);
+    }
+    Pump();
+    EXPECT_EQ(SendMessage(typed, CB_GETDROPPEDSTATE, 0, 0), TRUE);
+    EXPECT_EQ(Text(typed), "magenta");
+    EXPECT_EQ(SendMessage(edit, WM_GETDLGCODE, 0, 0) & DLGC_WANTALLKEYS, DLGC_WANTALLKEYS);
+    desktop::KeyDown(VK_RETURN);
+    desktop::KeyUp(VK_RETURN);
+    Pump();
+    EXPECT_EQ(SendMessage(typed, CB_GETDROPPEDSTATE, 0, 0), FALSE);
 }
 
 TEST_F(Controls, ScrollBarKeysNotifyTheParentWithTheBarInLParam)

@@ -148,8 +148,40 @@ void MoveCaret(HWND hwnd, EditState& s, std::size_t to)
     Redraw(hwnd);
 }
 
+// The combo box whose edit field this is; 0 for other edits.
+HWND ComboBoxOf(HWND hwnd)
+{
+    const HWND parent = GetParent(hwnd);
+    char className[16] = "";
+    if (!parent || IsMultiLine(hwnd) || !GetClassName(parent, className, sizeof className) ||
+        lstrcmpi(className, "ComboBox") != 0)
+        return 0;
+    return parent;
+}
+
+bool ComboBoxDropped(HWND hwnd)
+{
+    const HWND combo = ComboBoxOf(hwnd);
+    return combo && SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0);
+}
+
+// The edit field of a combo box hands the list's keys to its combo box (and
+// Enter and Escape while the list is down).
+bool ForComboBox(HWND hwnd, WPARAM key)
+{
+    const bool listKey = key == VK_UP || key == VK_DOWN || key == VK_F4;
+    const bool closingKey = key == VK_RETURN || key == VK_ESCAPE;
+    const HWND combo = ComboBoxOf(hwnd);
+    if (!combo || !(listKey || (closingKey && ComboBoxDropped(hwnd))))
+        return false;
+    SendMessage(combo, WM_KEYDOWN, key, 0);
+    return true;
+}
+
 void KeyDown(HWND hwnd, EditState& s, WPARAM key)
 {
+    if (ForComboBox(hwnd, key))
+        return;
     switch (key) {
     case VK_LEFT: MoveCaret(hwnd, s, s.selEnd ? s.selEnd - 1 : 0); break;
     case VK_RIGHT: MoveCaret(hwnd, s, s.selEnd + 1); break;
@@ -269,7 +301,8 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         Paint(hwnd, *s);
         return 0;
     case WM_GETDLGCODE:
-        return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | (IsMultiLine(hwnd) ? DLGC_WANTALLKEYS : 0);
+        return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS |
+               ((IsMultiLine(hwnd) || ComboBoxDropped(hwnd)) ? DLGC_WANTALLKEYS : 0);
     case WM_SETTEXT: {
         s->text = Cased(hwnd, lParam ? (const char*)lParam : "");
         s->selStart = s->selEnd = 0;

@@ -199,25 +199,30 @@ WORD DialogDefaultId(HWND hdlg)
     return state && state->hasDefId ? state->defId : 0;
 }
 
+void DialogShowDefaultButton(HWND hdlg, HWND focus)
+{
+    if (!FindDialogState(hdlg))
+        return;
+    const bool pushButton =
+        focus && IsChild(hdlg, focus) &&
+        (SendMessage(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
+    const HWND defaultButton = GetDlgItem(hdlg, DialogDefaultId(hdlg));
+    for (HWND h = GetWindow(hdlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        const UINT code = (UINT)SendMessage(h, WM_GETDLGCODE, 0, 0);
+        if (!(code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+            continue;
+        const bool shouldBeDefault = pushButton ? h == focus : h == defaultButton;
+        if (shouldBeDefault != bool(code & DLGC_DEFPUSHBUTTON))
+            SendMessage(h, BM_SETSTYLE, shouldBeDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    }
+}
+
 void DialogSetFocus(HWND hdlg, HWND control)
 {
     if (DialogState* state = FindDialogState(hdlg))
         state->focus = control;
-    const UINT code = (UINT)SendMessage(control, WM_GETDLGCODE, 0, 0);
-    if (code & DLGC_HASSETSEL)
+    if (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
         SendMessage(control, EM_SETSEL, 0, MAKELPARAM(0, 0x7FFF));
-    // The default push button follows the focus among push buttons and
-    // returns to the dialog's default when the focus leaves them.
-    const bool pushButton = code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
-    const HWND defaultButton = GetDlgItem(hdlg, DialogDefaultId(hdlg));
-    for (HWND h = GetWindow(hdlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
-        const UINT hcode = (UINT)SendMessage(h, WM_GETDLGCODE, 0, 0);
-        if (!(hcode & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
-            continue;
-        const bool shouldBeDefault = pushButton ? h == control : h == defaultButton;
-        if (shouldBeDefault != bool(hcode & DLGC_DEFPUSHBUTTON))
-            SendMessage(h, BM_SETSTYLE, shouldBeDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
-    }
     SetFocus(control);
 }
 

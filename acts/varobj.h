@@ -166,39 +166,31 @@ typedef struct tagVARWALK {
 void VarWalkBegin(VARWALK FAR* lpWalk, LPCVAROBJ op1, DWORD cbAvail, VARSIZEPROC lpfnSize);
 void VarWalkEnd(VARWALK FAR* lpWalk);
 
-/* The size of a layout that has no length field; 0 for one that has, or
-   for a tag above 11. The same in every module. */
-inline LONG VarFixedSize(short vtype)
+/* The next block in walking order (an array comes before its elements), or
+   NULL at the end; bStopped then tells whether an element did not fit. */
+LPCVAROBJ VarWalkNext(VARWALK FAR* lpWalk);
+
+/* A run of the innermost array's elements that the caller steps through
+   itself, the way a module sums numbers: up to the count returned, any
+   elements of the fixed layouts that follow one another from *lplpFirst
+   lie within the block. The caller stops at the first element of another
+   layout and hands back, with VarWalkTook, where it stopped and how many
+   elements it took; the walk goes on from there. */
+inline UINT VarWalkRun(VARWALK FAR* lpWalk, const BYTE FAR* FAR* lplpFirst)
 {
-    switch (vtype) {
-    case VT_NONE:
-    case VT_INT:
-    case VT_FLOAT:
-    case VT_BOOLEAN:
-        return 6;
-    case VT_DOUBLE:
-        return 10;
-    case VT_DATE:
-    case VT_HMS:
-        return 8;
-    case VT_COMPLEX:
-        return 18;
-    default:
+    /* No fixed layout is larger than a t_complex. */
+    DWORD cFit = (DWORD)(lpWalk->lpEnd - lpWalk->lpPos) / sizeof(t_complex);
+
+    *lplpFirst = lpWalk->lpPos;
+    if (lpWalk->bStopped)
         return 0;
-    }
+    return cFit < lpWalk->wLeft ? (UINT)cFit : lpWalk->wLeft;
 }
 
-/* The next blocks in walking order (an array comes before its elements),
-   up to cMax of them into alpVars; fewer than cMax only at the end of the
-   walk, where bStopped tells whether an element did not fit. */
-UINT VarWalkBatch(VARWALK FAR* lpWalk, LPCVAROBJ FAR* alpVars, UINT cMax);
-
-/* The next block in walking order, or NULL at the end. */
-inline LPCVAROBJ VarWalkNext(VARWALK FAR* lpWalk)
+inline void VarWalkTook(VARWALK FAR* lpWalk, const BYTE FAR* lpNext, UINT cTaken)
 {
-    LPCVAROBJ lpVar;
-
-    return VarWalkBatch(lpWalk, &lpVar, 1) ? lpVar : NULL;
+    lpWalk->lpPos = lpNext;
+    lpWalk->wLeft = (WORD)(lpWalk->wLeft - cTaken);
 }
 
 /* ---- Each module's own size rule ---- */

@@ -4,6 +4,28 @@
  */
 #include "varobj.h"
 
+/* The size of a layout that has no length field, the same in every module;
+   0 for one that has, or for a tag above 11. */
+static LONG FixedSize(short vtype)
+{
+    switch (vtype) {
+    case VT_NONE:
+    case VT_INT:
+    case VT_FLOAT:
+    case VT_BOOLEAN:
+        return 6;
+    case VT_DOUBLE:
+        return 10;
+    case VT_DATE:
+    case VT_HMS:
+        return 8;
+    case VT_COMPLEX:
+        return 18;
+    default:
+        return 0;
+    }
+}
+
 /* 4 + length rounded up to even, read as a 16-bit number of the given kind. */
 static LONG StringSize(WORD length, BOOL bSigned)
 {
@@ -32,7 +54,7 @@ LONG VarLeafSize(LPCVAROBJ op1, DWORD cbAvail, UINT fuString)
         lSize = StringSize(op1->tstring.length, op1->vtype != VT_STRING || fuString == VARSTR_SIGNED);
         break;
     default:
-        lSize = VarFixedSize(op1->vtype);
+        lSize = FixedSize(op1->vtype);
         if (lSize == 0)
             return VAR_BADSIZE;
         break;
@@ -59,11 +81,16 @@ void VarWalkBegin(VARWALK FAR* lpWalk, LPCVAROBJ op1, DWORD cbAvail, VARSIZEPROC
     lpWalk->hLeft = 0;
 }
 
-/* Past the local levels the counts move to a global block with room for the
-   deepest nesting the block could hold (every level takes at least its
-   4-byte header). */
+static LPCVAROBJ StopWalk(VARWALK FAR* lpWalk)
+{
+    lpWalk->bStopped = TRUE;
+    return NULL;
+}
+
 /* Opens one more array level with cElements to walk; FALSE when there is
-   no room to keep the enclosing array's count. */
+   no room to keep the enclosing array's count. Past the local levels the
+   counts move to a global block with room for the deepest nesting the block
+   could hold (every level takes at least its 4-byte header). */
 static BOOL PushLevel(VARWALK FAR* lpWalk, WORD cElements)
 {
     if (lpWalk->cLevels) {
@@ -98,119 +125,57 @@ static BOOL PushLevel(VARWALK FAR* lpWalk, WORD cElements)
     return TRUE;
 }
 
-/* VarFixedSize for the walk, as tests and branches: the next element's
-   position then follows a predicted branch instead of waiting for a table
-   look-up behind the load of this element's tag. */
-static LONG WalkedSize(short vtype)
+LPCVAROBJ VarWalkNext(VARWALK FAR* lpWalk)
 {
-    if (vtype == VT_DOUBLE)
-        return 10;
-    if (vtype == VT_INT || vtype == VT_FLOAT)
-        return 6;
-    if (vtype == VT_COMPLEX)
-        return 18;
-    return VarFixedSize(vtype);
-}
-
-/* The walk's position and counts stay in locals while a batch is walked:
-   this loop runs once for every element a module reads. */
-UINT VarWalkBatch(VARWALK FAR* lpWalk, LPCVAROBJ FAR* alpVars, UINT cMax)
-{
-    const BYTE FAR* lpPos = lpWalk->lpPos;
-    const BYTE FAR* lpEnd = lpWalk->lpEnd;
-    WORD cLevels = lpWalk->cLevels;
-    WORD wLeft = lpWalk->wLeft;
-    UINT cVars = 0;
+    LPCVAROBJ op1;
+    DWORD cbLeft;
+    LONG lSize;
 
     if (lpWalk->bStopped)
-        return 0;
-    while (cVars < cMax) {
-        LPCVAROBJ op1;
-        DWORD cbLeft;
-        LONG lSize;
-
-        /* The run of numbers and other fixed layouts inside the innermost
-           array, the common case, takes the short way while the largest
-           fixed layout still fits; near the end the careful way below. */
-        if (wLeft) {
-            UINT cRun = wLeft < cMax - cVars ? wLeft : cMax - cVars;
-            UINT cTaken = 0;
-
-            while (cTaken < cRun && (DWORD)(lpEnd - lpPos) >= sizeof(t_complex)) {
-                lSize = WalkedSize(((LPCVAROBJ)lpPos)->vtype);
-                if (lSize == 0)
-                    break;
-                alpVars[cVars + cTaken++] = (LPCVAROBJ)lpPos;
-                lpPos += lSize;
-            }
-            cVars += cTaken;
-            wLeft = (WORD)(wLeft - cTaken);
+        return NULL;
+    if (!lpWalk->bStarted) {
+        lpWalk->bStarted = TRUE;
+    } else {
+        while (lpWalk->cLevels && lpWalk->wLeft == 0) {
+            if (--lpWalk->cLevels)
+                lpWalk->wLeft = lpWalk->lpLeft[lpWalk->cLevels - 1];
         }
-        if (cVars == cMax)
-            break;
-
-        if (!lpWalk->bStarted) {
-            lpWalk->bStarted = TRUE;
-        } else {
-            while (cLevels && wLeft == 0) {
-                if (--cLevels)
-                    wLeft = lpWalk->lpLeft[cLevels - 1];
-            }
-            if (!cLevels)
-                break;
-            wLeft--;
-        }
-
-        op1 = (LPCVAROBJ)lpPos;
-        cbLeft = (DWORD)(lpEnd - lpPos);
-        if (cbLeft < 2) {
-            lpWalk->bStopped = TRUE;
-            break;
-        }
-        if (op1->vtype == VT_ARRAY) {
-            /* A stored count of 0 or below gives no element. */
-            WORD cElements;
-
-            if (cbLeft < 4) {
-                lpWalk->bStopped = TRUE;
-                break;
-            }
-            cElements = op1->tarray.elements > 0 ? (WORD)op1->tarray.elements : 0;
-            lpPos += 4;
-            if (cElements) {
-                /* The last element of its array takes over its parent's
-                   level: a chain of arrays nested in last place needs no room. */
-                if (cLevels && wLeft == 0) {
-                    wLeft = cElements;
-                } else {
-                    lpWalk->cLevels = cLevels;
-                    lpWalk->wLeft = wLeft;
-                    if (!PushLevel(lpWalk, cElements)) {
-                        lpWalk->bStopped = TRUE;
-                        break;
-                    }
-                    cLevels = lpWalk->cLevels;
-                    wLeft = lpWalk->wLeft;
-                }
-            }
-        } else {
-            /* The fixed layouts measure the same in every module; the module's
-               own rule measures the string-like ones. */
-            lSize = WalkedSize(op1->vtype);
-            if (lSize == 0)
-                lSize = lpWalk->lpfnSize(op1, cbLeft);
-            if (lSize < 0 || (DWORD)lSize > cbLeft) {
-                lpWalk->bStopped = TRUE;
-                break;
-            }
-            lpPos += lSize;
-        }
-        alpVars[cVars++] = op1;
+        if (!lpWalk->cLevels)
+            return NULL;
+        lpWalk->wLeft--;
     }
-    lpWalk->lpPos = lpPos;
-    lpWalk->cLevels = cLevels;
-    lpWalk->wLeft = wLeft;
-    return cVars;
+
+    op1 = (LPCVAROBJ)lpWalk->lpPos;
+    cbLeft = (DWORD)(lpWalk->lpEnd - lpWalk->lpPos);
+    if (cbLeft < 2)
+        return StopWalk(lpWalk);
+    if (op1->vtype == VT_ARRAY) {
+        /* A stored count of 0 or below gives no element. */
+        WORD cElements;
+
+        if (cbLeft < 4)
+            return StopWalk(lpWalk);
+        cElements = op1->tarray.elements > 0 ? (WORD)op1->tarray.elements : 0;
+        lpWalk->lpPos += 4;
+        if (cElements) {
+            /* The last element of its array takes over its parent's level:
+               a chain of arrays nested in last place needs no room. */
+            if (lpWalk->cLevels && lpWalk->wLeft == 0)
+                lpWalk->wLeft = cElements;
+            else if (!PushLevel(lpWalk, cElements))
+                return StopWalk(lpWalk);
+        }
+        return op1;
+    }
+    /* The fixed layouts measure the same in every module; the module's own
+       rule measures the string-like ones. */
+    lSize = FixedSize(op1->vtype);
+    if (lSize == 0)
+        lSize = lpWalk->lpfnSize(op1, cbLeft);
+    if (lSize < 0 || (DWORD)lSize > cbLeft)
+        return StopWalk(lpWalk);
+    lpWalk->lpPos += lSize;
+    return op1;
 }
 
 void VarWalkEnd(VARWALK FAR* lpWalk)

@@ -1,5 +1,7 @@
 #include "arguments.h"
 
+#include <algorithm>
+
 #include "command_failure.h"
 
 namespace tolvex {
@@ -65,5 +67,19 @@ void Arguments::ExpectEnd()
     if (!AtEnd())
         throw BadInputAt(ColumnAt(m_pos), "unexpected '" + std::string(m_text.substr(m_pos)) + "'");
 }
+
+std::string_view Arguments::Rest()
+{
+    SkipBlanks();
+    return m_text.substr(m_pos);
+}
+
+std::size_t Arguments::Column()
+{
+    SkipBlanks();
+    return ColumnAt(m_pos);
+}
+
+void Arguments::Skip(std::size_t count) { m_pos = std::min(m_text.size(), m_pos + count); }
 
 }  // namespace tolvex

@@ -26,6 +26,13 @@ public:
     // BadInputAt unless everything was taken.
     void ExpectEnd();
 
+    // For a piece read by a parser of the command's own: the text not yet
+    // taken (from the next non-blank on), its column, and taking count
+    // characters of it.
+    std::string_view Rest();
+    std::size_t Column();
+    void Skip(std::size_t count);
+
 private:
     void SkipBlanks();
     std::size_t ColumnAt(std::size_t pos) const { return m_firstColumn + pos; }

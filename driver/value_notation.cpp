@@ -463,8 +463,11 @@ template <typename Real> bool FormatReal(Real value, std::string& out)
         out += value < 0 ? "-inf" : "inf";
         return true;
     }
+    // Whole numbers show whole (1e10 as 10000000000.0) while that stays short.
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    bool whole = std::trunc(value) == value && std::fabs(value) < Real(1e16);
+    auto [end, ec] = whole ? std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed)
+                           : std::to_chars(buffer, buffer + sizeof(buffer), value);
     std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     out += text;
     if (text.find_first_of(".e") == std::string_view::npos)
@@ -510,7 +513,8 @@ void FormatText(std::span<const std::uint8_t> chars, std::string& out)
 // False when the value cannot be read whole or has no exact form.
 class Reader {
 public:
-    explicit Reader(std::span<const std::uint8_t> memory) : m_mem(memory.first(std::min(memory.size(), kMaxBlock))) { }
+    explicit Reader(std::span<const std::uint8_t> memory, PadBytes pads = PadBytes::Exact)
+        : m_mem(memory.first(std::min(memory.size(), kMaxBlock))), m_pads(pads) { }
 
     bool Value(std::size_t& pos, std::string* out, int depth)
     {
@@ -570,7 +574,7 @@ public:
             if (tag != Tag::String && length > kMaxSignedLength)
                 return false;
             std::size_t size = (length + 5) & ~std::size_t { 1 };
-            if (!Has(pos, size) || (length % 2 && m_mem[pos + 4 + length] != 0))
+            if (!Has(pos, size) || (length % 2 && m_pads == PadBytes::Exact && m_mem[pos + 4 + length] != 0))
                 return false;
             std::string text = tag == Tag::String ? "" : tag == Tag::Error ? "error(" : "equation(";
             FormatText(m_mem.subspan(pos + 4, length), text);
@@ -613,6 +617,7 @@ private:
     }
 
     std::span<const std::uint8_t> m_mem;
+    PadBytes m_pads;
 };
 
 std::string Hex(std::span<const std::uint8_t> bytes)
@@ -641,11 +646,13 @@ std::optional<std::size_t> ValueExtent(std::span<const std::uint8_t> memory)
     return pos;
 }
 
-std::string FormatValue(std::span<const std::uint8_t> memory)
+std::string FormatValue(std::span<const std::uint8_t> memory) { return FormatValue(memory, PadBytes::Exact); }
+
+std::string FormatValue(std::span<const std::uint8_t> memory, PadBytes pads)
 {
     std::string text;
     std::size_t pos = 0;
-    if (Reader(memory).Value(pos, &text, 0))
+    if (Reader(memory, pads).Value(pos, &text, 0))
         return text;
     return "raw(" + Hex(memory) + ")";
 }

@@ -40,6 +40,12 @@ std::optional<std::size_t> ValueExtent(std::span<const std::uint8_t> memory);
 // The value that starts memory in the notation; a value that cannot be read
 // whole, or has no other exact form, shows as raw(...) of all of memory.
 std::string FormatValue(std::span<const std::uint8_t> memory);
+
+// Whether the pad byte after an odd-length text must be 0 for the value to
+// show in the notation (Exact, so that parsing gives the same bytes), or may
+// be anything (Insignificant: blocks whose builders leave it unwritten).
+enum class PadBytes { Exact, Insignificant };
+std::string FormatValue(std::span<const std::uint8_t> memory, PadBytes pads);
 // The value's bytes (all of memory when it cannot be read whole) as two-digit
 // hex separated by blanks.
 std::string FormatHex(std::span<const std::uint8_t> memory);

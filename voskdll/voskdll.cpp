@@ -16,44 +16,68 @@ LONG GetVarSize(LPCVAROBJ op1, DWORD cbAvail)
     return VarLeafSize(op1, cbAvail, VARSTR_UNSIGNED);
 }
 
+/* The number a block holds for the sum: tags 1, 2, 3 and 9; 0.0 for the rest. */
+static double NumberOf(LPCVAROBJ lpVar)
+{
+    switch (lpVar->vtype) {
+    case VT_INT:
+        return (double)lpVar->tint.value;
+    case VT_FLOAT:
+        return (double)lpVar->tfloat.value;
+    case VT_DOUBLE:
+        return lpVar->tdouble.value;
+    case VT_COMPLEX:
+        return lpVar->tcomplex.realpart;
+    default:
+        return 0.0;
+    }
+}
+
 /* Adds every positive number of the block, depth first in stored order, to
    *ptotal. The walk ends at the first element that does not lie within the
-   block, keeping what came before it. */
+   block, keeping what came before it. Runs of numbers are stepped through
+   here, in one pass; everything else goes the walk's careful way. */
 static void process1array(double FAR* ptotal, LPCVAROBJ op1, DWORD cbAvail)
 {
     VARWALK walk;
-    LPCVAROBJ alpVars[32];
-    UINT cVars;
+    LPCVAROBJ lpVar;
     double sum = 0.0; /* the running sum stays in a register while walking */
 
     VarWalkBegin(&walk, op1, cbAvail, GetVarSize);
-    while ((cVars = VarWalkBatch(&walk, alpVars, 32)) != 0) {
-        UINT i;
+    for (;;) {
+        const BYTE FAR* lpPos;
+        UINT cRun = VarWalkRun(&walk, &lpPos);
+        UINT cTaken;
+        double value;
 
-        for (i = 0; i < cVars; i++) {
-            LPCVAROBJ lpVar = alpVars[i];
-            double value;
-
-            switch (lpVar->vtype) {
-            case VT_INT:
-                value = (double)lpVar->tint.value;
-                break;
-            case VT_FLOAT:
-                value = (double)lpVar->tfloat.value;
-                break;
-            case VT_DOUBLE:
+        for (cTaken = 0; cTaken < cRun; cTaken++) {
+            lpVar = (LPCVAROBJ)lpPos;
+            if (lpVar->vtype == VT_DOUBLE) {
                 value = lpVar->tdouble.value;
-                break;
-            case VT_COMPLEX:
+                lpPos += sizeof(t_double);
+            } else if (lpVar->vtype == VT_INT) {
+                value = (double)lpVar->tint.value;
+                lpPos += sizeof(t_int);
+            } else if (lpVar->vtype == VT_FLOAT) {
+                value = (double)lpVar->tfloat.value;
+                lpPos += sizeof(t_float);
+            } else if (lpVar->vtype == VT_COMPLEX) {
                 value = lpVar->tcomplex.realpart;
-                break;
-            default:
-                value = 0.0;
+                lpPos += sizeof(t_complex);
+            } else {
                 break;
             }
             if (value > 0.0)
                 sum += value;
         }
+        VarWalkTook(&walk, lpPos, cTaken);
+
+        lpVar = VarWalkNext(&walk);
+        if (!lpVar)
+            break;
+        value = NumberOf(lpVar);
+        if (value > 0.0)
+            sum += value;
     }
     VarWalkEnd(&walk);
     *ptotal += sum;

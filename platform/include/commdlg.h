@@ -43,3 +43,14 @@ typedef struct tagOFN {
 BOOL WINAPI GetOpenFileName(OPENFILENAME FAR* ofn);
 BOOL WINAPI GetSaveFileName(OPENFILENAME FAR* ofn);
 DWORD WINAPI CommDlgExtendedError(void);
+
+// CommDlgExtendedError codes
+#define CDERR_DIALOGFAILURE 0xFFFF
+#define CDERR_STRUCTSIZE 0x0001
+#define CDERR_INITIALIZATION 0x0002
+#define FNERR_INVALIDFILENAME 0x3002
+#define FNERR_BUFFERTOOSMALL 0x3003
+
+// Control ids of the Open and Save As dialogs.
+#define stc3 0x0442
+#define edt1 0x0480

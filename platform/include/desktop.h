@@ -11,3 +11,4 @@
 #include "desktop/spy.h"
 #include "desktop/screen.h"
 #include "desktop/windows.h"
+#include "desktop/dialogs.h"

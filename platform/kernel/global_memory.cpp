@@ -70,10 +70,14 @@ public:
     std::byte* Data() const { return m_storage.get(); }
     DWORD VisibleSize() const { return HasStorage() ? (DWORD)RoundedSize(m_requested) : 0; }
 
+    // Every block counts its locks, so that its storage stays put while a
+    // pointer from GlobalLock is out; Windows shows the count of a moveable
+    // block only.
     unsigned Locks() const { return m_locks; }
     void AddLock() { ++m_locks; }
     void RemoveLock() { --m_locks; }
-    bool Pinned() const { return Moveable() && m_locks > 0; }
+    bool Pinned() const { return m_locks > 0; }
+    bool LockedMoveable() const { return Moveable() && m_locks > 0; }
 
     void SetDiscardable(bool discardable)
     {
@@ -182,7 +186,7 @@ HGLOBAL GlobalHeap::Reallocate(HGLOBAL handle, DWORD size, UINT flags)
     if (size > kLargestBlock)
         return 0;
     if (size == 0) {
-        // A locked moveable block must stay where its locks point.
+        // A locked block must stay where its locks point.
         if (block->Pinned())
             return 0;
         m_inUse -= block->Capacity();
@@ -190,10 +194,10 @@ HGLOBAL GlobalHeap::Reallocate(HGLOBAL handle, DWORD size, UINT flags)
         return handle;
     }
     const bool zeroGrowth = (flags & GMEM_ZEROINIT) != 0;
-    // An unlocked moveable block always gets new storage. A fixed block keeps
-    // its storage while the new size fits and moves beyond it, its handle
-    // (its selector) staying valid as in protected mode. A locked block keeps
-    // its storage unless the caller lets it move.
+    // An unlocked moveable block always gets new storage. An unlocked fixed
+    // block keeps its storage while the new size fits and moves beyond it,
+    // its handle (its selector) staying valid as in protected mode. A locked
+    // block keeps its storage unless the caller lets it move.
     const bool moves = !block->HasStorage() || (block->Moveable() && !block->Pinned());
     if (!moves && RoundedSize(size) <= block->Capacity()) {
         block->ResizeInPlace(size, zeroGrowth);
@@ -212,7 +216,7 @@ HGLOBAL GlobalHeap::Reallocate(HGLOBAL handle, DWORD size, UINT flags)
 HGLOBAL GlobalHeap::Free(HGLOBAL handle)
 {
     Block* block = Find(handle);
-    if (!block || block->Pinned())
+    if (!block || block->LockedMoveable())
         return handle;
     m_inUse -= block->Capacity();
     m_blocks.Remove((std::uint16_t)(handle & ~1u));
@@ -224,8 +228,7 @@ void* GlobalHeap::Lock(HGLOBAL handle)
     Block* block = Find(handle);
     if (!block || !block->HasStorage())
         return nullptr;
-    if (block->Moveable())
-        block->AddLock();
+    block->AddLock();
     return block->Data();
 }
 
@@ -235,7 +238,7 @@ BOOL GlobalHeap::Unlock(HGLOBAL handle)
     if (!block || !block->Pinned())
         return FALSE;
     block->RemoveLock();
-    return block->Locks() > 0;
+    return block->LockedMoveable();
 }
 
 DWORD GlobalHeap::Size(HGLOBAL handle) const
@@ -249,7 +252,7 @@ UINT GlobalHeap::Flags(HGLOBAL handle) const
     const Block* block = Find(handle);
     if (!block)
         return 0;
-    UINT flags = (UINT)std::min<unsigned>(block->Locks(), GMEM_LOCKCOUNT);
+    UINT flags = block->Moveable() ? (UINT)std::min<unsigned>(block->Locks(), GMEM_LOCKCOUNT) : 0;
     flags |= block->AllocationFlags() & (GMEM_DISCARDABLE | GMEM_DDESHARE);
     if (!block->HasStorage())
         flags |= GMEM_DISCARDED;

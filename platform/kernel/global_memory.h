@@ -13,7 +13,7 @@
 // GlobalReAlloc gives an unlocked moveable block new storage every time, so
 // a pointer kept from before is stale and the sanitizers catch its use. A
 // fixed block stays where it is while the new size fits its storage and moves
-// beyond that; a locked moveable block moves only when GMEM_MOVEABLE allows it.
+// beyond that; a locked block moves only when GMEM_MOVEABLE allows it.
 #pragma once
 
 #include <cstddef>

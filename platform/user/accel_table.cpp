@@ -1,5 +1,7 @@
 #include "user/accel_table.h"
 
+#include <algorithm>
+
 #include "session/layers.h"
 #include "windows.h"
 
@@ -42,6 +44,14 @@ std::optional<AccelEntry> AccelTable::Match(UINT message, WPARAM wParam, KeyModi
     return std::nullopt;
 }
 
+bool AccelTable::SameEntries(const std::vector<AccelEntry>& entries) const
+{
+    return std::equal(m_entries.begin(), m_entries.end(), entries.begin(), entries.end(),
+                      [](const AccelEntry& a, const AccelEntry& b) {
+                          return a.flags == b.flags && a.key == b.key && a.command == b.command;
+                      });
+}
+
 std::optional<std::vector<AccelEntry>> ReadAccelResource(const BYTE* data, std::size_t size)
 {
     std::vector<AccelEntry> entries;
@@ -56,30 +66,14 @@ std::optional<std::vector<AccelEntry>> ReadAccelResource(const BYTE* data, std::
 
 AccelStore* AccelStore::Get() { return g_store.get(); }
 
-HACCEL AccelStore::Loaded(HINSTANCE instance, const std::string& name) const
+HACCEL AccelStore::Share(std::vector<AccelEntry> entries)
 {
-    auto it = m_loaded.find({instance, name});
-    return it == m_loaded.end() ? 0 : it->second;
-}
-
-HACCEL AccelStore::Add(HINSTANCE instance, const std::string& name, std::vector<AccelEntry> entries)
-{
-    const HACCEL accel = m_tables.Add(std::make_unique<AccelTable>(std::move(entries)));
-    if (accel)
-        m_loaded[{instance, name}] = accel;
-    return accel;
-}
-
-void AccelStore::ForgetModule(HINSTANCE instance)
-{
-    for (auto it = m_loaded.begin(); it != m_loaded.end();) {
-        if (it->first.first == instance) {
-            m_tables.Remove(it->second);
-            it = m_loaded.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    HACCEL found = 0;
+    m_tables.ForEach([&](std::uint16_t handle, const AccelTable& table) {
+        if (!found && table.SameEntries(entries))
+            found = handle;
+    });
+    return found ? found : m_tables.Add(std::make_unique<AccelTable>(std::move(entries)));
 }
 
 }  // namespace win16

@@ -2,10 +2,8 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "kernel/handle_table.h"
@@ -35,7 +33,7 @@ public:
 
     // The first entry, in table order, that the key message matches.
     std::optional<AccelEntry> Match(UINT message, WPARAM wParam, KeyModifiers modifiers) const;
-    const std::vector<AccelEntry>& Entries() const { return m_entries; }
+    bool SameEntries(const std::vector<AccelEntry>& entries) const;
 
 private:
     std::vector<AccelEntry> m_entries;
@@ -45,20 +43,18 @@ private:
 // (eight bytes each, the last one flagged 0x80); nothing when it is malformed.
 std::optional<std::vector<AccelEntry>> ReadAccelResource(const BYTE* data, std::size_t size);
 
-// The accelerator tables of one desktop. A resource loads once per module and
-// name, as Windows shares loaded resources, until its module unloads.
+// The accelerator tables of one desktop. Windows loads a resource once and
+// shares it; here a table with the same entries is shared.
 class AccelStore {
 public:
     static AccelStore* Get();
 
     const AccelTable* Find(HACCEL accel) const { return m_tables.Find(accel); }
-    HACCEL Loaded(HINSTANCE instance, const std::string& name) const;
-    HACCEL Add(HINSTANCE instance, const std::string& name, std::vector<AccelEntry> entries);
-    void ForgetModule(HINSTANCE instance);
+    // The table holding exactly these entries, made if there is none yet.
+    HACCEL Share(std::vector<AccelEntry> entries);
 
 private:
     HandleTable<AccelTable> m_tables{0x3004, 4};
-    std::map<std::pair<HINSTANCE, std::string>, HACCEL> m_loaded;
 };
 
 }  // namespace win16

@@ -24,9 +24,23 @@ void SendActivateApp(HTASK task, BOOL active, HTASK other)
             SendMessage(hwnd, WM_ACTIVATEAPP, (WPARAM)active, (LPARAM)other);
 }
 
+bool IsFirstVisible(HWND hwnd)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    for (HWND sibling : FindWindowRecord(w->parent)->children) {
+        const Window* s = FindWindowRecord(sibling);
+        if (sibling == hwnd)
+            return true;
+        // Topmost windows stay above a window that is not.
+        if ((s->style & WS_VISIBLE) && (IsTopmost(*s) == IsTopmost(*w)))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-void ActivateWindow(HWND hwnd, bool bringToTop)
+void ActivateWindow(HWND hwnd)
 {
     UserState* state = State();
     const HWND previous = state->active;
@@ -47,7 +61,8 @@ void ActivateWindow(HWND hwnd, bool bringToTop)
             SetFocus(0);
         return;
     }
-    if (bringToTop)
+    // The active window comes to the top of the visible windows.
+    if (!IsFirstVisible(hwnd))
         SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (prevTask != nextTask) {
         if (prevTask)
@@ -81,9 +96,9 @@ void ActivateOtherWindow(HWND leaving, bool leavingMayStay)
                 break;
             }
     if (candidate)
-        ActivateWindow(candidate, false);
+        ActivateWindow(candidate);
     else if (!leavingMayStay)
-        ActivateWindow(0, false);
+        ActivateWindow(0);
 }
 
 }  // namespace win16::user
@@ -97,7 +112,7 @@ HWND WINAPI SetActiveWindow(HWND hwnd)
     if (!state || !w || (w->style & WS_CHILD))
         return 0;
     const HWND previous = state->active;
-    ActivateWindow(hwnd, true);
+    ActivateWindow(hwnd);
     return previous;
 }
 
@@ -124,7 +139,7 @@ HWND WINAPI SetFocus(HWND hwnd)
         while (top && !IsTopLevel(*top))
             top = FindWindowRecord(top->parent);
         if (top && top->hwnd != state->active) {
-            ActivateWindow(top->hwnd, true);
+            ActivateWindow(top->hwnd);
             if (!FindWindowRecord(hwnd))
                 return 0;
             if (state->focus == hwnd)

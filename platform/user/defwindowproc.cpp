@@ -141,6 +141,15 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
                 return answer;
         }
         return MA_ACTIVATE;
+    case WM_SETCURSOR:
+        // A child lets its parent choose first; the client area takes the class cursor.
+        if ((w->style & WS_CHILD) && SendMessage(w->parent, WM_SETCURSOR, wParam, lParam))
+            return TRUE;
+        if (LOWORD((DWORD)lParam) == HTCLIENT && w->cls->wc.hCursor) {
+            SetCursor(w->cls->wc.hCursor);
+            return TRUE;
+        }
+        return FALSE;
     case WM_SETREDRAW:
         w->redraw = wParam != 0;
         return 0;

@@ -166,6 +166,40 @@ MSG MouseMessage(HWND hwnd, const InputEvent& event, const BYTE* keys, bool remo
     return msg;
 }
 
+int HitCode(const MSG& msg)
+{
+    if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST)
+        return HTCLIENT;
+    return (int)(SHORT)msg.wParam;
+}
+
+// What Windows does before a mouse message is taken: a press activates the
+// window's top-level window (WM_MOUSEACTIVATE may refuse or eat it), and the
+// window picks the cursor. False when the message is eaten.
+bool ActivateAndSetCursor(HWND hwnd, const InputEvent& event, const MSG& msg)
+{
+    const LRESULT MA_ACTIVATEANDEAT = 2, MA_NOACTIVATE = 3, MA_NOACTIVATEANDEAT = 4;
+    UserState* state = State();
+    const int hit = HitCode(msg);
+    const LPARAM where = (LPARAM)(DWORD)MAKELONG(hit, msg.message);
+    if (ButtonDown(event.message) && !state->capture) {
+        const Window* top = FindWindowRecord(hwnd);
+        while (top && !IsTopLevel(*top))
+            top = FindWindowRecord(top->parent);
+        if (top && top->hwnd != state->active) {
+            const HWND topHwnd = top->hwnd;
+            const LRESULT answer = SendMessage(hwnd, WM_MOUSEACTIVATE, topHwnd, where);
+            if (answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT && FindWindowRecord(topHwnd))
+                SetActiveWindow(topHwnd);
+            if (answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT)
+                return false;
+        }
+    }
+    if (!state->capture && FindWindowRecord(hwnd))
+        SendMessage(hwnd, WM_SETCURSOR, hwnd, where);
+    return FindWindowRecord(hwnd) != nullptr;
+}
+
 void UpdateKeys(BYTE* keys, UINT message, UINT vkey)
 {
     const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN || ButtonDown(message);
@@ -210,9 +244,17 @@ void InjectKey(UINT vkey, bool down)
     const bool alt = (keys[VK_MENU] & 0x80) || (down && vkey == VK_MENU);
     const bool control = keys[VK_CONTROL] & 0x80;
     const bool system = (alt && !control) || vkey == VK_F10;
-    UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+    InputState& input = state->input;
+    bool systemUp = system;
+    if (vkey == VK_MENU) {
+        systemUp = !input.altUsed;
+        input.altUsed = false;
+    } else if (alt && down) {
+        input.altUsed = true;
+    }
+    const UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (systemUp ? WM_SYSKEYUP : WM_KEYUP);
     DWORD data = 1 | ((DWORD)ScanCode(vkey) << 16);
-    if (alt && !control)
+    if (alt && !control && (down || vkey != VK_MENU || systemUp))
         data |= 1ul << 29;
     if (wasDown || !down)
         data |= 1ul << 30;
@@ -285,6 +327,12 @@ bool TakeInput(HTASK task, HWND hwnd, UINT first, UINT last, bool remove, MSG* o
         }
         if (w->task != task || (hwnd && hwnd != target) || !MayMatch(head, first, last))
             return false;
+        if (!IsKey(head.message) && (w->style & WS_DISABLED)) {
+            // A disabled window takes no mouse input: the event is lost.
+            UpdateKeys(state->input.sync, head.message, ButtonKey(head.message));
+            queue.pop_front();
+            continue;
+        }
         MSG msg{};
         if (IsKey(head.message)) {
             msg = MSG{target, head.message, head.vkey, (LPARAM)head.keyData, head.time, head.pt};
@@ -300,6 +348,12 @@ bool TakeInput(HTASK task, HWND hwnd, UINT first, UINT last, bool remove, MSG* o
         }
         if (!InFilter(msg.message, first, last))
             return false;
+        if (remove && !IsKey(head.message) && !ActivateAndSetCursor(target, head, msg)) {
+            UpdateKeys(state->input.sync, head.message, ButtonKey(head.message));
+            if (!queue.empty())
+                queue.pop_front();
+            continue;
+        }
         if (remove) {
             UpdateKeys(state->input.sync, head.message, IsKey(head.message) ? head.vkey : ButtonKey(head.message));
             if (!queue.empty())

@@ -23,6 +23,19 @@ public:
     HMENU SystemMenuCopy(HWND hwnd) const;
     void SetSystemMenuCopy(HWND hwnd, HMENU menu);
     void DropSystemMenuCopy(HWND hwnd);
+    // Destroys the copies of windows that are gone.
+    template <typename IsWindowAlive>
+    void DropCopiesOfDeadWindows(IsWindowAlive&& alive)
+    {
+        for (auto it = m_systemMenuCopies.begin(); it != m_systemMenuCopies.end();) {
+            if (alive(it->first)) {
+                ++it;
+            } else {
+                Destroy(it->second);
+                it = m_systemMenuCopies.erase(it);
+            }
+        }
+    }
     // The standard system menu shared by every window without a copy.
     HMENU StandardSystemMenu();
 

@@ -66,6 +66,9 @@ struct InputState {
     BYTE async[256]{};  // as injected: 0x80 down, 0x01 toggled
     BYTE sync[256]{};   // as of the last input message retrieved
     POINT cursor{};
+    // Another key went down while Alt was held: Alt's release is then no
+    // system key.
+    bool altUsed = false;
     // The last button press, for double-clicks.
     UINT lastDownMessage = 0;
     HWND lastDownWindow = 0;

@@ -19,7 +19,8 @@ void ForgetWindowResources(Window& w);
 void CalcClientRect(Window& w, bool sendMessage);
 
 // Activation and focus moves used by positioning and destruction.
-void ActivateWindow(HWND hwnd, bool bringToTop);
+// Makes hwnd the active window (0: none), bringing it to the top.
+void ActivateWindow(HWND hwnd);
 // Another top-level window takes the activation from leaving; with none
 // left, nothing is active unless leaving may stay active.
 void ActivateOtherWindow(HWND leaving, bool leavingMayStay = false);

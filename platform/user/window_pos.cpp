@@ -164,7 +164,7 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
         ActivateOtherWindow(hwnd);
     } else if (!(pos.flags & SWP_NOACTIVATE) && !(w->style & WS_CHILD) && (w->style & WS_VISIBLE) &&
                active != hwnd) {
-        ActivateWindow(hwnd, false);
+        ActivateWindow(hwnd);
     }
     if (!FindWindowRecord(hwnd))
         return TRUE;

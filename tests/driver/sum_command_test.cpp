@@ -201,3 +201,15 @@ TEST(TolvexProgram, ExitStatusesAndOutput)
     EXPECT_EQ(example.status, 0) << example.out;
     EXPECT_EQ(example.out.rfind("9.5\n", 0), 0u) << example.out;
 }
+
+TEST(SumWithoutVoskdll, AMissingModuleIsAFailure)
+{
+    desktop::BootOptions options;
+    options.modulePath = "/nonexistent";
+    desktop::Session session(options);
+    std::ostringstream out, err;
+    tolvex::SessionRunner runner(out, err);
+    EXPECT_EQ(runner.RunLine("sum 5", "t:1"), ExitStatus::Failed);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str().rfind("tolvex: t:1: cannot load VOSKDLL", 0), 0u) << err.str();
+}

@@ -215,12 +215,21 @@ TEST_F(GlobalMemory, LockCountsOfMoveableBlocks)
     EXPECT_EQ(GlobalFree(h), 0);
 }
 
-TEST_F(GlobalMemory, FixedBlocksKeepNoLockCount)
+TEST_F(GlobalMemory, FixedBlocksShowNoLockCount)
 {
     const HGLOBAL h = GlobalAlloc(GMEM_FIXED | GMEM_DDESHARE, 10);
-    EXPECT_NE(GlobalLock(h), nullptr);
+    void* p = GlobalLock(h);
+    EXPECT_NE(p, nullptr);
     EXPECT_EQ(GlobalFlags(h), (UINT)GMEM_DDESHARE);
+    // The desktop still counts the lock, and the storage stays put while it lasts.
+    EXPECT_EQ(Info(h).lockCount, 1u);
+    EXPECT_EQ(GlobalReAlloc(h, 500, 0), 0);
     EXPECT_FALSE(GlobalUnlock(h));
+    EXPECT_EQ(Info(h).lockCount, 0u);
+    EXPECT_FALSE(GlobalUnlock(h));
+    EXPECT_EQ(Info(h).lockCount, 0u);
+    // Windows frees a fixed block whatever its locks.
+    GlobalLock(h);
     EXPECT_EQ(GlobalFree(h), 0);
 }
 

@@ -2,6 +2,7 @@
 // position or class and rank.
 #include "recorder_unit.h"
 
+#include "driver/script_syntax.h"
 #include "recorder/window_designator.h"
 
 namespace recorder_test {
@@ -33,6 +34,7 @@ protected:
             Build(rows);
             std::string designator = Describe(rows.back().name);
             EXPECT_EQ(designator, c.designator);
+            EXPECT_TRUE(tolvex::ParseDesignator(designator).has_value());
             for (auto& row : rows)
                 DestroyWindow(Window(row.name));
         }
@@ -87,6 +89,7 @@ TEST_F(Designator, MultipleDocumentClients)
     const WindowRow client = {"client", "main", "XLDESK", "", kChild, 0, 0, 390, 250};
     Check({
         {"the client area names its frame", {main, client}, "GuessClient({\"Frame\"})"},
+        {"another client class", {main, {"desk", "main", "OpusDesk", "", kChild, 0, 0, 390, 250}}, "GuessClient({\"Frame\"})"},
         {"a document inside it is named normally",
          {main, client, {"doc", "client", "TestWindow", "Sheet1", kChild | WS_CAPTION, 0, 0, 100, 100}},
          "{\"Frame\",\">xldesk\",\"Sheet1\"}"},

@@ -58,6 +58,10 @@ TEST_F(Mouse, FlushOrderAcrossWindowsAndTyping)
          {Button("main", WM_LBUTTONDOWN, 10, 20), Button("main", WM_LBUTTONUP, 10, 20), Button("other", WM_LBUTTONDOWN, 5, 5),
           Button("other", WM_LBUTTONUP, 5, 5)},
          "lclick{{\"Main\"},{10,20},0};\r\nlclick{{\"Other\"},{5,5},0};\r\n"},
+        // An Alt release is listed without flushing the click: both are pending.
+        {"at the end, typing is written before the click",
+         {Button("main", WM_LBUTTONDOWN, 10, 20), Input("edit", WM_SYSKEYUP, VK_MENU, (LPARAM)0xC0380001u)},
+         "typetext{{\"Main\"},-18};\r\nlclick{{\"Main\"},{10,20},0};\r\n"},
         {"typing, then a click",
          {KeyDown("edit", 'A'), KeyDown("edit", 'B'), KeyDown("edit", 'C'), Button("main", WM_LBUTTONDOWN, 10, 20),
           Button("main", WM_LBUTTONUP, 10, 20)},

@@ -73,7 +73,7 @@ std::vector<WindowRow> StandardTree()
 
 void RegisterTableClasses()
 {
-    for (const char* name : {"TestWindow", "TestEdit", "TestList", "MyStaticText", "Pane", "XLDESK", "#32772"}) {
+    for (const char* name : {"TestWindow", "TestEdit", "TestList", "MyStaticText", "Pane", "XLDESK", "OpusDesk", "#32772"}) {
         WNDCLASS wc = {};
         wc.style = CS_DBLCLKS;
         wc.lpfnWndProc = TableWindowProc;

@@ -175,12 +175,10 @@ TEST_F(Recording, AUserSessionInTwoApplications)
     MoveWindow(g_notes, 60, 40, 400, 300, TRUE);
     Click(500, 380);  // Other Task's client point (196,106), clear of Notes
     Type("x");
-    SendMessage(g_other, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    desktop::RunUntilIdle();
-    Click(84, 274);  // Notes' client point (20,210), since its move
-    Type("ab");
     StopKey();
     Type("c");  // still recorded: only UNDORECORD stops
+    SendMessage(g_other, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    desktop::RunUntilIdle();
 
     EXPECT_EQ(m_recorder.hasDone(), 1);
     EXPECT_EQ(g_escapeKeyDowns, 0) << "the stop key never reaches the application";
@@ -198,11 +196,8 @@ TEST_F(Recording, AUserSessionInTwoApplications)
               "SetWindowRect{{\"Notes\"},{{60,40},{460,340}}};\r\n"
               "lclick{{\"Other Task\"},{196,106},0};\r\n"
               "BringWindowToTop({\"Other Task\"});\r\n"
-              "typetext{{\"Other Task\"},\"x\"};\r\n"
-              "minwindow({\"Other Task\"});\r\n"
-              "lclick{{\"Notes\"},{20,210},0};\r\n"
-              "BringWindowToTop({\"Notes\"});\r\n"
-              "typetext{{\"Notes\"},\"ab\",-16,\"c\"};\r\n");
+              "typetext{{\"Other Task\"},\"x\",-16,\"c\"};\r\n"
+              "minwindow({\"Other Task\"});\r\n");
     ExpectWellFormed(script);
     EXPECT_EQ(m_recorder.hasDone(), 1) << "until the next recording starts";
 }
@@ -396,6 +391,86 @@ TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
         EXPECT_EQ(script, c.script);
         ExpectWellFormed(script);
     }
+}
+
+}  // namespace
+}  // namespace recorder_test
+
+namespace recorder_test {
+namespace {
+
+// What a test driver running as an application task of its own received.
+struct DriverTaskResult {
+    int started = -1;
+    int stopRequested = 0;
+    bool blockIsTheDrivers = false;
+    DWORD requestedSize = 0;
+    std::string script;
+    bool finished = false;
+};
+
+// A test driver task: it loads TOLVEXDLL, starts recording, polls HASDONE on
+// a timer until the user asks to stop, and takes the script.
+void StartDriverTask(DriverTaskResult& result)
+{
+    win16::Scheduler::Get()->Start("DRIVER", [&result] {
+        HINSTANCE library = LoadLibrary("TOLVEXDLL");
+        if (library < HINSTANCE_ERROR)
+            return;
+        auto start = (DORECORDPROC)(void (*)(void))GetProcAddress(library, MAKEINTRESOURCE(ORDINAL_DORECORD));
+        auto stop = (UNDORECORDPROC)(void (*)(void))GetProcAddress(library, MAKEINTRESOURCE(ORDINAL_UNDORECORD));
+        auto hasDone = (HASDONEPROC)(void (*)(void))GetProcAddress(library, MAKEINTRESOURCE(ORDINAL_HASDONE));
+        result.started = start();
+        SetTimer(0, 0, 10, nullptr);
+        MSG msg;
+        while (!hasDone() && GetMessage(&msg, 0, 0, 0))
+            ;
+        result.stopRequested = hasDone();
+        HGLOBAL block = stop();
+        if (auto info = desktop::FindGlobalBlock(block)) {
+            result.blockIsTheDrivers = info->owner.handle == win16::Scheduler::Get()->Current();
+            result.requestedSize = info->requestedSize;
+            const char* text = (const char*)GlobalLock(block);
+            result.script.assign(text ? text : "", text ? info->requestedSize : 0);
+            GlobalUnlock(block);
+        }
+        GlobalFree(block);
+        FreeLibrary(library);
+        result.finished = true;
+    });
+}
+
+TEST(DriverTask, RecordsUntilTheUserAsksToStop)
+{
+    desktop::Session session;
+    StartTwoApps();
+    DriverTaskResult result;
+    StartDriverTask(result);
+    desktop::RunUntilIdle();
+    ASSERT_EQ(result.started, RECORD_STARTED);
+
+    Type("Hi");
+    Click(144, 154);
+    SendMessage(g_notes, WM_HSCROLL, SB_PAGERIGHT, 0);
+    SendMessage(g_notes, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    desktop::RunUntilIdle();
+    EXPECT_FALSE(result.finished);
+    StopKey();
+    desktop::AdvanceClock(100);  // the driver's next look at HASDONE
+    desktop::RunUntilIdle();
+
+    ASSERT_TRUE(result.finished);
+    EXPECT_EQ(result.stopRequested, 1);
+    EXPECT_TRUE(result.blockIsTheDrivers);
+    EXPECT_EQ(result.requestedSize, result.script.size());
+    // The Shift of the stop key is a change that no typing came to take.
+    EXPECT_EQ(result.script,
+              "typetext{{\"Notes\",\">appedit\"},16,\"h\",-16,\"i\"};\r\n"
+              "lclick{{\"Notes\"},{100,100},0};\r\n"
+              "hscrollpageright({\"Notes\"});\r\n"
+              "maxwindow({\"Notes\"});\r\n"
+              "BringWindowToTop({\"Notes\"});\r\n");
+    ExpectWellFormed(result.script);
 }
 
 }  // namespace

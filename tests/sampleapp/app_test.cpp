@@ -182,5 +182,41 @@ TEST_F(AppTest, ASavedDocumentIsListedInTheRecentFilesAlsoAfterARestart)
     ExpectValue(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(1000), TextBlock("Present String")}));
 }
 
+TEST_F(AppTest, CtrlOOpensAFileThroughTheOpenDialog)
+{
+    const std::string path = (m_windowsDirectory.path() / "some.ker").string();
+    std::ofstream(path) << "whatever is in it";
+    HGLOBAL input = MakeBlock(ArrayBlock({IntBlock(5), TextBlock("five")}));
+    EXPECT_EQ(Send(m_view, "SetValues", input), 0);
+    GlobalFree(input);
+
+    desktop::KeyDown(VK_CONTROL);
+    PressKey('O');
+    desktop::KeyUp(VK_CONTROL);
+    desktop::RunUntilIdle();
+    HWND dialog = FindWindow("#32770", "File Open");
+    ASSERT_NE(dialog, 0);
+    ASSERT_TRUE(desktop::TypeText(path));
+    PressKey(VK_RETURN);
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_EQ(WindowText(m_frame), "Kerdane Windows Application - some.ker");
+    EXPECT_EQ(GetWindow(m_frame, GW_CHILD), m_view) << "the same view";
+    ExpectValue(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(5), TextBlock("five")}));
+    // Opening the file listed it first in the recent files.
+    OpenPopup(m_frame, 0);
+    EXPECT_EQ(ItemText(Popup(m_frame, 0), 5), "&1 " + path);
+
+    // Cancelled, the dialog changes nothing.
+    desktop::KeyDown(VK_CONTROL);
+    PressKey('O');
+    desktop::KeyUp(VK_CONTROL);
+    desktop::RunUntilIdle();
+    dialog = FindWindow("#32770", "File Open");
+    ASSERT_NE(dialog, 0);
+    PressKey(VK_ESCAPE);
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_EQ(WindowText(m_frame), "Kerdane Windows Application - some.ker");
+}
+
 }  // namespace
 }  // namespace kerdane_test

@@ -70,7 +70,8 @@ inline Bytes TextBlock(const std::string& text, unsigned tag = 4)
     Bytes b;
     PutWord(b, tag);
     PutWord(b, (unsigned)text.size());
-    b.insert(b.end(), text.begin(), text.end());
+    for (char c : text)
+        b.push_back((BYTE)c);
     if (text.size() % 2)
         b.push_back(0);
     return b;

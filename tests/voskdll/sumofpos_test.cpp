@@ -199,6 +199,13 @@ TEST_F(SumOfPositivesTest, ResultIsAnExactTenByteDoubleBlock)
 
     Bytes zero = { 0x03, 0x00, 0, 0, 0, 0, 0, 0, 0, 0 };
     EXPECT_EQ(Call(0), zero) << "no block sums to 0.0";
+    HGLOBAL freed = Block(Int(5));
+    GlobalFree(freed);
+    HGLOBAL fromFreed = m_sumofpos(freed);
+    Bytes bytes = Contents(fromFreed);
+    bytes.resize(10);
+    EXPECT_EQ(bytes, zero) << "a block that cannot be locked counts as none";
+    GlobalFree(fromFreed);
     Bytes five = Sum(Int(5));
     EXPECT_EQ(five, (Bytes { 0x03, 0x00, 0, 0, 0, 0, 0, 0, 0x14, 0x40 }));
 }

@@ -31,7 +31,8 @@ struct GlobalBlockInfo {
     // GMEM_DISCARDABLE, GMEM_DDESHARE; GMEM_FIXED is 0).
     UINT flags = 0;
     BlockOwner owner;
-    // Locks of a moveable block not yet undone; a fixed block keeps none.
+    // GlobalLock calls not yet undone by GlobalUnlock; of a fixed block too,
+    // though Windows shows a module no lock count for one.
     unsigned lockCount = 0;
 };
 

@@ -1,0 +1,339 @@
+// Window acts, as the test driver performs them on a program's windows:
+//   start MODULE                    starts a program and runs until idle
+//   act [--hex] WINDOW NAME [VALUE] sends the registered message NAME with VALUE's block
+//   actlist [--hex] WINDOW          "ActList" with 0: the act list
+//   acthelp WINDOW NAME             "ActList" with NAME's number: the help request
+//   show WINDOW                     what the window draws, line by line
+//   acts [--hex] [--window frame] ACTION...   all of it on a KERDANE of its own
+// Every block the driver receives is freed; every block it passes in must come
+// back unchanged and still valid, and a block the program leaves behind fails
+// the command.
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <sstream>
+
+#include "command_failure.h"
+#include "command_registry.h"
+#include "desktop.h"
+#include "desktop/help.h"
+#include "desktop/memory.h"
+#include "desktop/modules.h"
+#include "desktop/screen.h"
+#include "desktop/windows.h"
+#include "global_block.h"
+#include "window_designator.h"
+
+namespace tolvex {
+
+namespace {
+
+// The system font's cell: where a drawn text's x puts its first character.
+constexpr int kCellWidth = 8;
+
+std::string HexWord(unsigned value)
+{
+    std::ostringstream out;
+    out << "0x" << std::hex << std::uppercase << value;
+    return out.str();
+}
+
+std::set<HGLOBAL> LiveBlocks()
+{
+    std::set<HGLOBAL> handles;
+    for (const auto& block : desktop::GlobalBlocks())
+        handles.insert(block.handle);
+    return handles;
+}
+
+// A value block of [file, command, keyword], for printing a help request in
+// the value notation.
+Bytes HelpRequestValue(const desktop::HelpRequest& request)
+{
+    Bytes bytes;
+    auto word = [&](unsigned w) {
+        bytes.push_back((std::uint8_t)(w & 0xFF));
+        bytes.push_back((std::uint8_t)(w >> 8));
+    };
+    auto text = [&](const std::string& s) {
+        word(4);
+        word((unsigned)s.size());
+        bytes.insert(bytes.end(), s.begin(), s.end());
+        if (s.size() % 2)
+            bytes.push_back(0);
+    };
+    word(11);
+    word(3);
+    text(request.file);
+    word(1);
+    word(request.command);
+    word(0);
+    text(request.keyword);
+    return bytes;
+}
+
+// Sends message to window with a block of input (or 0), and gives the printed
+// result: 0, or the returned block in the notation (hex: its bytes).
+std::string SendAct(HWND window, UINT message, const std::optional<Bytes>& input, bool hex)
+{
+    const std::set<HGLOBAL> before = LiveBlocks();
+    GlobalBlock inputBlock;
+    if (input)
+        inputBlock = GlobalBlock::FromBytes(*input);
+    const LRESULT result = SendMessage(window, message, inputBlock.Handle(), 0);
+
+    if (input) {
+        const Bytes after = inputBlock.Contents();
+        if (!desktop::FindGlobalBlock(inputBlock.Handle()) || after.size() < input->size() ||
+            !std::equal(input->begin(), input->end(), after.begin()))
+            throw CommandFailure(ExitStatus::Failed, "the program changed or freed the block it was given");
+    }
+    // A block handle travels in the low word; the high word carries nothing.
+    const HGLOBAL handle = (HGLOBAL)LOWORD(result);
+    std::string printed = "0";
+    if (handle != 0) {
+        if (!desktop::FindGlobalBlock(handle) || before.count(handle))
+            throw CommandFailure(ExitStatus::Failed, "the program answered " + HexWord(handle) + ", which is no new block");
+        GlobalBlock resultBlock(handle);
+        // The block as far as the program asked for it; GlobalSize may be more.
+        Bytes contents = resultBlock.Contents();
+        contents.resize(std::min<std::size_t>(contents.size(), desktop::FindGlobalBlock(handle)->requestedSize));
+        // A program leaves the pad bytes of its texts unwritten.
+        printed = hex ? FormatHex(contents) : FormatValue(contents, PadBytes::Insignificant);
+    }
+    inputBlock = GlobalBlock();
+    for (HGLOBAL left : LiveBlocks())
+        if (!before.count(left))
+            throw CommandFailure(ExitStatus::Failed, "the program left block " + HexWord(left) + " behind");
+    return printed;
+}
+
+// "ActList" with the act's number (not a block) in wParam: the result and
+// the help request the program made, as [file, command, keyword].
+std::string ActHelp(HWND window, const std::string& act)
+{
+    const std::set<HGLOBAL> before = LiveBlocks();
+    const std::size_t requestsBefore = desktop::HelpRequests().size();
+    const LRESULT result = SendMessage(window, RegisterWindowMessage("ActList"), RegisterWindowMessage(act.c_str()), 0);
+    for (HGLOBAL left : LiveBlocks())
+        if (!before.count(left))
+            throw CommandFailure(ExitStatus::Failed, "the program left block " + HexWord(left) + " behind");
+    std::string printed = std::to_string(LOWORD(result));
+    const auto requests = desktop::HelpRequests();
+    if (requests.size() == requestsBefore)
+        return printed + " none";
+    return printed + " " + FormatValue(HelpRequestValue(requests.back()));
+}
+
+// What a window draws, one line per row of text, each character at its cell.
+std::vector<std::string> DrawnLines(HWND window)
+{
+    std::map<int, std::string> rows;
+    for (const auto& drawn : desktop::WindowText(window)) {
+        std::string& row = rows[drawn.at.y];
+        const std::size_t column = (std::size_t)std::max(0, (int)drawn.at.x) / kCellWidth;
+        if (row.size() < column + drawn.text.size())
+            row.resize(column + drawn.text.size(), ' ');
+        row.replace(column, drawn.text.size(), drawn.text);
+    }
+    std::vector<std::string> lines;
+    for (auto& [y, row] : rows)
+        lines.push_back(row);
+    return lines;
+}
+
+void PrintShow(CommandContext& context, HWND window)
+{
+    for (const std::string& line : DrawnLines(window))
+        context.Out() << line << '\n';
+}
+
+HWND TakeWindow(Arguments& args)
+{
+    const std::size_t column = args.Column();
+    DesignatorText designator = TakeDesignator(args.Rest(), column);
+    args.Skip(designator.consumed);
+    return ResolveDesignator(designator.text);
+}
+
+HINSTANCE StartModule(const std::string& commandLine)
+{
+    const UINT instance = WinExec(commandLine.c_str(), SW_SHOWNORMAL);
+    if (instance < 32)
+        throw CommandFailure(ExitStatus::Failed, "cannot start " + commandLine + ": " + desktop::LastModuleError());
+    desktop::RunUntilIdle();
+    return (HINSTANCE)instance;
+}
+
+void RunStart(CommandContext&, Arguments& args)
+{
+    std::string module = args.TakeWord("a program module");
+    args.ExpectEnd();
+    StartModule(module);
+}
+
+void RunAct(CommandContext& context, Arguments& args)
+{
+    const bool hex = args.TakeFlag("--hex");
+    HWND window = TakeWindow(args);
+    std::string name = args.TakeWord("an act name");
+    std::optional<Bytes> value;
+    if (!args.AtEnd())
+        value = args.TakeValue();
+    args.ExpectEnd();
+    context.Out() << SendAct(window, RegisterWindowMessage(name.c_str()), value, hex) << '\n';
+}
+
+void RunActList(CommandContext& context, Arguments& args)
+{
+    const bool hex = args.TakeFlag("--hex");
+    HWND window = TakeWindow(args);
+    args.ExpectEnd();
+    context.Out() << SendAct(window, RegisterWindowMessage("ActList"), std::nullopt, hex) << '\n';
+}
+
+void RunActHelp(CommandContext& context, Arguments& args)
+{
+    HWND window = TakeWindow(args);
+    std::string name = args.TakeWord("an act name");
+    args.ExpectEnd();
+    context.Out() << ActHelp(window, name) << '\n';
+}
+
+void RunShow(CommandContext& context, Arguments& args)
+{
+    HWND window = TakeWindow(args);
+    args.ExpectEnd();
+    PrintShow(context, window);
+}
+
+// ---- acts: a KERDANE of its own ----
+
+struct Action {
+    enum class Kind { List, Help, Show, Send };
+    Kind kind = Kind::Send;
+    std::string act;             // help and send: the act's name
+    std::optional<Bytes> value;  // send: the block to pass, if any
+};
+
+// Every action is read before KERDANE starts, so bad input calls nothing.
+std::vector<Action> TakeActions(Arguments& args)
+{
+    std::vector<Action> actions;
+    while (!args.AtEnd()) {
+        const std::size_t column = args.Column();
+        std::string_view rest = args.Rest();
+        std::size_t end = rest.find_first_of(" =");
+        std::string name(rest.substr(0, end));
+        if (end != std::string_view::npos && rest[end] == '=') {
+            args.Skip(end + 1);
+            if (args.AtEnd() || args.Column() != column + end + 1)
+                throw BadInputAt(column + end + 1, "expected a value after " + name + "=");
+            actions.push_back({Action::Kind::Send, name, args.TakeValue()});
+            continue;
+        }
+        args.Skip(name.size());
+        if (name == "list")
+            actions.push_back({Action::Kind::List, "", std::nullopt});
+        else if (name == "show")
+            actions.push_back({Action::Kind::Show, "", std::nullopt});
+        else if (name == "help")
+            actions.push_back({Action::Kind::Help, args.TakeWord("the act to ask help on"), std::nullopt});
+        else
+            actions.push_back({Action::Kind::Send, name, std::nullopt});
+    }
+    if (actions.empty())
+        throw BadInputAt(args.Column(), "expected an action: list, help NAME, show, NAME or NAME=VALUE");
+    return actions;
+}
+
+// The main window of the instance's task, and the view inside it.
+struct KerdaneWindows {
+    HWND frame = 0;
+    HWND view = 0;
+};
+
+KerdaneWindows FindKerdaneWindows(HINSTANCE instance)
+{
+    HTASK task = 0;
+    for (const auto& module : desktop::Modules())
+        for (const auto& info : module.instances)
+            if (info.handle == instance)
+                task = info.task;
+    KerdaneWindows windows;
+    for (const auto& top : desktop::WindowTree().children) {
+        if (top.task != task || top.owner != 0)
+            continue;
+        windows.frame = top.hwnd;
+        windows.view = top.children.empty() ? 0 : top.children.front().hwnd;
+        break;
+    }
+    if (windows.frame == 0 || windows.view == 0)
+        throw CommandFailure(ExitStatus::Failed, "KERDANE started but shows no frame with a view");
+    return windows;
+}
+
+void RunActs(CommandContext& context, Arguments& args)
+{
+    bool hex = false;
+    bool onFrame = false;
+    for (;;) {
+        if (args.TakeFlag("--hex")) {
+            hex = true;
+        } else if (args.TakeFlag("--window")) {
+            const std::size_t column = args.Column();
+            std::string which = args.TakeWord("view or frame");
+            if (which != "view" && which != "frame")
+                throw BadInputAt(column, "--window takes view or frame, not " + which);
+            onFrame = which == "frame";
+        } else {
+            break;
+        }
+    }
+    const std::vector<Action> actions = TakeActions(args);
+
+    const HINSTANCE instance = StartModule("KERDANE");
+    const KerdaneWindows windows = FindKerdaneWindows(instance);
+    const HWND target = onFrame ? windows.frame : windows.view;
+    for (const Action& action : actions) {
+        switch (action.kind) {
+        case Action::Kind::List:
+            context.Out() << SendAct(target, RegisterWindowMessage("ActList"), std::nullopt, hex) << '\n';
+            break;
+        case Action::Kind::Help:
+            context.Out() << ActHelp(target, action.act) << '\n';
+            break;
+        case Action::Kind::Show:
+            // The window repaints what the acts before changed.
+            desktop::RunUntilIdle();
+            PrintShow(context, target);
+            break;
+        case Action::Kind::Send:
+            context.Out() << SendAct(target, RegisterWindowMessage(action.act.c_str()), action.value, hex) << '\n';
+            break;
+        }
+    }
+    PostMessage(windows.frame, WM_CLOSE, 0, 0);
+    desktop::RunUntilIdle();
+    if (IsWindow(windows.frame))
+        throw CommandFailure(ExitStatus::Failed, "KERDANE did not end when its main window was closed");
+}
+
+const CommandRegistration kStart{"start", "MODULE", "starts a program module and runs until idle", RunStart};
+const CommandRegistration kAct{"act", "[--hex] WINDOW NAME [VALUE]",
+                               "sends the act NAME with VALUE's block (or 0) to WINDOW; prints 0 or the returned block",
+                               RunAct};
+const CommandRegistration kActList{"actlist", "[--hex] WINDOW", "\"ActList\" with 0: WINDOW's act list", RunActList};
+const CommandRegistration kActHelp{"acthelp", "WINDOW NAME",
+                                   "\"ActList\" with NAME's number: the result and the help request [file, command, keyword]",
+                                   RunActHelp};
+const CommandRegistration kShow{"show", "WINDOW", "what WINDOW draws, one line per line of text", RunShow};
+const CommandRegistration kActs{"acts", "[--hex] [--window frame] ACTION...",
+                                "starts KERDANE and performs each ACTION on its view (list, help NAME, show, NAME, NAME=VALUE)",
+                                RunActs};
+
+}  // namespace
+
+}  // namespace tolvex

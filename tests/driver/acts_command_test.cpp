@@ -1,0 +1,122 @@
+// The acts commands on a running KERDANE: the short "acts" command and the
+// session commands that reach a window by its designator.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "desktop.h"
+#include "desktop/modules.h"
+#include "driver/session_runner.h"
+#include "windows.h"
+
+using tolvex::ExitStatus;
+
+namespace {
+
+struct Outcome {
+    ExitStatus status;
+    std::string out;
+    std::string err;
+};
+
+const char* const kView = "{\"Kerdane Windows Application\",\"$my_sample_window\"}";
+
+class ActsCommand : public ::testing::Test {
+protected:
+    Outcome Acts(const std::string& arguments)
+    {
+        std::ostringstream out, err;
+        tolvex::SessionRunner runner(out, err);
+        ExitStatus status = runner.RunArguments("acts", arguments);
+        return {status, out.str(), err.str()};
+    }
+    Outcome Session(const std::string& text)
+    {
+        std::ostringstream out, err;
+        std::istringstream in(text);
+        tolvex::SessionRunner runner(out, err);
+        ExitStatus status = runner.RunSession(in, "s.tolvex");
+        return {status, out.str(), err.str()};
+    }
+    static bool KerdaneLoaded()
+    {
+        for (const auto& module : desktop::Modules())
+            if (module.name == "KERDANE")
+                return true;
+        return false;
+    }
+
+    desktop::Session m_session;
+};
+
+TEST_F(ActsCommand, PerformsTheIssueExample)
+{
+    Outcome o = Acts("GetValues SetValues=[42, \"abc\"] GetValues show");
+    EXPECT_EQ(o.status, ExitStatus::Ok) << o.err;
+    EXPECT_EQ(o.out, "[1000, \"Present String\"]\n0\n[42, \"abc\"]\n42\nabc\n");
+    EXPECT_FALSE(KerdaneLoaded()) << "the command closes its KERDANE";
+}
+
+TEST_F(ActsCommand, ListsHelpsAndShowsErrorBlocks)
+{
+    const struct {
+        const char* arguments;
+        const char* out;
+    } cases[] = {
+        {"list",
+         "[[\"SetValues\", \"SetValues{IntObj, StringObj} - Sets the value of the integer and strings displayed in "
+         "this window.\"], [\"GetValues\", \"Gets the value displayed in this window and returns them as an array: "
+         "IntObj, StringObj\"]]\n"},
+        {"help GetValues help Nothing", "0 [\"Kerdane.hlp\", 261, \"GetValues\"]\n0 [\"Kerdane.hlp\", 261, \"\"]\n"},
+        {"SetValues=[1, equation(\"a\")] SetValues",
+         "error(\"ERROR in SetValue Window Act : Invalid Parameters.\")\n0\n"},
+        {"SetValues=[double(2.75), error(\"x\")] GetValues", "0\n[2, \"x\"]\n"},
+        {"--hex GetValues",
+         "0B 00 02 00 01 00 E8 03 00 00 04 00 0E 00 50 72 65 73 65 6E 74 20 53 74 72 69 6E 67\n"},
+        {"--window frame list GetValues", "0\n0\n"},
+    };
+    for (const auto& c : cases) {
+        Outcome o = Acts(c.arguments);
+        EXPECT_EQ(o.status, ExitStatus::Ok) << c.arguments << ": " << o.err;
+        EXPECT_EQ(o.out, c.out) << c.arguments;
+    }
+}
+
+TEST_F(ActsCommand, BadInputStartsNothing)
+{
+    for (const char* arguments : {"", "SetValues=[1,", "SetValues= [1]", "--window side list", "help"}) {
+        Outcome o = Acts(arguments);
+        EXPECT_EQ(o.status, ExitStatus::BadInput) << arguments;
+        EXPECT_EQ(o.out, "") << arguments;
+        EXPECT_NE(o.err, "") << arguments;
+        EXPECT_FALSE(KerdaneLoaded()) << arguments;
+    }
+}
+
+TEST_F(ActsCommand, SessionCommandsReachTheViewByItsDesignator)
+{
+    const std::string view = kView;
+    Outcome o = Session("start KERDANE\n"
+                        "act " + view + " SetValues [-5, \"a\\tb & c\"]\n"
+                        "actlist " + view + "\n"
+                        "acthelp " + view + " SetValues\n"
+                        "show " + view + "\n");
+    EXPECT_EQ(o.status, ExitStatus::Ok) << o.err;
+    EXPECT_EQ(o.out.substr(0, 2), "0\n");
+    EXPECT_NE(o.out.find("[[\"SetValues\", "), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("0 [\"Kerdane.hlp\", 261, \"SetValues\"]\n"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("\n-5\na       b & c\n"), std::string::npos) << o.out;
+}
+
+TEST_F(ActsCommand, AnUnknownDesignatorIsAnErrorThatNamesIt)
+{
+    Outcome o = Session("start KERDANE\nact {\"Kerdane Windows Application\",\"$nobody\"} GetValues\n");
+    EXPECT_EQ(o.status, ExitStatus::Failed);
+    EXPECT_NE(o.err.find("$nobody"), std::string::npos) << o.err;
+    o = Session("act {\"Kerdane\" GetValues\n");
+    EXPECT_EQ(o.status, ExitStatus::BadInput) << o.err;
+}
+
+}  // namespace

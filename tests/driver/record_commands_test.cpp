@@ -1,0 +1,76 @@
+// record, stop and hasdone: a recording made from a session, with the user's
+// input arriving between its lines.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "desktop.h"
+#include "driver/session_runner.h"
+#include "windows.h"
+
+using tolvex::ExitStatus;
+
+namespace {
+
+LRESULT CALLBACK PlainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+class RecordCommands : public ::testing::Test {
+protected:
+    // One line of the session; its output and errors.
+    ExitStatus Line(const std::string& line)
+    {
+        m_out.str("");
+        m_err.str("");
+        return m_runner.RunLine(line, "t:1");
+    }
+
+    desktop::Session m_session;
+    std::ostringstream m_out, m_err;
+    tolvex::SessionRunner m_runner{m_out, m_err};
+};
+
+TEST_F(RecordCommands, ARecordingShowsItsScriptAsText)
+{
+    WNDCLASS wc = {};
+    wc.lpfnWndProc = PlainWindowProc;
+    wc.lpszClassName = "Plain";
+    RegisterClass(&wc);
+    HWND hwnd = CreateWindow("Plain", "Notes - Editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 30, 400, 300, 0, 0, 0, nullptr);
+    SetFocus(hwnd);
+
+    ASSERT_EQ(Line("record"), ExitStatus::Ok) << m_err.str();
+    EXPECT_EQ(m_out.str(), "");
+    ASSERT_EQ(Line("hasdone"), ExitStatus::Ok);
+    EXPECT_EQ(m_out.str(), "0\n");
+
+    for (UINT key : {(UINT)'O', (UINT)'K', (UINT)VK_SHIFT, (UINT)VK_ESCAPE}) {
+        desktop::KeyDown(key);
+        MSG msg;
+        while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE))
+            DispatchMessage(&msg);
+    }
+    ASSERT_EQ(Line("hasdone"), ExitStatus::Ok);
+    EXPECT_EQ(m_out.str(), "1\n");
+    ASSERT_EQ(Line("stop"), ExitStatus::Ok) << m_err.str();
+    EXPECT_EQ(m_out.str(), "\"typetext{{\\\"Notes\\\"},\\\"ok\\\",16};\\r\\n\"\n");
+}
+
+TEST_F(RecordCommands, OutOfTurnIsAnError)
+{
+    EXPECT_EQ(Line("stop"), ExitStatus::Failed);
+    EXPECT_NE(m_err.str().find("no recording runs"), std::string::npos) << m_err.str();
+
+    ASSERT_EQ(Line("record"), ExitStatus::Ok);
+    EXPECT_EQ(Line("record"), ExitStatus::Failed);
+    EXPECT_NE(m_err.str().find("DORECORD answered 0"), std::string::npos) << m_err.str();
+    ASSERT_EQ(Line("stop"), ExitStatus::Ok);
+    EXPECT_EQ(m_out.str(), "\"\"\n") << "an empty recording is an empty text";
+
+    EXPECT_EQ(Line("record now"), ExitStatus::BadInput);
+}
+
+}  // namespace

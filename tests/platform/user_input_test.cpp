@@ -1,0 +1,220 @@
+#include <vector>
+
+#include "user_fixture.h"
+#include "user_sequence.h"
+
+using desktop::MouseButton;
+using desktop::SpyEvent;
+
+namespace {
+
+struct Got {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    DWORD lParam;
+};
+std::vector<Got> g_got;
+
+bool Interesting(UINT m)
+{
+    return (m >= WM_KEYFIRST && m <= WM_KEYLAST) || (m >= WM_MOUSEFIRST + 1 && m <= WM_MOUSELAST) ||
+           (m >= WM_NCLBUTTONDOWN && m <= WM_NCMBUTTONDBLCLK);
+}
+
+class Input : public usertest::Desktop {
+protected:
+    void SetUp() override
+    {
+        Desktop::SetUp();
+        WNDCLASS wc{};
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = usertest::PlainProc;
+        wc.lpszClassName = "Clicks";
+        ASSERT_NE(RegisterClass(&wc), 0);
+        // 100..400 x 50..250, client from (104, 74).
+        m_hwnd = CreateWindow("Clicks", "Input", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 50, 300, 200, 0, 0, 0, nullptr);
+        Pump();
+        g_got.clear();
+    }
+
+    // The host's message loop, keeping the input messages it takes.
+    static void Pump()
+    {
+        MSG msg;
+        while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) {
+            if (Interesting(msg.message))
+                g_got.push_back({msg.hwnd, msg.message, msg.wParam, (DWORD)msg.lParam});
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    }
+
+    static void Click(int x, int y)
+    {
+        desktop::MouseMove(x, y);
+        desktop::MouseDown(MouseButton::Left);
+        desktop::MouseUp(MouseButton::Left);
+    }
+
+    HWND m_hwnd = 0;
+};
+
+TEST_F(Input, ButtonsBecomeClientOrNonClientMessages)
+{
+    Click(114, 84);
+    Click(250, 60);
+    Pump();
+    ASSERT_EQ(g_got.size(), 4u);
+    EXPECT_EQ(g_got[0].message, (UINT)WM_LBUTTONDOWN);
+    EXPECT_EQ(g_got[0].wParam, MK_LBUTTON);
+    EXPECT_EQ(g_got[0].lParam, (DWORD)MAKELONG(10, 10));
+    EXPECT_EQ(g_got[1].message, (UINT)WM_LBUTTONUP);
+    EXPECT_EQ(g_got[1].wParam, 0);
+    EXPECT_EQ(g_got[2].message, (UINT)WM_NCLBUTTONDOWN);
+    EXPECT_EQ(g_got[2].wParam, HTCAPTION);
+    EXPECT_EQ(g_got[2].lParam, (DWORD)MAKELONG(250, 60));
+    EXPECT_EQ(g_got[3].message, (UINT)WM_NCLBUTTONUP);
+}
+
+TEST_F(Input, DoubleClicksNeedTheClassStyleTimeAndPlace)
+{
+    Click(150, 150);
+    Click(152, 151);  // second press: a double-click
+    Click(152, 151);  // third: a press again
+    desktop::AdvanceClock(600);
+    Click(152, 151);  // too late after the last press
+    Pump();
+    std::vector<UINT> downs;
+    for (const Got& g : g_got)
+        if (g.message != WM_LBUTTONUP)
+            downs.push_back(g.message);
+    EXPECT_EQ(downs, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_LBUTTONDOWN, WM_LBUTTONDOWN}));
+
+    g_got.clear();
+    HWND plain = Overlapped("Plain", WS_POPUP | WS_VISIBLE, 450, 300, 100, 100);
+    Pump();
+    g_got.clear();
+    Click(460, 310);
+    Click(460, 310);
+    Pump();
+    ASSERT_EQ(g_got.size(), 4u);
+    EXPECT_EQ(g_got[2].message, (UINT)WM_LBUTTONDOWN);
+    EXPECT_EQ(g_got[2].hwnd, plain);
+}
+
+TEST_F(Input, CaptureMakesEveryButtonAClientMessage)
+{
+    SetCapture(m_hwnd);
+    desktop::MouseMove(250, 60);
+    desktop::MouseUp(MouseButton::Left);
+    Pump();
+    ReleaseCapture();
+    ASSERT_EQ(g_got.size(), 1u);
+    EXPECT_EQ(g_got[0].message, (UINT)WM_LBUTTONUP);
+    EXPECT_EQ((SHORT)HIWORD(g_got[0].lParam), 60 - 74);
+}
+
+TEST_F(Input, KeysGoToTheFocusWithTheirCharacters)
+{
+    ASSERT_EQ(GetFocus(), m_hwnd);
+    desktop::TypeText("Ab");
+    Pump();
+    const std::vector<UINT> expected{WM_KEYDOWN, WM_KEYDOWN, WM_CHAR, WM_KEYUP, WM_KEYUP, WM_KEYDOWN, WM_CHAR, WM_KEYUP};
+    std::vector<UINT> got;
+    for (const Got& g : g_got)
+        got.push_back(g.message);
+    ASSERT_EQ(got, expected);
+    EXPECT_EQ(g_got[0].wParam, VK_SHIFT);
+    EXPECT_EQ(g_got[2].wParam, 'A');
+    EXPECT_EQ(g_got[6].wParam, 'b');
+    // Key data: repeat 1, scan code, then the previous-state and transition bits.
+    EXPECT_EQ(g_got[1].lParam, 0x001E0001u);
+    EXPECT_EQ(g_got[3].lParam, 0xC01E0001u);
+}
+
+TEST_F(Input, AHeldKeyRepeatsWithThePreviousStateBit)
+{
+    desktop::KeyDown('X');
+    desktop::KeyDown('X');
+    EXPECT_LT(GetAsyncKeyState('X'), 0);
+    desktop::KeyUp('X');
+    EXPECT_EQ(GetAsyncKeyState('X'), 0);
+    Pump();
+    ASSERT_GE(g_got.size(), 3u);
+    EXPECT_EQ(g_got[0].lParam & 0x40000000u, 0u);
+    EXPECT_EQ(g_got[2].message, (UINT)WM_KEYDOWN);
+    EXPECT_NE(g_got[2].lParam & 0x40000000u, 0u);
+}
+
+TEST_F(Input, AltMakesSystemKeys)
+{
+    desktop::KeyDown(VK_MENU);
+    desktop::KeyDown('X');
+    desktop::KeyUp('X');
+    desktop::KeyUp(VK_MENU);
+    Pump();
+    std::vector<UINT> got;
+    for (const Got& g : g_got)
+        got.push_back(g.message);
+    EXPECT_EQ(got, (std::vector<UINT>{WM_SYSKEYDOWN, WM_SYSKEYDOWN, WM_SYSCHAR, WM_SYSKEYUP, WM_KEYUP}));
+    EXPECT_NE(g_got[1].lParam & 0x20000000u, 0u);
+
+    // Alt alone is released as a system key.
+    g_got.clear();
+    desktop::KeyDown(VK_MENU);
+    desktop::KeyUp(VK_MENU);
+    Pump();
+    ASSERT_EQ(g_got.size(), 2u);
+    EXPECT_EQ(g_got[1].message, (UINT)WM_SYSKEYUP);
+}
+
+TEST_F(Input, AltF4ClosesTheActiveWindow)
+{
+    desktop::KeyDown(VK_MENU);
+    desktop::KeyDown(VK_F4);
+    Pump();
+    desktop::KeyUp(VK_F4);
+    desktop::KeyUp(VK_MENU);
+    Pump();
+    EXPECT_FALSE(IsWindow(m_hwnd));
+}
+
+TEST_F(Input, APressActivatesAnInactiveWindow)
+{
+    HWND other = Overlapped("Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 450, 300, 150, 150);
+    ASSERT_EQ(GetActiveWindow(), other);
+    desktop::MessageSpy spy;
+    Click(150, 150);
+    Pump();
+    EXPECT_EQ(GetActiveWindow(), m_hwnd);
+    EXPECT_EQ(GetFocus(), m_hwnd);
+    seq::Expect(seq::Delivered(spy, {m_hwnd}), {
+                                                   {m_hwnd, WM_NCHITTEST},
+                                                   {m_hwnd, WM_SETCURSOR},
+                                                   {m_hwnd, WM_MOUSEMOVE, SpyEvent::Dispatched},
+                                                   {m_hwnd, WM_NCHITTEST},
+                                                   {m_hwnd, WM_MOUSEACTIVATE},
+                                                   {m_hwnd, WM_WINDOWPOSCHANGING},
+                                                   {m_hwnd, WM_WINDOWPOSCHANGED},
+                                                   {m_hwnd, WM_NCACTIVATE, SpyEvent::Sent, TRUE},
+                                                   {m_hwnd, WM_ACTIVATE, SpyEvent::Sent, WA_ACTIVE},
+                                                   {m_hwnd, WM_SETFOCUS},
+                                                   {m_hwnd, WM_SETCURSOR},
+                                                   {m_hwnd, WM_LBUTTONDOWN, SpyEvent::Dispatched},
+                                                   {m_hwnd, WM_NCHITTEST},
+                                                   {m_hwnd, WM_SETCURSOR},
+                                                   {m_hwnd, WM_LBUTTONUP, SpyEvent::Dispatched},
+                                               });
+}
+
+TEST_F(Input, ADisabledWindowLosesTheMouse)
+{
+    EnableWindow(m_hwnd, FALSE);
+    Click(150, 150);
+    Pump();
+    EXPECT_TRUE(g_got.empty());
+    EnableWindow(m_hwnd, TRUE);
+}
+
+}  // namespace

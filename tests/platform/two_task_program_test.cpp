@@ -22,15 +22,16 @@
 #include "user_sequence.h"
 
 /* GetQueueStatus flags that <windows.h> leaves out. */
-#ifndef QS_SENDMESSAGE
+#ifndef QS_POSTMESSAGE
 #define QS_POSTMESSAGE 0x0008
+#endif
+#ifndef QS_SENDMESSAGE
 #define QS_SENDMESSAGE 0x0040
 #endif
 
 namespace {
 
 using desktop::SpyEvent;
-using seq::Step;
 
 #define HOST_CLASS "HostWindow"
 
@@ -51,10 +52,10 @@ LRESULT CALLBACK HostWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     if (lpfnLogMessage)
         lpfnLogMessage(hwnd, message, wParam, lParam);
     switch (message) {
-    case PM_CALLBACK:
+    case WM_PEER_CALLBACK:
         bInSendAtCallback = InSendMessage();
         return (LRESULT)wParam * 100;
-    case PM_PONG:
+    case WM_PEER_PONG:
         return 0;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
@@ -103,12 +104,12 @@ void ExpectLog(const std::vector<LogStep>& got, const std::vector<LogStep>& want
     EXPECT_EQ(gotText, wantText);
 }
 
-// Painting, which the tables leave aside: the platform draws frames and
-// captions itself and repaints lazily, so these come where painting needs.
+// Painting, which the tables leave aside: when it comes depends on when each
+// task next looks at its queue, not on the step that made it due.
 bool IsPainting(UINT message)
 {
     return message == WM_PAINT || message == WM_NCPAINT || message == WM_ERASEBKGND || message == WM_PAINTICON ||
-           message == WM_ICONERASEBKGND || message == WM_GETTEXT || message == WM_CTLCOLOR;
+           message == WM_ICONERASEBKGND;
 }
 
 // The records of the given windows from a position of the spy on, painting
@@ -197,7 +198,6 @@ protected:
         wmPeerCommand = RegisterWindowMessage(PEER_COMMAND_MESSAGE);
 
         m_peerStart = m_spy.Records().size();
-        m_logAtPeerStart = m_getLog()->nEntries;
         ASSERT_GE(WinExec("PEERAPP", SW_SHOWNORMAL), 32u);
         RunBothTasks();
         hwndPeer = FindWindow(PEER_CLASS, PEER_MAIN_CAPTION);
@@ -209,14 +209,16 @@ protected:
 
     void TearDown() override
     {
-        m_removeHooks();
+        if (m_removeHooks)
+            m_removeHooks();
         if (IsWindow(hwndPeer)) {
             PostMessage(hwndPeer, WM_CLOSE, 0, 0);
             RunBothTasks();
         }
         DestroyWindow(hwndHost);
         lpfnLogMessage = NULL;
-        FreeLibrary(hHookLib);
+        if (hHookLib >= HINSTANCE_ERROR)
+            FreeLibrary(hHookLib);
     }
 
     // Starts a new chapter of the log and of the spy.
@@ -227,12 +229,12 @@ protected:
     }
 
     // The log's entries, with only the messages given (all when none are).
-    std::vector<LogStep> Log(std::initializer_list<UINT> messages = {}, int from = 0) const
+    std::vector<LogStep> Log(std::initializer_list<UINT> messages = {}) const
     {
         std::vector<LogStep> out;
         const HOOKLOG FAR* lpLog = m_getLog();
         EXPECT_EQ(lpLog->nDropped, 0);
-        for (int i = from; i < lpLog->nEntries; ++i) {
+        for (int i = 0; i < lpLog->nEntries; ++i) {
             const HOOKLOGENTRY& e = lpLog->entries[i];
             bool listed = messages.size() == 0;
             for (UINT m : messages)
@@ -245,9 +247,8 @@ protected:
 
     // The hooks saw every message sent to the program's windows just before
     // their window procedures, and every message retrieved for them, in the
-    // task the window belongs to: the log agrees with the spy from the last
-    // ClearLog on.
-    void ExpectHooksSawWhatTheWindowsGot(int logFrom = 0) const
+    // same task: the log agrees with the spy from the last ClearLog on.
+    void ExpectHooksSawWhatTheWindowsGot() const
     {
         std::vector<LogStep> want;
         for (size_t i = m_mark; i < m_spy.Records().size(); ++i) {
@@ -270,7 +271,7 @@ protected:
             }
         }
         std::vector<LogStep> got;
-        for (const LogStep& s : Log({}, logFrom))
+        for (const LogStep& s : Log())
             if (IsProgramWindow(s.hwnd))
                 got.push_back(s);
         ExpectLog(got, want);
@@ -330,10 +331,8 @@ protected:
     HWND hwndPeer = 0;
     HWND hwndTool = 0;
     size_t m_peerStart = 0;
-    int m_logAtPeerStart = 0;
     size_t m_mark = 0;
 };
-
 
 TEST_F(TwoTaskProgram, TheHostsWindowsAreCreatedShownAndActivated)
 {
@@ -372,10 +371,14 @@ TEST_F(TwoTaskProgram, TheHostsWindowsAreCreatedShownAndActivated)
                          {hwndHost, WM_ACTIVATEAPP, SpyEvent::Sent, FALSE},
                          {hwndHost, WM_KILLFOCUS},
                      });
-    // A window knows its size before it first paints.
+    // A window knows its size and place before it first paints.
     const long firstPaint = IndexOf(m_spy.Records(), hwndHost, WM_PAINT);
-    EXPECT_LT(IndexOf(m_spy.Records(), hwndHost, WM_SIZE), firstPaint);
-    EXPECT_LT(IndexOf(m_spy.Records(), hwndHost, WM_MOVE), firstPaint);
+    const long firstSize = IndexOf(m_spy.Records(), hwndHost, WM_SIZE);
+    const long firstMove = IndexOf(m_spy.Records(), hwndHost, WM_MOVE);
+    EXPECT_GE(firstSize, 0);
+    EXPECT_GE(firstMove, 0);
+    EXPECT_LT(firstSize, firstPaint);
+    EXPECT_LT(firstMove, firstPaint);
     // The parent hears of its child with the child's handle and id.
     const desktop::SpyRecord* notify = Find(got, hwndHost, WM_PARENTNOTIFY);
     ASSERT_NE(notify, nullptr);
@@ -476,8 +479,8 @@ TEST_F(TwoTaskProgram, SentMessagesRunInTheReceivingTask)
                          {HL_WNDPROC, m_peerTask, hwndPeer, wmPeerCommand, PC_INSEND},
                          {HL_CALLWNDPROC, m_peerTask, hwndPeer, wmPeerCommand, PC_CALLBACK},
                          {HL_WNDPROC, m_peerTask, hwndPeer, wmPeerCommand, PC_CALLBACK},
-                         {HL_CALLWNDPROC, m_hostTask, hwndHost, PM_CALLBACK, 7},
-                         {HL_WNDPROC, m_hostTask, hwndHost, PM_CALLBACK, 7},
+                         {HL_CALLWNDPROC, m_hostTask, hwndHost, WM_PEER_CALLBACK, 7},
+                         {HL_WNDPROC, m_hostTask, hwndHost, WM_PEER_CALLBACK, 7},
                      });
     ExpectHooksSawWhatTheWindowsGot();
 }
@@ -485,36 +488,39 @@ TEST_F(TwoTaskProgram, SentMessagesRunInTheReceivingTask)
 TEST_F(TwoTaskProgram, PostedMessagesPassTheGetMessageHookOfTheReceivingTask)
 {
     ClearLog();
-    EXPECT_TRUE(PostMessage(hwndPeer, PM_PING, 1, (LPARAM)hwndHost));
-    EXPECT_TRUE(PostMessage(hwndPeer, PM_PINGBACK, 2, (LPARAM)hwndHost));
+    EXPECT_TRUE(PostMessage(hwndPeer, WM_PEER_PING, 1, (LPARAM)hwndHost));
+    EXPECT_TRUE(PostMessage(hwndPeer, WM_PEER_PINGBACK, 2, (LPARAM)hwndHost));
     // Posting switches no task: nothing has run yet.
     EXPECT_TRUE(Log().empty());
     RunBothTasks();
 
-    const std::initializer_list<UINT> ping = {PM_PING, PM_PINGBACK, PM_PONG};
+    const std::initializer_list<UINT> ping = {WM_PEER_PING, WM_PEER_PINGBACK, WM_PEER_PONG};
     ExpectLog(Log(ping), {
-                             {HL_GETMESSAGE, m_peerTask, hwndPeer, PM_PING, 1},
-                             {HL_WNDPROC, m_peerTask, hwndPeer, PM_PING, 1},
-                             {HL_GETMESSAGE, m_peerTask, hwndPeer, PM_PINGBACK, 2},
-                             {HL_WNDPROC, m_peerTask, hwndPeer, PM_PINGBACK, 2},
-                             {HL_GETMESSAGE, m_hostTask, hwndHost, PM_PONG, 20},
-                             {HL_WNDPROC, m_hostTask, hwndHost, PM_PONG, 20},
+                             {HL_GETMESSAGE, m_peerTask, hwndPeer, WM_PEER_PING, 1},
+                             {HL_WNDPROC, m_peerTask, hwndPeer, WM_PEER_PING, 1},
+                             {HL_GETMESSAGE, m_peerTask, hwndPeer, WM_PEER_PINGBACK, 2},
+                             {HL_WNDPROC, m_peerTask, hwndPeer, WM_PEER_PINGBACK, 2},
+                             {HL_GETMESSAGE, m_hostTask, hwndHost, WM_PEER_PONG, 20},
+                             {HL_WNDPROC, m_hostTask, hwndHost, WM_PEER_PONG, 20},
                          });
     const auto got = Only(Events(m_spy, m_mark, {hwndPeer, hwndHost}, false), ping);
     seq::Expect(got, {
-                         {hwndPeer, PM_PING, SpyEvent::Posted, 1},
-                         {hwndPeer, PM_PINGBACK, SpyEvent::Posted, 2},
-                         {hwndPeer, PM_PING, SpyEvent::Retrieved, 1},
-                         {hwndPeer, PM_PING, SpyEvent::Dispatched, 1},
-                         {hwndPeer, PM_PINGBACK, SpyEvent::Retrieved, 2},
-                         {hwndPeer, PM_PINGBACK, SpyEvent::Dispatched, 2},
-                         {hwndHost, PM_PONG, SpyEvent::Posted, 20},
-                         {hwndHost, PM_PONG, SpyEvent::Retrieved, 20},
-                         {hwndHost, PM_PONG, SpyEvent::Dispatched, 20},
+                         {hwndPeer, WM_PEER_PING, SpyEvent::Posted, 1},
+                         {hwndPeer, WM_PEER_PINGBACK, SpyEvent::Posted, 2},
+                         {hwndPeer, WM_PEER_PING, SpyEvent::Retrieved, 1},
+                         {hwndPeer, WM_PEER_PING, SpyEvent::Dispatched, 1},
+                         {hwndPeer, WM_PEER_PINGBACK, SpyEvent::Retrieved, 2},
+                         {hwndPeer, WM_PEER_PINGBACK, SpyEvent::Dispatched, 2},
+                         {hwndHost, WM_PEER_PONG, SpyEvent::Posted, 20},
+                         {hwndHost, WM_PEER_PONG, SpyEvent::Retrieved, 20},
+                         {hwndHost, WM_PEER_PONG, SpyEvent::Dispatched, 20},
                      });
-    for (const auto& r : got)
-        EXPECT_EQ(r.task, (r.event == SpyEvent::Posted) == (r.hwnd == hwndPeer) ? m_hostTask : m_peerTask)
-            << seq::Describe(r.hwnd, r.message, r.event, r.wParam);
+    // Posted from the other task, retrieved and dispatched in the window's own.
+    for (const auto& r : got) {
+        const HTASK own = r.hwnd == hwndPeer ? m_peerTask : m_hostTask;
+        const HTASK other = r.hwnd == hwndPeer ? m_hostTask : m_peerTask;
+        EXPECT_EQ(r.task, r.event == SpyEvent::Posted ? other : own) << seq::Describe(r.hwnd, r.message, r.event, r.wParam);
+    }
     ExpectHooksSawWhatTheWindowsGot();
 }
 
@@ -699,13 +705,13 @@ TEST_F(TwoTaskProgram, UnhookingStopsBothHooksInEveryTask)
     EXPECT_FALSE(m_removeHooks());
     ClearLog();
     SendMessage(hwndPeer, wmPeerCommand, PC_TASK, 0);
-    PostMessage(hwndPeer, PM_PING, 3, 0);
-    SendMessage(hwndHost, PM_CALLBACK, 1, 0);
+    PostMessage(hwndPeer, WM_PEER_PING, 3, 0);
+    SendMessage(hwndHost, WM_PEER_CALLBACK, 1, 0);
     RunBothTasks();
-    ExpectLog(Log({wmPeerCommand, PM_PING, PM_CALLBACK}), {
+    ExpectLog(Log({wmPeerCommand, WM_PEER_PING, WM_PEER_CALLBACK}), {
                                                               {HL_WNDPROC, m_peerTask, hwndPeer, wmPeerCommand, PC_TASK},
-                                                              {HL_WNDPROC, m_hostTask, hwndHost, PM_CALLBACK, 1},
-                                                              {HL_WNDPROC, m_peerTask, hwndPeer, PM_PING, 3},
+                                                              {HL_WNDPROC, m_hostTask, hwndHost, WM_PEER_CALLBACK, 1},
+                                                              {HL_WNDPROC, m_peerTask, hwndPeer, WM_PEER_PING, 3},
                                                           });
 }
 
@@ -715,7 +721,7 @@ TEST_F(TwoTaskProgram, UnhookingStopsBothHooksInEveryTask)
 TEST_F(TwoTaskProgram, DISABLED_TheCallWndProcHookTellsWhetherTheReceivingTaskSent)
 {
     ClearLog();
-    SendMessage(hwndHost, PM_CALLBACK, 1, 0);
+    SendMessage(hwndHost, WM_PEER_CALLBACK, 1, 0);
     SendMessage(hwndPeer, wmPeerCommand, PC_TASK, 0);
     std::vector<WPARAM> hookParams;
     const HOOKLOG FAR* lpLog = m_getLog();

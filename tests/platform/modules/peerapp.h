@@ -9,10 +9,10 @@
 
 /* Posted to PEERAPP's main window: WM_USER + 2 and WM_USER + 3, wParam n,
    lParam the host's window. WM_USER + 3 posts WM_USER + 4 with n * 10 back. */
-#define PM_PING (WM_USER + 2)
-#define PM_PINGBACK (WM_USER + 3)
-#define PM_PONG (WM_USER + 4)
-#define PM_CALLBACK (WM_USER + 1)
+#define WM_PEER_PING (WM_USER + 2)
+#define WM_PEER_PINGBACK (WM_USER + 3)
+#define WM_PEER_PONG (WM_USER + 4)
+#define WM_PEER_CALLBACK (WM_USER + 1)
 
 #define PEER_CLASS "PeerWindow"
 #define PEER_MAIN_CAPTION "Peer"

@@ -580,7 +580,8 @@ TEST_F(TwoTaskProgram, TheHostMovesMinimisesMaximisesAndRestoresThePeer)
                         {hwndHost, WM_SETFOCUS},
                     });
         // The deactivated icon is told that it is minimised.
-        const desktop::SpyRecord* deactivate = Find(Events(m_spy, mark, {hwndPeer}), hwndPeer, WM_ACTIVATE);
+        const auto peerGot = Events(m_spy, mark, {hwndPeer});
+        const desktop::SpyRecord* deactivate = Find(peerGot, hwndPeer, WM_ACTIVATE);
         ASSERT_NE(deactivate, nullptr);
         EXPECT_EQ(deactivate->lParam, (LPARAM)MAKELONG(hwndHost, 1));
     }
@@ -683,7 +684,9 @@ TEST_F(TwoTaskProgram, ClosingThePeerEndsItsTask)
                     {hwndPeer, WM_DESTROY},
                     {hwndPeer, WM_NCDESTROY},
                 });
-    EXPECT_EQ(Events(m_spy, m_mark, {hwndPeer}).back().message, (UINT)WM_NCDESTROY);
+    const auto peerGot = Events(m_spy, m_mark, {hwndPeer});
+    ASSERT_FALSE(peerGot.empty());
+    EXPECT_EQ(peerGot.back().message, (UINT)WM_NCDESTROY);
     // The host's window takes the activation back from the ended task.
     seq::Expect(Only(Events(m_spy, m_mark, {hwndHost}), kActivation), {
                                                                           {hwndHost, WM_ACTIVATEAPP, SpyEvent::Sent, TRUE},

@@ -66,11 +66,11 @@ extern "C" int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPST
         }
     }
 
-    hwndMain = CreateWindow(PEER_CLASS, PEER_MAIN_CAPTION, WS_OVERLAPPEDWINDOW, 200, 100, 300, 200, 0, 0, hInstance,
-                            NULL);
+    hwndMain
+        = CreateWindow(PEER_CLASS, PEER_MAIN_CAPTION, WS_OVERLAPPEDWINDOW, 200, 100, 300, 200, 0, 0, hInstance, NULL);
     /* A tool window owned by the main window, hidden until asked for. */
     CreateWindow(PEER_CLASS, PEER_TOOL_CAPTION, WS_POPUP | WS_CAPTION | WS_SYSMENU, 220, 320, 160, 80, hwndMain, 0,
-                 hInstance, NULL);
+        hInstance, NULL);
     ShowWindow(hwndMain, nCmdShow);
     UpdateWindow(hwndMain);
 

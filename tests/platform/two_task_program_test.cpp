@@ -584,7 +584,9 @@ TEST_F(TwoTaskProgram, TheHostMovesMinimisesMaximisesAndRestoresThePeer)
         seq::Expect(Events(m_spy, mark, { hwndPeer }),
             {
                 { hwndPeer, WM_SYSCOMMAND, SpyEvent::Dispatched, SC_MINIMIZE },
-                { hwndPeer, WM_KILLFOCUS, SpyEvent::Sent, 0 },
+                // The focus leaves the icon, before it becomes one or when
+                // the host's window takes the focus.
+                { hwndPeer, WM_KILLFOCUS, SpyEvent::Sent, std::nullopt, true },
                 { hwndPeer, WM_WINDOWPOSCHANGING },
                 { hwndPeer, WM_NCCALCSIZE, SpyEvent::Sent, TRUE },
                 { hwndPeer, WM_WINDOWPOSCHANGED },
@@ -593,7 +595,9 @@ TEST_F(TwoTaskProgram, TheHostMovesMinimisesMaximisesAndRestoresThePeer)
                 { hwndPeer, WM_NCACTIVATE, SpyEvent::Sent, FALSE },
                 { hwndPeer, WM_ACTIVATE, SpyEvent::Sent, WA_INACTIVE },
                 { hwndPeer, WM_ACTIVATEAPP, SpyEvent::Sent, FALSE },
+                { hwndPeer, WM_KILLFOCUS, SpyEvent::Sent, std::nullopt, true },
             });
+        EXPECT_EQ(Only(Events(m_spy, mark, { hwndPeer }), { WM_KILLFOCUS }).size(), 1u);
         seq::Expect(Only(Events(m_spy, mark, { hwndHost }), kActivation),
             {
                 { hwndHost, WM_ACTIVATEAPP, SpyEvent::Sent, TRUE },

@@ -98,9 +98,8 @@ CDocument* CFrameWnd::GetActiveDocument()
     return m_pViewActive != NULL ? m_pViewActive->GetDocument() : NULL;
 }
 
-void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
+void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible)
 {
-    (void)pDoc;
     RecalcLayout();
     if (m_pViewActive != NULL)
         m_pViewActive->OnInitialUpdate();

@@ -38,7 +38,7 @@ CWnd::CWnd() : m_hWnd(0) {}
 
 CWnd::~CWnd()
 {
-    // An object deleted while its window lives gives the window up to the default procedure.
+    // An object deleted while its window lives takes the window with it.
     if (m_hWnd != 0) {
         HWND hWnd = Detach();
         ::DestroyWindow(hWnd);

@@ -119,4 +119,51 @@ TEST_F(ActsCommand, AnUnknownDesignatorIsAnErrorThatNamesIt)
     EXPECT_EQ(o.status, ExitStatus::BadInput) << o.err;
 }
 
+// A window of the test's own that misbehaves on purpose, one way per act.
+LRESULT CALLBACK MisbehavingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == RegisterWindowMessage("Leak")) {
+        GlobalAlloc(GMEM_DDESHARE, 16);
+        return 0;
+    }
+    if (message == RegisterWindowMessage("Scribble")) {
+        BYTE* p = (BYTE*)GlobalLock((HGLOBAL)wParam);
+        p[0] ^= 0xFF;
+        GlobalUnlock((HGLOBAL)wParam);
+        return 0;
+    }
+    if (message == RegisterWindowMessage("Steal")) {
+        GlobalFree((HGLOBAL)wParam);
+        return 0;
+    }
+    if (message == RegisterWindowMessage("Bogus"))
+        return 0x1234;
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(ActsCommand, AProgramThatMishandlesBlocksFailsTheCommand)
+{
+    WNDCLASS wc = {};
+    wc.lpfnWndProc = MisbehavingProc;
+    wc.lpszClassName = "Misbehaving";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    HWND window = CreateWindow("Misbehaving", "Misbehaving", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, 0, 0, 0, NULL);
+    ASSERT_NE(window, 0);
+    const struct {
+        const char* line;
+        const char* complaint;
+    } cases[] = {
+        {"act {\"Misbehaving\"} Leak", "left block"},
+        {"act {\"Misbehaving\"} Scribble [1]", "changed or freed"},
+        {"act {\"Misbehaving\"} Steal [1]", "changed or freed"},
+        {"act {\"Misbehaving\"} Bogus", "no new block"},
+    };
+    for (const auto& c : cases) {
+        Outcome o = Session(std::string(c.line) + "\n");
+        EXPECT_EQ(o.status, ExitStatus::Failed) << c.line;
+        EXPECT_NE(o.err.find(c.complaint), std::string::npos) << c.line << ": " << o.err;
+    }
+    DestroyWindow(window);
+}
+
 }  // namespace

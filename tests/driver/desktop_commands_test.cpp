@@ -400,6 +400,8 @@ TEST(RecordKerdaneExample, RecordsTheSameWellFormedScriptEveryRun)
     tolvex::SyntaxError error;
     EXPECT_TRUE(tolvex::ParseScript(text, &error)) << error.message << " at " << error.offset << ": " << text;
     for (const char* statement : {
+             "SelectMenu{{\"Kerdane Windows Application\"},-7872};\r\n",
+             "typetext{{\"About Kerdane\",\"OK\"},13};\r\n",
              "ldoubleclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{96,108},0};\r\n",
              "maxwindow({\"Kerdane Windows Application\"});\r\n",
          })

@@ -152,7 +152,7 @@ TEST_F(DesktopCommands, MouseCommandsGiveTheButtonMessagesAtThePoints)
         EXPECT_EQ(outcome.status, ExitStatus::Ok) << c.lines << outcome.err;
         EXPECT_EQ(outcome.out, "") << c.lines;
         EXPECT_EQ(Messages(WM_MOUSEFIRST, WM_MOUSELAST), c.expected) << c.lines;
-        // Apart from each case's first move, the next case must not start with a double-click.
+        // Far enough apart that no press pairs with one of the case before.
         Run("wait 1000\n");
     }
 }

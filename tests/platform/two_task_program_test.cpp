@@ -840,6 +840,57 @@ TEST_F(TwoTaskProgram, AClickActivatesTheHostsWindowFromThePeer)
     ExpectHooksSawWhatTheWindowsGot();
 }
 
+// What a hook library asks of a window in another task: its text and the
+// hit-test code of a point are answered by the peer's window procedure, in
+// the peer's task; its class, style and rectangle need no message.
+TEST_F(TwoTaskProgram, AnotherTasksWindowAnswersQuestions)
+{
+    ClearLog();
+    char szText[32];
+    EXPECT_EQ(GetWindowText(hwndPeer, szText, sizeof(szText)), 4);
+    EXPECT_STREQ(szText, PEER_MAIN_CAPTION);
+    EXPECT_EQ(GetWindowText(hwndPeer, szText, 3), 2);
+    EXPECT_STREQ(szText, "Pe");
+    EXPECT_EQ(GetClassName(hwndPeer, szText, sizeof(szText)), 10);
+    EXPECT_STREQ(szText, PEER_CLASS);
+    EXPECT_EQ((DWORD)GetWindowLong(hwndPeer, GWL_STYLE) & ~WS_CLIPSIBLINGS, (DWORD)(WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    EXPECT_EQ(
+        (DWORD)GetWindowLong(hwndTool, GWL_STYLE) & ~WS_CLIPSIBLINGS, (DWORD)(WS_POPUP | WS_CAPTION | WS_SYSMENU));
+    ExpectRect(hwndPeer, 200, 100, 500, 300);
+
+    struct HitCase {
+        int x, y;
+        LRESULT code;
+    };
+    const HitCase cases[] = {
+        { 350, 112, HTCAPTION },
+        { 210, 112, HTSYSMENU },
+        { 469, 112, HTMINBUTTON },
+        { 487, 112, HTMAXBUTTON },
+        { 350, 200, HTCLIENT },
+        { 201, 200, HTLEFT },
+        { 498, 200, HTRIGHT },
+        { 350, 101, HTTOP },
+        { 350, 298, HTBOTTOM },
+        { 201, 101, HTTOPLEFT },
+        { 498, 298, HTBOTTOMRIGHT },
+        { 10, 400, HTNOWHERE },
+    };
+    for (const HitCase& c : cases)
+        EXPECT_EQ(SendMessage(hwndPeer, WM_NCHITTEST, 0, MAKELONG(c.x, c.y)), c.code) << c.x << "," << c.y;
+
+    std::vector<LogStep> want;
+    for (int n = 0; n < 2; ++n) {
+        want.push_back({ HL_CALLWNDPROC, m_peerTask, hwndPeer, WM_GETTEXT, (WPARAM)(n == 0 ? sizeof(szText) : 3) });
+        want.push_back({ HL_WNDPROC, m_peerTask, hwndPeer, WM_GETTEXT, (WPARAM)(n == 0 ? sizeof(szText) : 3) });
+    }
+    for (size_t n = 0; n < sizeof(cases) / sizeof(cases[0]); ++n) {
+        want.push_back({ HL_CALLWNDPROC, m_peerTask, hwndPeer, WM_NCHITTEST, 0 });
+        want.push_back({ HL_WNDPROC, m_peerTask, hwndPeer, WM_NCHITTEST, 0 });
+    }
+    ExpectLog(Log(), want);
+}
+
 // Activated by a mouse click, a window is told so with WA_CLICKACTIVE.
 // Disabled while the platform activates on a click with WA_ACTIVE.
 TEST_F(TwoTaskProgram, DISABLED_AClickActivationSaysItWasAClick)

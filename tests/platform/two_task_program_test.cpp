@@ -295,6 +295,18 @@ protected:
         RunBothTasks();
     }
 
+    // The icon title window ("#32772") that a minimised window owns.
+    static HWND IconTitleOf(HWND hwndIcon)
+    {
+        char szClass[16];
+        for (HWND hwnd = GetWindow(GetDesktopWindow(), GW_CHILD); hwnd; hwnd = GetWindow(hwnd, GW_HWNDNEXT)) {
+            GetClassName(hwnd, szClass, sizeof(szClass));
+            if (lstrcmp(szClass, "#32772") == 0 && GetWindow(hwnd, GW_OWNER) == hwndIcon)
+                return hwnd;
+        }
+        return 0;
+    }
+
     static RECT WindowRect(HWND hwnd)
     {
         RECT rc;
@@ -548,6 +560,7 @@ TEST_F(TwoTaskProgram, TheHostMovesMinimisesMaximisesAndRestoresThePeer)
 {
     ClearLog();
     size_t mark = m_mark;
+    HWND hwndIconTitle = 0;
     {
         SCOPED_TRACE("MoveWindow from the host");
         EXPECT_TRUE(MoveWindow(hwndPeer, 150, 120, 320, 220, TRUE));
@@ -605,6 +618,14 @@ TEST_F(TwoTaskProgram, TheHostMovesMinimisesMaximisesAndRestoresThePeer)
                 { hwndHost, WM_ACTIVATE, SpyEvent::Sent, WA_ACTIVE },
                 { hwndHost, WM_SETFOCUS },
             });
+        // The icon has its title below it, in a window of its own.
+        hwndIconTitle = IconTitleOf(hwndPeer);
+        ASSERT_NE(hwndIconTitle, 0);
+        EXPECT_TRUE(IsWindowVisible(hwndIconTitle));
+        char szTitle[16];
+        GetWindowText(hwndIconTitle, szTitle, sizeof(szTitle));
+        EXPECT_STREQ(szTitle, PEER_MAIN_CAPTION);
+        EXPECT_EQ(WindowRect(hwndIconTitle).top, icon.bottom);
         // The deactivated icon is told that it is minimised.
         const auto peerGot = Events(m_spy, mark, { hwndPeer });
         const desktop::SpyRecord* deactivate = Find(peerGot, hwndPeer, WM_ACTIVATE);
@@ -620,6 +641,8 @@ TEST_F(TwoTaskProgram, TheHostMovesMinimisesMaximisesAndRestoresThePeer)
         EXPECT_FALSE(IsIconic(hwndPeer));
         // The sizing frame lies just off the screen.
         ExpectRect(hwndPeer, -4, -4, 644, 484);
+        EXPECT_FALSE(IsWindow(hwndIconTitle));
+        EXPECT_EQ(IconTitleOf(hwndPeer), 0);
         EXPECT_EQ(GetActiveWindow(), hwndPeer);
         EXPECT_EQ(GetFocus(), hwndPeer);
         const auto got = Events(m_spy, mark, { hwndPeer });

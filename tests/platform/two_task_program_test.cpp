@@ -754,6 +754,25 @@ TEST_F(TwoTaskProgram, ClosingThePeerEndsItsTask)
     ExpectHooksSawWhatTheWindowsGot();
 }
 
+// A task's own blocks go when the task ends; a shareable block belongs to
+// the module that allocated it and goes when the module does.
+TEST_F(TwoTaskProgram, TheEndedPeersBlocksAreFreed)
+{
+    const HGLOBAL hOwn = (HGLOBAL)SendMessage(hwndPeer, wmPeerCommand, PC_ALLOC, GMEM_MOVEABLE);
+    const HGLOBAL hShared = (HGLOBAL)SendMessage(hwndPeer, wmPeerCommand, PC_ALLOC, GMEM_MOVEABLE | GMEM_DDESHARE);
+    ASSERT_NE(hOwn, 0);
+    ASSERT_NE(hShared, 0);
+    EXPECT_EQ(GlobalSize(hOwn), 128u);
+    EXPECT_EQ(GlobalSize(hShared), 128u);
+    PostMessage(hwndPeer, WM_CLOSE, 0, 0);
+    RunBothTasks();
+    ASSERT_FALSE(IsTask(m_peerTask));
+    EXPECT_EQ(GlobalSize(hOwn), 0u);
+    EXPECT_EQ(GlobalLock(hOwn), nullptr);
+    EXPECT_EQ(GetModuleHandle("PEERAPP"), 0);
+    EXPECT_EQ(GlobalSize(hShared), 0u);
+}
+
 TEST_F(TwoTaskProgram, UnhookingStopsBothHooksInEveryTask)
 {
     ASSERT_TRUE(m_removeHooks());

@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -21,7 +22,10 @@
 #include "platform/modules/peerapp.h"
 #include "user_sequence.h"
 
-/* GetQueueStatus flags that <windows.h> leaves out. */
+/* Names of Windows 3.1's <windows.h> that this one leaves out. */
+#ifndef HWND_BROADCAST
+#define HWND_BROADCAST ((HWND)0xFFFF)
+#endif
 #ifndef QS_POSTMESSAGE
 #define QS_POSTMESSAGE 0x0008
 #endif
@@ -293,6 +297,17 @@ protected:
         desktop::MouseDown(desktop::MouseButton::Left);
         desktop::MouseUp(desktop::MouseButton::Left);
         RunBothTasks();
+    }
+
+    // The windows whose procedures got the message, in handle order.
+    std::vector<HWND> WindowsThatGot(UINT message) const
+    {
+        std::vector<HWND> windows;
+        for (const LogStep& s : Log({ message }))
+            if (s.kind == HL_WNDPROC)
+                windows.push_back(s.hwnd);
+        std::sort(windows.begin(), windows.end());
+        return windows;
     }
 
     // The icon title window ("#32772") that a minimised window owns.
@@ -771,6 +786,26 @@ TEST_F(TwoTaskProgram, TheEndedPeersBlocksAreFreed)
     EXPECT_EQ(GlobalLock(hOwn), nullptr);
     EXPECT_EQ(GetModuleHandle("PEERAPP"), 0);
     EXPECT_EQ(GlobalSize(hShared), 0u);
+}
+
+// HWND_BROADCAST reaches every top-level window of every task, but no child
+// window.
+TEST_F(TwoTaskProgram, APostedBroadcastReachesEveryTopLevelWindow)
+{
+    ShowWindow(hwndTool, SW_SHOWNOACTIVATE);
+    ClearLog();
+    EXPECT_TRUE(PostMessage(HWND_BROADCAST, WM_PEER_PING, 5, 0));
+    RunBothTasks();
+    EXPECT_EQ(WindowsThatGot(WM_PEER_PING), (std::vector<HWND> { hwndHost, hwndPeer, hwndTool }));
+}
+
+// Disabled while the platform's SendMessage sends a broadcast to no window.
+TEST_F(TwoTaskProgram, DISABLED_ASentBroadcastReachesEveryTopLevelWindow)
+{
+    ShowWindow(hwndTool, SW_SHOWNOACTIVATE);
+    ClearLog();
+    SendMessage(HWND_BROADCAST, WM_PEER_PING, 6, 0);
+    EXPECT_EQ(WindowsThatGot(WM_PEER_PING), (std::vector<HWND> { hwndHost, hwndPeer, hwndTool }));
 }
 
 TEST_F(TwoTaskProgram, UnhookingStopsBothHooksInEveryTask)

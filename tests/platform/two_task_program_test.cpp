@@ -832,7 +832,11 @@ TEST_F(TwoTaskProgram, KeysGoToTheFocusWindowsTask)
 {
     ClearLog();
     desktop::KeyDown('A');
+    // The key's physical state is the system's: the host sees it down
+    // before any task has taken the key.
+    EXPECT_TRUE(GetAsyncKeyState('A') & 0x8000);
     desktop::KeyUp('A');
+    EXPECT_FALSE(GetAsyncKeyState('A') & 0x8000);
     RunBothTasks();
     ExpectLog(Log(),
         {

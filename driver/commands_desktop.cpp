@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -14,6 +15,8 @@
 #include "command_registry.h"
 #include "desktop.h"
 #include "value_notation.h"
+#include "window_designator.h"
+#include "../recorder/window_designator.h"
 
 namespace tolvex {
 
@@ -239,17 +242,22 @@ void RunKey(CommandContext&, Arguments& args)
     desktop::RunUntilIdle();
 }
 
+// A text value block: the tag, the 16-bit length, the characters and a pad
+// byte to an even size.
+constexpr std::uint8_t kTextTag = 4;
+constexpr std::size_t kTextHeader = 4;
+
 // The text of a quoted value, with the value notation's escapes.
 std::string TakeText(Arguments& args)
 {
     if (args.AtEnd())
         Bad("expected a text in quotes");
     const Bytes block = args.TakeValue();
-    // A text value: tag 4, its 16-bit length, the characters.
-    if (block.size() < 4 || block[0] != 4 || block[1] != 0)
+    if (block.size() < kTextHeader || block[0] != kTextTag || block[1] != 0)
         Bad("type takes a text in quotes");
     const std::size_t length = block[2] | (std::size_t)block[3] << 8;
-    return std::string(block.begin() + 4, block.begin() + 4 + (std::ptrdiff_t)length);
+    const auto text = block.begin() + kTextHeader;
+    return std::string(text, text + (std::ptrdiff_t)std::min(length, block.size() - kTextHeader));
 }
 
 std::string Escaped(unsigned char c)
@@ -300,7 +308,7 @@ void RunScreen(CommandContext& context, Arguments& args)
 std::string Quoted(const std::string& text)
 {
     const std::size_t length = std::min<std::size_t>(text.size(), 0xFFFF);
-    Bytes value = { 4, 0, (std::uint8_t)(length & 0xFF), (std::uint8_t)(length >> 8) };
+    Bytes value = { kTextTag, 0, (std::uint8_t)(length & 0xFF), (std::uint8_t)(length >> 8) };
     value.insert(value.end(), text.begin(), text.begin() + (std::ptrdiff_t)length);
     if (length % 2)
         value.push_back(0);
@@ -314,10 +322,32 @@ std::string Hex(unsigned value)
     return text;
 }
 
+// The window's designator as the recorder writes it.
+std::string Designator(HWND hwnd)
+{
+    std::string designator(DESIGNATOR_SIZE, '\0');
+    DescribeWindow(hwnd, designator.data(), DESIGNATOR_SIZE);
+    designator.resize(designator.find('\0'));
+    return designator;
+}
+
+// Whether the designator leads back to this window alone (an ambiguous one,
+// or one whose caption the grammar cannot carry, does not).
+bool Names(const std::string& designator, HWND hwnd)
+{
+    try {
+        return ResolveDesignator(designator) == hwnd;
+    } catch (const CommandFailure&) {
+        return false;
+    }
+}
+
 // One line per window, its children below it and indented, in z-order.
 void ListWindow(std::ostream& out, const desktop::WindowInfo& window, int depth)
 {
-    out << std::string((std::size_t)depth * 2, ' ') << Hex(window.hwnd) << ' ' << Quoted(window.className) << ' '
+    const std::string designator = Designator(window.hwnd);
+    out << std::string((std::size_t)depth * 2, ' ') << designator << (Names(designator, window.hwnd) ? "" : " (unresolvable)")
+        << ' ' << Hex(window.hwnd) << ' ' << Quoted(window.className) << ' '
         << Quoted(window.text) << " (" << window.rect.left << ',' << window.rect.top << ")-(" << window.rect.right
         << ',' << window.rect.bottom << ')' << ((window.style & WS_VISIBLE) ? "" : " hidden")
         << (window.hwnd == GetActiveWindow() ? " active" : "") << (window.hwnd == GetFocus() ? " focus" : "") << '\n';
@@ -351,7 +381,7 @@ const CommandRegistration kType { "type", "\"TEXT\"",
 const CommandRegistration kWait { "wait", "MS", "lets MS milliseconds of the virtual clock pass", RunWait };
 const CommandRegistration kScreen { "screen", "", "the whole screen as text", RunScreen };
 const CommandRegistration kWindows { "windows", "",
-    "the window tree below the desktop: handle, class, caption and screen rectangle of each window,\n    marked hidden, active, focus", RunWindows };
+    "the window tree below the desktop: each window's designator, handle, class, caption and screen\n    rectangle, marked hidden, active, focus", RunWindows };
 
 }  // namespace
 

@@ -148,6 +148,26 @@ bool StoreResult(OPENFILENAME& ofn, const std::string& path)
     return true;
 }
 
+// The pattern of the chosen filter (pairs of description and pattern, ended
+// by an empty string; nFilterIndex counts from 1), as the edit first shows it
+// when the caller gives no name.
+std::string FilterPattern(const OPENFILENAME& ofn)
+{
+    if (!ofn.lpstrFilter)
+        return "";
+    const DWORD wanted = ofn.nFilterIndex ? ofn.nFilterIndex : 1;
+    const char* p = ofn.lpstrFilter;
+    for (DWORD index = 1; *p; ++index) {
+        const char* pattern = p + lstrlen(p) + 1;
+        if (index == wanted)
+            return pattern;
+        if (!*pattern)
+            break;
+        p = pattern + lstrlen(pattern) + 1;
+    }
+    return "";
+}
+
 BOOL CALLBACK FileDialogProc(HWND hdlg, UINT message, WPARAM wParam, LPARAM lParam)
 {
     win16::DialogState* state = win16::FindDialogState(hdlg);
@@ -158,7 +178,8 @@ BOOL CALLBACK FileDialogProc(HWND hdlg, UINT message, WPARAM wParam, LPARAM lPar
         auto* run = (FileDialogRun*)lParam;
         state->systemData = run;
         SendDlgItemMessage(hdlg, edt1, EM_LIMITTEXT, (WPARAM)(run->ofn->nMaxFile ? run->ofn->nMaxFile - 1 : 0), 0);
-        SetDlgItemText(hdlg, edt1, run->ofn->lpstrFile);
+        const std::string initial = *run->ofn->lpstrFile ? run->ofn->lpstrFile : FilterPattern(*run->ofn);
+        SetDlgItemText(hdlg, edt1, initial.c_str());
         return TRUE;
     }
     case WM_COMMAND: {

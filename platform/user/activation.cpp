@@ -82,10 +82,17 @@ void ActivateOtherWindow(HWND leaving, bool leavingMayStay)
     UserState* state = State();
     const Window* w = FindWindowRecord(leaving);
     HWND candidate = 0;
+    // Not a window that goes with the one leaving: one it owns.
+    auto ownedByLeaving = [&](const Window& o) {
+        for (const Window* up = FindWindowRecord(o.owner); up; up = FindWindowRecord(up->owner))
+            if (up->hwnd == leaving)
+                return true;
+        return false;
+    };
     auto usable = [&](HWND h) {
         const Window* o = FindWindowRecord(h);
         return o && h != leaving && (o->style & WS_VISIBLE) && !(o->style & WS_DISABLED) &&
-               o->cls->name != metrics::kIconTitleClass;
+               o->cls->name != metrics::kIconTitleClass && !ownedByLeaving(*o);
     };
     if (w && w->owner && usable(w->owner))
         candidate = w->owner;

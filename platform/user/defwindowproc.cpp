@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "frame.h"
+#include "menu_tracking.h"
 #include "metrics.h"
 #include "tracking.h"
 #include "user_state.h"
@@ -53,6 +54,12 @@ LRESULT SysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
     case SC_SIZE:
         TrackMoveSize(hwnd, (int)(wParam & 0x000F) + HTLEFT - 1, at);
         break;
+    case SC_MOUSEMENU:
+        TrackMenuWithMouse(hwnd, (int)(wParam & 0x000F), at);
+        break;
+    case SC_KEYMENU:
+        TrackMenuWithKeyboard(hwnd, (char)LOWORD((DWORD)lParam));
+        break;
     case SC_VSCROLL:
     case SC_HSCROLL: {
         const bool vertical = (wParam & 0xFFF0) == SC_VSCROLL;
@@ -98,6 +105,32 @@ void WindowPosChanged(HWND hwnd, const WINDOWPOS* pos)
     }
 }
 
+// A new size of a window that can be sized or is overlapped stays within the
+// limits the window gives in WM_GETMINMAXINFO.
+void KeepWithinLimits(HWND hwnd, WINDOWPOS* pos)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    // Minimising and maximising asked for the limits already.
+    if (!pos || !w || (pos->flags & SWP_NOSIZE) || (w->style & (WS_MINIMIZE | WS_MAXIMIZE)))
+        return;
+    if (!(w->style & WS_THICKFRAME) && (w->style & (WS_POPUP | WS_CHILD)))
+        return;
+    const MINMAXINFO info = AskMinMaxInfo(hwnd);
+    pos->cx = std::min(pos->cx, info.ptMaxTrackSize.x);
+    pos->cy = std::min(pos->cy, info.ptMaxTrackSize.y);
+    pos->cx = std::max(pos->cx, info.ptMinTrackSize.x);
+    pos->cy = std::max(pos->cy, info.ptMinTrackSize.y);
+}
+
+// The window whose menu the keyboard opens: the top-level window of hwnd.
+HWND MenuWindow(HWND hwnd)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    while (w && (w->style & WS_CHILD) && FindWindowRecord(w->parent))
+        w = FindWindowRecord(w->parent);
+    return w ? w->hwnd : hwnd;
+}
+
 // A press on the frame starts what that part does, through WM_SYSCOMMAND
 // where Windows sends one.
 LRESULT NcButtonDown(HWND hwnd, const Window& w, int hit, LPARAM lParam)
@@ -110,6 +143,10 @@ LRESULT NcButtonDown(HWND hwnd, const Window& w, int hit, LPARAM lParam)
     case HTMINBUTTON:
     case HTMAXBUTTON:
         TrackCaptionButton(hwnd, hit);
+        break;
+    case HTMENU:
+    case HTSYSMENU:
+        SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + hit, lParam);
         break;
     case HTVSCROLL:
         SendMessage(hwnd, WM_SYSCOMMAND, SC_VSCROLL + HTVSCROLL, lParam);
@@ -140,11 +177,15 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return TRUE;
     }
     case WM_NCCALCSIZE: {
+        // An icon has no frame: its client area is the whole icon.
         RECT* rc = (RECT*)lParam;
-        if (rc)
+        if (rc && !(w->style & WS_MINIMIZE))
             *rc = ClientFromWindow(*rc, w->style, w->exStyle, HasMenuBar(w->style, w->idOrMenu));
         return 0;
     }
+    case WM_WINDOWPOSCHANGING:
+        KeepWithinLimits(hwnd, (WINDOWPOS*)lParam);
+        return 0;
     case WM_SETTEXT:
         SetText(*w, (LPCSTR)lParam);
         return TRUE;
@@ -208,9 +249,21 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_QUERYOPEN:
         return TRUE;
     case WM_SYSKEYDOWN:
-        // Alt+F4 closes the active window.
+        // Alt+F4 closes the active window; F10 enters the menu bar.
         if (wParam == VK_F4 && (HIWORD((DWORD)lParam) & 0x2000))
             SendMessage(GetActiveWindow() ? GetActiveWindow() : hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        else if (wParam == VK_F10)
+            SendMessage(MenuWindow(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+        return 0;
+    case WM_SYSKEYUP:
+        // Alt pressed and released alone enters the menu bar.
+        if (wParam == VK_MENU)
+            SendMessage(MenuWindow(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+        return 0;
+    case WM_SYSCHAR:
+        // Alt and a letter opens the menu that letter names.
+        if ((HIWORD((DWORD)lParam) & 0x2000) && wParam != VK_RETURN && wParam != VK_ESCAPE)
+            SendMessage(MenuWindow(hwnd), WM_SYSCOMMAND, SC_KEYMENU, (LPARAM)wParam);
         return 0;
     case WM_CTLCOLOR:
         SetBkColor((HDC)wParam, GetSysColor(COLOR_WINDOW));

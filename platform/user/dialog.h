@@ -36,8 +36,13 @@ HWND CreateDialogFromTemplate(const DialogTemplate& dlg, HINSTANCE instance, HWN
 int RunModalDialog(HWND hdlg, HWND owner);
 
 // Moves the focus within a dialog as the dialog manager does: an edit's text
-// is selected, and a push button taking the focus shows as the default.
+// is selected.
 void DialogSetFocus(HWND hdlg, HWND control);
+
+// A push button with the focus shows as the default; with the focus
+// elsewhere the dialog's default does. Push buttons call this as the focus
+// comes and goes; nothing happens outside a dialog.
+void DialogShowDefaultButton(HWND hdlg, HWND focus);
 
 // The dialog's default push button id (DM_GETDEFID's answer without the mark), or 0.
 WORD DialogDefaultId(HWND hdlg);

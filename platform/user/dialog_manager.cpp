@@ -4,7 +4,6 @@
 #include <string>
 
 #include "session/layers.h"
-#include "user/controls/button.h"
 #include "user/dialog.h"
 #include "user/metrics.h"
 #include "windows.h"
@@ -134,13 +133,14 @@ std::string NameText(const TemplateName& name)
 int UnitsX(int units) { return units * metrics::kDialogUnitX; }
 int UnitsY(int units) { return units * metrics::kDialogUnitY; }
 
-// The window rectangle, in screen coordinates, of a dialog whose template gives
-// the client area relative to its owner's client area (DS_ABSALIGN: to the screen).
+// The window rectangle of a dialog whose template gives the client area
+// relative to its owner's client area (DS_ABSALIGN: to the screen): in screen
+// coordinates, or in the parent's client coordinates for a child dialog.
 RECT DialogWindowRect(const DialogTemplate& dlg, HWND owner, DWORD style, DWORD exStyle)
 {
     RECT rc;
     SetRect(&rc, UnitsX(dlg.x), UnitsY(dlg.y), UnitsX(dlg.x + dlg.cx), UnitsY(dlg.y + dlg.cy));
-    if (owner && !(dlg.style & DS_ABSALIGN)) {
+    if (owner && !(dlg.style & DS_ABSALIGN) && !(style & WS_CHILD)) {
         POINT origin{0, 0};
         ClientToScreen(owner, &origin);
         OffsetRect(&rc, origin.x, origin.y);
@@ -199,25 +199,30 @@ WORD DialogDefaultId(HWND hdlg)
     return state && state->hasDefId ? state->defId : 0;
 }
 
+void DialogShowDefaultButton(HWND hdlg, HWND focus)
+{
+    if (!FindDialogState(hdlg))
+        return;
+    const bool pushButton =
+        focus && IsChild(hdlg, focus) &&
+        (SendMessage(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
+    const HWND defaultButton = GetDlgItem(hdlg, DialogDefaultId(hdlg));
+    for (HWND h = GetWindow(hdlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        const UINT code = (UINT)SendMessage(h, WM_GETDLGCODE, 0, 0);
+        if (!(code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+            continue;
+        const bool shouldBeDefault = pushButton ? h == focus : h == defaultButton;
+        if (shouldBeDefault != bool(code & DLGC_DEFPUSHBUTTON))
+            SendMessage(h, BM_SETSTYLE, shouldBeDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    }
+}
+
 void DialogSetFocus(HWND hdlg, HWND control)
 {
     if (DialogState* state = FindDialogState(hdlg))
         state->focus = control;
-    const UINT code = (UINT)SendMessage(control, WM_GETDLGCODE, 0, 0);
-    if (code & DLGC_HASSETSEL)
+    if (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
         SendMessage(control, EM_SETSEL, 0, MAKELPARAM(0, 0x7FFF));
-    // The default push button follows the focus among push buttons and
-    // returns to the dialog's default when the focus leaves them.
-    const bool pushButton = code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
-    const HWND defaultButton = GetDlgItem(hdlg, DialogDefaultId(hdlg));
-    for (HWND h = GetWindow(hdlg, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
-        const UINT hcode = (UINT)SendMessage(h, WM_GETDLGCODE, 0, 0);
-        if (!(hcode & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
-            continue;
-        const bool shouldBeDefault = pushButton ? h == control : h == defaultButton;
-        if (shouldBeDefault != bool(hcode & DLGC_DEFPUSHBUTTON))
-            SendMessage(h, BM_SETSTYLE, shouldBeDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
-    }
     SetFocus(control);
 }
 
@@ -228,6 +233,9 @@ HWND CreateDialogFromTemplate(const DialogTemplate& dlg, HINSTANCE instance, HWN
     DWORD exStyle = dlg.exStyle;
     if (dlg.style & DS_MODALFRAME)
         exStyle |= WS_EX_DLGMODALFRAME;
+    // A system-modal dialog stays above every other window.
+    if (dlg.style & DS_SYSMODAL)
+        exStyle |= WS_EX_TOPMOST;
     const DWORD style = dlg.style & ~(DWORD)WS_VISIBLE;
     const RECT rc = DialogWindowRect(dlg, owner, style, exStyle);
     const std::string className = dlg.className.Empty() ? metrics::kDialogClass : NameText(dlg.className);
@@ -264,7 +272,8 @@ HWND CreateDialogFromTemplate(const DialogTemplate& dlg, HINSTANCE instance, HWN
         return 0;
     if (wantsFocus && first && IsWindow(first))
         DialogSetFocus(hdlg, first);
-    if (dlg.style & WS_VISIBLE)
+    const DialogState* state = FindDialogState(hdlg);
+    if ((dlg.style & WS_VISIBLE) && !(state && state->ended))
         ShowWindow(hdlg, SW_SHOWNORMAL);
     return hdlg;
 }

@@ -57,8 +57,9 @@ int RunModalDialog(HWND hdlg, HWND owner)
     const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
     if (ownerWasEnabled)
         EnableWindow(owner, FALSE);
-    // A template without WS_VISIBLE shows when its loop starts.
-    if (!IsWindowVisible(hdlg))
+    // A template without WS_VISIBLE shows when its loop starts (unless
+    // WM_INITDIALOG already ended it).
+    if (!state->ended && !IsWindowVisible(hdlg))
         ShowWindow(hdlg, SW_SHOWNORMAL);
     for (;;) {
         state = FindDialogState(hdlg);

@@ -17,13 +17,12 @@ bool Applies(const Hook& hook, int type, HTASK task)
 
 // The newest applicable hook older than position 'below' (an index into the
 // oldest-first list; hooks.size() to start at the newest).
-const Hook* NextHook(int type, size_t below)
+const Hook* NextHook(const UserState& state, int type, size_t below)
 {
-    UserState* state = State();
     const HTASK task = CurrentTask();
     for (size_t i = below; i-- > 0;)
-        if (Applies(state->hooks[i], type, task))
-            return &state->hooks[i];
+        if (Applies(state.hooks[i], type, task))
+            return &state.hooks[i];
     return nullptr;
 }
 
@@ -32,8 +31,16 @@ const Hook* NextHook(int type, size_t below)
 void Purge()
 {
     UserState* state = State();
-    if (state->hookCallDepth == 0)
+    if (state->hookCallDepth == 0 && state->hooksRemoved) {
         std::erase_if(state->hooks, [](const Hook& h) { return h.removed; });
+        state->hooksRemoved = false;
+    }
+}
+
+void MarkRemoved(UserState& state, Hook& hook)
+{
+    hook.removed = true;
+    state.hooksRemoved = true;
 }
 
 LRESULT Run(const Hook* hook, int code, WPARAM wParam, LPARAM lParam)
@@ -47,6 +54,14 @@ LRESULT Run(const Hook* hook, int code, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
+// Ids grow with each hook and the list keeps that order.
+Hook* FindHook(UserState& state, HHOOK id)
+{
+    auto at = std::lower_bound(state.hooks.begin(), state.hooks.end(), id,
+                               [](const Hook& h, HHOOK wanted) { return h.id < wanted; });
+    return at != state.hooks.end() && at->id == id ? &*at : nullptr;
+}
+
 bool Supported(int type) { return type == WH_GETMESSAGE || type == WH_CALLWNDPROC; }
 
 }  // namespace
@@ -56,7 +71,7 @@ bool CallHookChain(int type, int code, WPARAM wParam, LPARAM lParam)
     UserState* state = State();
     if (!state)
         return false;
-    const Hook* first = NextHook(type, state->hooks.size());
+    const Hook* first = NextHook(*state, type, state->hooks.size());
     if (!first)
         return false;
     Run(first, code, wParam, lParam);
@@ -68,7 +83,7 @@ void RemoveHooksOfTask(HTASK task)
     UserState* state = State();
     for (Hook& hook : state->hooks)
         if (hook.installer == task || hook.task == task)
-            hook.removed = true;
+            MarkRemoved(*state, hook);
     Purge();
 }
 
@@ -79,7 +94,7 @@ void RemoveHooksOfModule(HMODULE module)
         return;
     for (Hook& hook : state->hooks)
         if (hook.module == module)
-            hook.removed = true;
+            MarkRemoved(*state, hook);
     Purge();
 }
 
@@ -111,14 +126,12 @@ BOOL WINAPI UnhookWindowsHookEx(HHOOK hook)
     UserState* state = State();
     if (!state)
         return FALSE;
-    for (Hook& h : state->hooks) {
-        if (h.id == hook && !h.removed) {
-            h.removed = true;
-            Purge();
-            return TRUE;
-        }
-    }
-    return FALSE;
+    Hook* found = FindHook(*state, hook);
+    if (!found || found->removed)
+        return FALSE;
+    MarkRemoved(*state, *found);
+    Purge();
+    return TRUE;
 }
 
 LRESULT WINAPI CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam)
@@ -126,11 +139,9 @@ LRESULT WINAPI CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam
     UserState* state = State();
     if (!state)
         return 0;
-    for (size_t i = 0; i < state->hooks.size(); ++i) {
-        if (state->hooks[i].id != hook)
-            continue;
-        const Hook* next = NextHook(state->hooks[i].type, i);
-        return next ? Run(next, code, wParam, lParam) : 0;
-    }
-    return 0;
+    const Hook* current = FindHook(*state, hook);
+    if (!current)
+        return 0;
+    const Hook* next = NextHook(*state, current->type, (size_t)(current - state->hooks.data()));
+    return next ? Run(next, code, wParam, lParam) : 0;
 }

@@ -98,7 +98,8 @@ DialogTemplate MessageBoxTemplate(const std::string& text, const std::string& ca
     const int width = std::min(maxWidth, std::max(textLeft + textWidth, buttonsWidth + kMargin) + kMargin);
 
     DialogTemplate dlg;
-    dlg.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_ABSALIGN;
+    dlg.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_ABSALIGN |
+                ((type & MB_SYSTEMMODAL) ? DS_SYSMODAL : 0);
     dlg.caption = caption;
     dlg.cx = (SHORT)width;
     dlg.cy = (SHORT)(kMargin + textHeight + kMargin + kButtonHeight + kMargin);
@@ -161,9 +162,23 @@ int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     while (owner && (GetWindowLong(owner, GWL_STYLE) & WS_CHILD))
         owner = GetParent(owner);
     const win16::DialogTemplate dlg = win16::MessageBoxTemplate(text ? text : "", caption ? caption : "Error", type);
-    const HWND hdlg = win16::CreateDialogFromTemplate(dlg, 0, owner, win16::MessageBoxProc, 0);
-    if (!hdlg)
-        return 0;
-    MessageBeep(type & 0x00F0);
-    return win16::RunModalDialog(hdlg, owner);
+    // Task-modal without an owner: every top-level window of the task waits.
+    std::vector<HWND> disabled;
+    if ((type & MB_TASKMODAL) && !owner) {
+        const HTASK task = GetCurrentTask();
+        for (HWND h = GetWindow(GetDesktopWindow(), GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+            if (GetWindowTask(h) == task && IsWindowEnabled(h))
+                disabled.push_back(h);
+        for (HWND h : disabled)
+            EnableWindow(h, FALSE);
+    }
+    int result = 0;
+    if (const HWND hdlg = win16::CreateDialogFromTemplate(dlg, 0, owner, win16::MessageBoxProc, 0)) {
+        MessageBeep(type & 0x00F0);
+        result = win16::RunModalDialog(hdlg, owner);
+    }
+    for (HWND h : disabled)
+        if (IsWindow(h))
+            EnableWindow(h, TRUE);
+    return result;
 }

@@ -33,7 +33,7 @@ bool DeliverOne(MessageQueue& queue)
     std::shared_ptr<SentMessage> sent = queue.inbox.front();
     queue.inbox.pop_front();
     queue.answering.push_back(sent);
-    const LRESULT result = CallWindowProcedure(sent->hwnd, sent->message, sent->wParam, sent->lParam);
+    const LRESULT result = CallWindowProcedure(sent->hwnd, sent->message, sent->wParam, sent->lParam, false);
     // The queue may be gone if the window procedure ended the task's last window.
     MessageQueue& again = QueueOf(CurrentTask());
     std::erase(again.answering, sent);
@@ -177,13 +177,14 @@ void PostToTask(HTASK task, HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     Spy(desktop::SpyEvent::Posted, hwnd, message, wParam, lParam);
 }
 
-LRESULT CallWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CallWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool sentByThisTask)
 {
     if (!FindWindowRecord(hwnd))
         return 0;
-    // A WH_CALLWNDPROC hook sees the message first and may change it.
+    // A WH_CALLWNDPROC hook sees the message first and may change it; its
+    // wParam tells whether the receiving task itself sent it.
     CWPSTRUCT record{lParam, wParam, message, hwnd};
-    CallHookChain(WH_CALLWNDPROC, HC_ACTION, 0, (LPARAM)&record);
+    CallHookChain(WH_CALLWNDPROC, HC_ACTION, sentByThisTask ? 1 : 0, (LPARAM)&record);
     const Window* w = FindWindowRecord(record.hwnd);
     if (!w)
         return 0;
@@ -205,7 +206,7 @@ LRESULT WINAPI SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     const HTASK self = CurrentTask();
     const HTASK receiver = w->task;
     if (receiver == 0 || receiver == self)
-        return CallWindowProcedure(hwnd, message, wParam, lParam);
+        return CallWindowProcedure(hwnd, message, wParam, lParam, true);
     Scheduler* scheduler = Scheduler::Get();
     if (!scheduler->IsTask(receiver))
         return 0;

@@ -67,18 +67,6 @@ RECT IconRect(const Window& w)
     }
 }
 
-MINMAXINFO MinMaxInfo(Window& w)
-{
-    const RECT area = ParentArea(w);
-    const int frame = FrameThickness(FrameOf(w.style, w.exStyle));
-    MINMAXINFO info{};
-    info.ptMaxSize = POINT{(SHORT)(area.right + 2 * frame), (SHORT)(area.bottom + 2 * frame)};
-    info.ptMaxPosition = POINT{(SHORT)-frame, (SHORT)-frame};
-    info.ptMinTrackSize = POINT{metrics::kMinTrackWidth, metrics::kMinTrackHeight};
-    info.ptMaxTrackSize = POINT{info.ptMaxSize.x, info.ptMaxSize.y};
-    SendMessage(w.hwnd, WM_GETMINMAXINFO, 0, (LPARAM)&info);
-    return info;
-}
 
 bool FocusInside(HWND hwnd)
 {
@@ -117,7 +105,7 @@ bool MinMaximize(Window& w, int cmd, RECT* out)
             return false;
         if (!(w.style & WS_MINIMIZE))
             w.normalRect = w.rect;
-        const MINMAXINFO info = MinMaxInfo(w);
+        const MINMAXINFO info = AskMinMaxInfo(hwnd);
         Window* again = FindWindowRecord(hwnd);
         if (!again)
             return false;
@@ -152,6 +140,24 @@ bool MinMaximize(Window& w, int cmd, RECT* out)
 }
 
 }  // namespace
+
+MINMAXINFO AskMinMaxInfo(HWND hwnd)
+{
+    MINMAXINFO info{};
+    const Window* w = FindWindowRecord(hwnd);
+    if (!w)
+        return info;
+    // Maximised, a window fills its parent's client area with its frame outside.
+    const RECT area = ParentArea(*w);
+    const int frame = FrameThickness(FrameOf(w->style, w->exStyle));
+    info.ptMaxSize = POINT{(SHORT)(area.right + 2 * frame), (SHORT)(area.bottom + 2 * frame)};
+    info.ptMaxPosition = POINT{(SHORT)-frame, (SHORT)-frame};
+    info.ptMinTrackSize = POINT{metrics::kMinTrackWidth, metrics::kMinTrackHeight};
+    info.ptMaxTrackSize = POINT{(SHORT)(metrics::kScreenWidth + 2 * metrics::kSizingFrame),
+                                (SHORT)(metrics::kScreenHeight + 2 * metrics::kSizingFrame)};
+    SendMessage(hwnd, WM_GETMINMAXINFO, 0, (LPARAM)&info);
+    return info;
+}
 
 void ShowIconTitle(Window& w)
 {

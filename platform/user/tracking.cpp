@@ -4,6 +4,7 @@
 
 #include "metrics.h"
 #include "user_state.h"
+#include "window_ops.h"
 
 namespace win16::user {
 
@@ -66,12 +67,7 @@ void TrackMoveSize(HWND hwnd, int hit, POINT start)
     if (!w || (w->style & WS_MAXIMIZE))
         return;
     const RECT origin = w->rect;
-    MINMAXINFO limits{};
-    limits.ptMinTrackSize = POINT{metrics::kMinTrackWidth, metrics::kMinTrackHeight};
-    limits.ptMaxTrackSize = POINT{(SHORT)(metrics::kScreenWidth + 2 * metrics::kSizingFrame),
-                                  (SHORT)(metrics::kScreenHeight + 2 * metrics::kSizingFrame)};
-    if (hit != HTCAPTION)
-        SendMessage(hwnd, WM_GETMINMAXINFO, 0, (LPARAM)&limits);
+    const MINMAXINFO limits = hit != HTCAPTION ? AskMinMaxInfo(hwnd) : MINMAXINFO{};
     const bool left = hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT;
     const bool right = hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT;
     const bool top = hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT;

@@ -100,9 +100,10 @@ public:
     UINT nextTimerId = 1;
     DWORD tick = 0;
 
-    std::vector<Hook> hooks;  // oldest first
+    std::vector<Hook> hooks;  // oldest first, so in the order of their ids
     DWORD nextHookId = 0x00010001;
     int hookCallDepth = 0;
+    bool hooksRemoved = false;  // some hooks wait to be dropped from the list
 
     InputState input;
     HandleTable<IconRecord> icons{0x0F00, 2};

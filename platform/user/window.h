@@ -40,6 +40,7 @@ struct Window {
     HWND parent = 0;  // the desktop for top-level windows; 0 for the desktop
     HWND owner = 0;
     std::vector<HWND> children;  // z-order, top first
+    size_t zIndex = 0;           // place among the parent's children
     HTASK task = 0;
     HINSTANCE instance = 0;
     WNDPROC proc = nullptr;
@@ -81,13 +82,14 @@ bool IsShowing(const Window& w);
 // the characters copied.
 int CopyText(const std::string& text, LPSTR buffer, int cb);
 
-// The 32-bit value that stands for a window procedure, and back; a value
-// that is no token is taken as the procedure's own address.
+// The 32-bit value that stands for a window procedure, and back. A value
+// that is no token is a procedure's address cut to 32 bits ((LONG)proc),
+// found again in the loaded code; 0 when it is none.
 LONG ProcToken(WNDPROC proc);
 WNDPROC ProcFromValue(std::intptr_t value);
 
 // Calls the window procedure as SendMessage does (hooks, spy), in the
-// current task.
-LRESULT CallWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// current task; sentByThisTask says whether the sender is that task.
+LRESULT CallWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool sentByThisTask);
 
 }  // namespace win16::user

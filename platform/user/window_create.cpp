@@ -3,6 +3,7 @@
 
 #include "classes.h"
 #include "gdi/gdi.h"
+#include "menus.h"
 #include "metrics.h"
 #include "user_state.h"
 #include "window_ops.h"
@@ -34,12 +35,21 @@ void LinkWindow(Window& w, HWND insertAfter)
         at = after == list.end() ? list.begin() : after + 1;
     }
     list.insert(at, w.hwnd);
+    Reindex(*parent);
 }
 
 void UnlinkWindow(Window& w)
 {
-    if (Window* parent = FindWindowRecord(w.parent))
+    if (Window* parent = FindWindowRecord(w.parent)) {
         std::erase(parent->children, w.hwnd);
+        Reindex(*parent);
+    }
+}
+
+void Reindex(Window& parent)
+{
+    for (size_t i = 0; i < parent.children.size(); ++i)
+        FindWindowRecord(parent.children[i])->zIndex = i;
 }
 
 void ForgetWindowResources(Window& w)
@@ -143,9 +153,14 @@ void FreeWindow(HWND hwnd)
         state->capture = 0;
     for (auto& [task, queue] : state->queues)
         std::erase_if(queue->posted, [&](const MSG& m) { return m.hwnd == hwnd; });
+    // A top-level window's menu and its system-menu copy go with it.
+    const HMENU menu = (w->style & WS_CHILD) ? 0 : w->idOrMenu;
     UnlinkWindow(*w);
     ForgetWindowResources(*w);
     state->windows.Remove(hwnd);
+    ForgetWindowMenus(hwnd);
+    if (menu)
+        DestroyMenu(menu);
 }
 
 }  // namespace
@@ -219,12 +234,7 @@ HWND WINAPI CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, D
     cs.dwExStyle = exStyle;
 
     if ((style & WS_THICKFRAME) || !(style & (WS_POPUP | WS_CHILD))) {
-        MINMAXINFO info{};
-        info.ptMaxSize = POINT{(SHORT)cs.cx, (SHORT)cs.cy};
-        info.ptMinTrackSize = POINT{metrics::kMinTrackWidth, metrics::kMinTrackHeight};
-        info.ptMaxTrackSize = POINT{(SHORT)(metrics::kScreenWidth + 2 * metrics::kSizingFrame),
-                                    (SHORT)(metrics::kScreenHeight + 2 * metrics::kSizingFrame)};
-        SendMessage(hwnd, WM_GETMINMAXINFO, 0, (LPARAM)&info);
+        const MINMAXINFO info = AskMinMaxInfo(hwnd);
         if ((w = FindWindowRecord(hwnd)) == nullptr)
             return 0;
         const SHORT newCx = std::min(cs.cx, info.ptMaxTrackSize.x);

@@ -1,5 +1,6 @@
 // A window's words, longs, extra bytes, text and state bits.
 #include <algorithm>
+#include <link.h>
 
 #include "user_state.h"
 #include "window_ops.h"
@@ -53,14 +54,53 @@ LONG ProcToken(WNDPROC proc)
     return (LONG)(kTokenBase + (DWORD)(at - tokens.begin()) + 1);
 }
 
+namespace {
+
+// A procedure's address cut to its low 32 bits, as (LONG)proc gives it: the
+// one address with those low bits inside the code of a loaded object; 0 when
+// there is none.
+std::uintptr_t CodeAddressFromLow32(DWORD low)
+{
+    struct Search {
+        DWORD low;
+        std::uintptr_t found;
+    } search{low, 0};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            auto* s = static_cast<Search*>(data);
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const auto& segment = info->dlpi_phdr[i];
+                if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_X))
+                    continue;
+                const std::uintptr_t start = info->dlpi_addr + segment.p_vaddr;
+                const std::uintptr_t end = start + segment.p_memsz;
+                const std::uintptr_t high = start & ~(std::uintptr_t)0xFFFFFFFF;
+                for (const std::uintptr_t base : {high, high + ((std::uintptr_t)1 << 32)}) {
+                    const std::uintptr_t candidate = base | s->low;
+                    if (candidate >= start && candidate < end) {
+                        s->found = candidate;
+                        return 1;
+                    }
+                }
+            }
+            return 0;
+        },
+        &search);
+    return search.found;
+}
+
+}  // namespace
+
 WNDPROC ProcFromValue(std::intptr_t value)
 {
     UserState* state = State();
     const DWORD low = (DWORD)value;
     const bool fitsLong = value == (std::intptr_t)(LONG)low || value == (std::intptr_t)low;
-    if (state && fitsLong && low > kTokenBase && low - kTokenBase <= state->procTokens.size())
+    if (!fitsLong)
+        return (WNDPROC)value;
+    if (state && low > kTokenBase && low - kTokenBase <= state->procTokens.size())
         return state->procTokens[low - kTokenBase - 1];
-    return (WNDPROC)value;
+    return (WNDPROC)CodeAddressFromLow32(low);
 }
 
 }  // namespace win16::user

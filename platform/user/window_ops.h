@@ -8,6 +8,8 @@ namespace win16::user {
 // Z-order among siblings.
 void LinkWindow(Window& w, HWND insertAfter);
 void UnlinkWindow(Window& w);
+// Every change to a parent's children list ends with this.
+void Reindex(Window& parent);
 // The first sibling below the topmost group (for top-level windows).
 bool IsTopmost(const Window& w);
 
@@ -27,6 +29,10 @@ void ActivateOtherWindow(HWND leaving, bool leavingMayStay = false);
 
 // Painting.
 void InvalidateWindow(Window& w, const RECT* rc, bool erase);
+
+// What a window may size to: the defaults for its place, then what it
+// answers to WM_GETMINMAXINFO.
+MINMAXINFO AskMinMaxInfo(HWND hwnd);
 
 // Icon title windows of minimised top-level windows.
 void ShowIconTitle(Window& w);

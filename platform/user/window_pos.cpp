@@ -21,7 +21,10 @@ void CalcClientRect(Window& w, bool sendMessage)
                              (SHORT)(rc.right - again->rect.left), (SHORT)(rc.bottom - again->rect.top)};
         return;
     }
-    rc = ClientFromWindow(w.rect, w.style, w.exStyle, HasMenuBar(w.style, w.idOrMenu));
+    if (w.style & WS_MINIMIZE)
+        rc = w.rect;
+    else
+        rc = ClientFromWindow(w.rect, w.style, w.exStyle, HasMenuBar(w.style, w.idOrMenu));
     w.client = RECT{(SHORT)(rc.left - w.rect.left), (SHORT)(rc.top - w.rect.top), (SHORT)(rc.right - w.rect.left),
                     (SHORT)(rc.bottom - w.rect.top)};
 }
@@ -33,8 +36,7 @@ HWND PreviousSibling(const Window& w)
     const Window* parent = FindWindowRecord(w.parent);
     if (!parent)
         return 0;
-    auto at = std::find(parent->children.begin(), parent->children.end(), w.hwnd);
-    return at == parent->children.begin() || at == parent->children.end() ? 0 : *(at - 1);
+    return w.zIndex > 0 ? parent->children[w.zIndex - 1] : 0;
 }
 
 // Flags that say what does not change, added as Windows adds them.
@@ -64,7 +66,35 @@ void FixupFlags(const Window& w, WINDOWPOS& pos)
         pos.flags |= SWP_NOZORDER;
 }
 
-void ApplyZOrder(Window& w, HWND after)
+bool IsOwnedBy(const Window& w, HWND owner)
+{
+    for (const Window* o = FindWindowRecord(w.owner); o; o = FindWindowRecord(o->owner))
+        if (o->hwnd == owner)
+            return true;
+    return false;
+}
+
+// Visible windows owned by w keep their places right above it, in their order.
+void BringOwnedAlong(const Window& w)
+{
+    Window* parent = FindWindowRecord(w.parent);
+    if (!parent || !IsTopLevel(w))
+        return;
+    auto& list = parent->children;
+    std::vector<HWND> owned;
+    for (HWND h : list) {
+        const Window* o = FindWindowRecord(h);
+        if (IsOwnedBy(*o, w.hwnd) && (o->style & WS_VISIBLE) && IsTopmost(*o) == IsTopmost(w))
+            owned.push_back(h);
+    }
+    if (owned.empty())
+        return;
+    std::erase_if(list, [&](HWND h) { return std::find(owned.begin(), owned.end(), h) != owned.end(); });
+    list.insert(std::find(list.begin(), list.end(), w.hwnd), owned.begin(), owned.end());
+    Reindex(*parent);
+}
+
+void ApplyZOrder(Window& w, HWND after, bool withOwned)
 {
     if (after == HWND_TOPMOST) {
         if (IsTopLevel(w))
@@ -88,6 +118,8 @@ void ApplyZOrder(Window& w, HWND after)
         }
         LinkWindow(w, after);
     }
+    if (withOwned)
+        BringOwnedAlong(w);
 }
 
 }  // namespace
@@ -131,7 +163,7 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
                          (SHORT)(c.bottom - w->rect.top)};
     }
     if (!(pos.flags & SWP_NOZORDER))
-        ApplyZOrder(*w, pos.hwndInsertAfter);
+        ApplyZOrder(*w, pos.hwndInsertAfter, !(pos.flags & SWP_NOOWNERZORDER));
     const bool hiding = (pos.flags & SWP_HIDEWINDOW) != 0;
     if (pos.flags & SWP_SHOWWINDOW)
         w->style |= WS_VISIBLE;

@@ -108,16 +108,16 @@ HWND WINAPI GetWindow(HWND hwnd, UINT cmd)
     if (!parent)
         return 0;
     const auto& list = parent->children;
-    const auto at = std::find(list.begin(), list.end(), hwnd);
+    const size_t at = w->zIndex;
     switch (cmd) {
     case GW_HWNDFIRST:
         return list.front();
     case GW_HWNDLAST:
         return list.back();
     case GW_HWNDNEXT:
-        return at + 1 < list.end() ? *(at + 1) : 0;
+        return at + 1 < list.size() ? list[at + 1] : 0;
     case GW_HWNDPREV:
-        return at > list.begin() ? *(at - 1) : 0;
+        return at > 0 ? list[at - 1] : 0;
     default:
         return 0;
     }

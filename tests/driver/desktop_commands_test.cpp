@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "desktop.h"
+#include "driver/script_syntax.h"
 #include "driver/session_runner.h"
+#include "driver/value_notation.h"
 #include "kernel/scheduler.h"
 #include "windows.h"
 
@@ -274,15 +277,15 @@ TEST_F(DesktopCommands, ScreenShowsTheWholeScreen)
     EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), desktop::kScreenRows);
 }
 
-TEST_F(DesktopCommands, WindowsShowsTheTreeInZOrder)
+TEST_F(DesktopCommands, WindowsShowsTheTreeWithDesignatorsInZOrder)
 {
     Outcome outcome = Run("windows\n");
     EXPECT_EQ(outcome.status, ExitStatus::Ok) << outcome.err;
     char expected[512];
     std::snprintf(expected, sizeof expected,
-        "0x%04X \"Target\" \"Target\" (100,50)-(400,250) active focus\n"
-        "  0x%04X \"Button\" \"OK\" (%d,%d)-(%d,%d)\n"
-        "  0x%04X \"Static\" \"\" (%d,%d)-(%d,%d) hidden\n",
+        "{\"Target\"} 0x%04X \"Target\" \"Target\" (100,50)-(400,250) active focus\n"
+        "  {\"Target\",\"OK\"} 0x%04X \"Button\" \"OK\" (%d,%d)-(%d,%d)\n"
+        "  {\"Target\",\">static\"} 0x%04X \"Static\" \"\" (%d,%d)-(%d,%d) hidden\n",
         m_target, m_button, m_origin.x + 200, m_origin.y + 130, m_origin.x + 280, m_origin.y + 154,
         GetWindow(m_button, GW_HWNDNEXT), m_origin.x + 10, m_origin.y + 40, m_origin.x + 90, m_origin.y + 56);
     EXPECT_EQ(outcome.out, expected);
@@ -290,6 +293,21 @@ TEST_F(DesktopCommands, WindowsShowsTheTreeInZOrder)
     SetWindowText(m_button, "Say \"yes\"\t");
     EXPECT_NE(Run("windows\n").out.find(" \"Button\" \"Say \\\"yes\\\"\\t\" "), std::string::npos)
         << "texts are shown in the value notation";
+}
+
+TEST_F(DesktopCommands, WindowsMarksDesignatorsThatNameNoWindowAlone)
+{
+    HWND twin = CreateWindow("Button", "Target", WS_POPUP | WS_VISIBLE, 0, 0, 50, 20, 0, 0, 0, nullptr);
+    ASSERT_NE(twin, 0);
+    std::istringstream lines(Run("windows\n").out);
+    std::vector<std::string> designators;
+    for (std::string line; std::getline(lines, line);)
+        designators.push_back(line.substr(0, line.find(" 0x")));
+    EXPECT_EQ(designators,
+        (std::vector<std::string> { "{\"Target\"} (unresolvable)", "{\"Target\"} (unresolvable)",
+            "  {\"Target\",\"OK\"} (unresolvable)", "  {\"Target\",\">static\"} (unresolvable)" }));
+    DestroyWindow(twin);
+    EXPECT_EQ(Run("windows\n").out.find("unresolvable"), std::string::npos);
 }
 
 TEST_F(DesktopCommands, BadInputNamesTheWordAndGivesNoInput)
@@ -350,6 +368,39 @@ TEST_F(DesktopCommands, AButtonThatIsDownCannotBePressedAgain)
         EXPECT_EQ(outcome.err, "tolvex: t:1: the left button is already down\n") << line;
     }
     EXPECT_EQ(Run("press right\nrelease right\nrelease left\n").status, ExitStatus::Ok);
+}
+
+// An example session in a desktop of its own, as tolvex runs it.
+std::string RunExample(const std::string& name)
+{
+    desktop::BootOptions options;
+    options.hostName = "TOLVEX";
+    desktop::Session session(options);
+    std::ifstream file(std::string(TOLVEX_SOURCE_DIR) + "/examples/" + name);
+    std::ostringstream out, err;
+    tolvex::SessionRunner runner(out, err);
+    EXPECT_EQ(runner.RunSession(file, name), ExitStatus::Ok) << err.str();
+    return out.str();
+}
+
+TEST(RecordKerdaneExample, RecordsTheSameWellFormedScriptEveryRun)
+{
+    const std::string first = RunExample("record_kerdane.tolvex");
+    EXPECT_EQ(RunExample("record_kerdane.tolvex"), first);
+
+    ASSERT_EQ(first.rfind("1\n", 0), 0u) << "HASDONE saw Shift+Esc: " << first;
+    const tolvex::ParsedValue script = tolvex::ParseWholeValue(first.substr(2, first.size() - 3));
+    ASSERT_TRUE(script) << first;
+    ASSERT_GE(script.block.size(), 4u);
+    ASSERT_EQ(script.block[0], 4) << "the script is a text value";
+    const std::string text(script.block.begin() + 4, script.block.begin() + 4 + (script.block[2] | script.block[3] << 8));
+    tolvex::SyntaxError error;
+    EXPECT_TRUE(tolvex::ParseScript(text, &error)) << error.message << " at " << error.offset << ": " << text;
+    for (const char* statement : {
+             "ldoubleclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{96,108},0};\r\n",
+             "maxwindow({\"Kerdane Windows Application\"});\r\n",
+         })
+        EXPECT_NE(text.find(statement), std::string::npos) << statement << " in " << text;
 }
 
 }  // namespace

@@ -182,6 +182,26 @@ TEST_F(Controls, EditMessagesAndTyping)
     EXPECT_EQ(m_heard, (std::vector<Notification>{Command(9, edit, EN_MAXTEXT)}));
 }
 
+TEST_F(Controls, ASingleLineScrollsSidewaysOnlyWithAutoHScroll)
+{
+    // 82 pixels wide inside its border: ten characters show.
+    const HWND fixed = Make("Edit", "", WS_BORDER, 9, 10, 10, 82, 24);
+    const HWND scrolling = Make("Edit", "", WS_BORDER | ES_AUTOHSCROLL, 10, 10, 40, 82, 24);
+    SetFocus(fixed);
+    ASSERT_TRUE(desktop::TypeText("abcdefghijkl"));
+    Pump();
+    EXPECT_EQ(Text(fixed), "abcdefghij");
+    EXPECT_NE(std::find(m_heard.begin(), m_heard.end(), Command(9, fixed, EN_MAXTEXT)), m_heard.end());
+    SetFocus(scrolling);
+    ASSERT_TRUE(desktop::TypeText("abcdefghijkl"));
+    Pump();
+    EXPECT_EQ(Text(scrolling), "abcdefghijkl");
+    UpdateWindow(scrolling);
+    const auto drawn = desktop::WindowText(scrolling);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back().text, "defghijkl");  // the end, with room for the caret
+}
+
 TEST_F(Controls, MultiLineEditLines)
 {
     const HWND edit = Make("Edit", "", ES_MULTILINE, 9, 10, 10, 200, 80);
@@ -292,6 +312,21 @@ TEST_F(Controls, ComboBoxSelectionShowsInItsField)
     const HWND edit = GetWindow(typed, GW_CHILD);
     ASSERT_NE(edit, 0);
     EXPECT_EQ(GetDlgCtrlID(edit), 1001);
+    // Its edit field hands the list's keys on: F4 drops the list, Down picks, Enter closes.
+    SendMessage(typed, CB_ADDSTRING, 0, (LPARAM) "magenta");
+    SetFocus(edit);
+    for (UINT key : {(UINT)VK_F4, (UINT)VK_DOWN}) {
+        desktop::KeyDown(key);
+        desktop::KeyUp(key);
+    }
+    Pump();
+    EXPECT_EQ(SendMessage(typed, CB_GETDROPPEDSTATE, 0, 0), TRUE);
+    EXPECT_EQ(Text(typed), "magenta");
+    EXPECT_EQ(SendMessage(edit, WM_GETDLGCODE, 0, 0) & DLGC_WANTALLKEYS, DLGC_WANTALLKEYS);
+    desktop::KeyDown(VK_RETURN);
+    desktop::KeyUp(VK_RETURN);
+    Pump();
+    EXPECT_EQ(SendMessage(typed, CB_GETDROPPEDSTATE, 0, 0), FALSE);
 }
 
 TEST_F(Controls, ScrollBarKeysNotifyTheParentWithTheBarInLParam)

@@ -165,3 +165,30 @@ TEST_F(DialogItems, TheFocusComesBackToItsControlWhenTheDialogIsActiveAgain)
     SetActiveWindow(m_dlg);
     EXPECT_EQ(GetFocus(), GetDlgItem(m_dlg, 21));
 }
+
+namespace {
+
+HWND g_endedAtOnce = 0;
+
+BOOL CALLBACK EndsAtOnceProc(HWND hdlg, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        g_endedAtOnce = hdlg;
+        EndDialog(hdlg, (int)lParam);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+TEST_F(DialogItems, ADialogEndedInWmInitDialogIsNeverShown)
+{
+    desktop::MessageSpy spy;
+    HGLOBAL global = m_template.Global();
+    EXPECT_EQ(DialogBoxIndirectParam(0, global, 0, EndsAtOnceProc, 77), 77);
+    GlobalFree(global);
+    ASSERT_NE(g_endedAtOnce, 0);
+    for (const auto& r : spy.Records())
+        EXPECT_FALSE(r.hwnd == g_endedAtOnce && r.message == WM_SHOWWINDOW);
+}

@@ -296,3 +296,18 @@ TEST_F(DialogKeys, TheModalLoopTakesItsInputThroughHookedGetMessage)
     EXPECT_EQ(hooked, (std::vector<UINT>{VK_TAB, VK_RETURN}));
     EXPECT_TRUE(m_done);
 }
+
+TEST_F(DialogKeys, AClickedPushButtonTakesTheFocusAndShowsAsTheDefault)
+{
+    ASSERT_TRUE(desktop::PressDialogButton(m_dlg, kOptions));
+    desktop::RunUntilIdle();
+    EXPECT_EQ(FocusId(), kOptions);
+    EXPECT_EQ(CommandsWith(kOptions), 1);
+    EXPECT_EQ(GetWindowLong(Item(kOptions), GWL_STYLE) & 0x0F, BS_DEFPUSHBUTTON);
+    EXPECT_EQ(GetWindowLong(Item(IDOK), GWL_STYLE) & 0x0F, BS_PUSHBUTTON);
+    EXPECT_FALSE(desktop::PressDialogButton(m_dlg, kDisabled));
+    EXPECT_FALSE(desktop::PressDialogButton(m_dlg, kLabel));
+    ShiftKey(VK_TAB);  // back to the radio button: OK is the default again
+    EXPECT_EQ(FocusId(), kUp);
+    EXPECT_EQ(GetWindowLong(Item(IDOK), GWL_STYLE) & 0x0F, BS_DEFPUSHBUTTON);
+}

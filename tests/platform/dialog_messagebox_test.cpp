@@ -134,3 +134,28 @@ TEST_F(MessageBoxes, TheOwnerWaitsWhileTheBoxIsUp)
     EXPECT_EQ(m_result, IDOK);
     EXPECT_TRUE(IsWindowEnabled(owner));
 }
+
+TEST_F(MessageBoxes, TaskModalWithoutAnOwnerHoldsEveryWindowOfTheTask)
+{
+    HWND first = 0, second = 0;
+    win16::Scheduler::Get()->Start("APP", [&] {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = DefWindowProc;
+        wc.lpszClassName = "TaskWindow";
+        RegisterClass(&wc);
+        first = CreateWindow("TaskWindow", "One", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, 0, 0, 0, nullptr);
+        second = CreateWindow("TaskWindow", "Two", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 100, 100, 0, 0, 0, nullptr);
+        m_result = MessageBox(0, "Wait.", "Task", MB_OK | MB_TASKMODAL);
+        m_done = true;
+        MSG msg;
+        while (GetMessage(&msg, 0, 0, 0))
+            DispatchMessage(&msg);
+    });
+    desktop::RunUntilIdle();
+    EXPECT_FALSE(IsWindowEnabled(first));
+    EXPECT_FALSE(IsWindowEnabled(second));
+    Key(VK_RETURN);
+    EXPECT_TRUE(m_done);
+    EXPECT_TRUE(IsWindowEnabled(first));
+    EXPECT_TRUE(IsWindowEnabled(second));
+}

@@ -90,6 +90,11 @@ TEST_F(FileDialogs, CancelReturnsFalseWithoutAnError)
     FileDialogCall call;
     const HWND dlg = Open(call);
     ASSERT_NE(dlg, 0);
+    // Without a name the edit shows the filter's pattern, which OK does not take.
+    EXPECT_EQ(desktop::DialogItemText(dlg, edt1), "*.*");
+    ASSERT_TRUE(desktop::PressDialogButton(dlg, IDOK));
+    desktop::RunUntilIdle();
+    EXPECT_FALSE(call.done);
     ASSERT_TRUE(desktop::PressDialogButton(dlg, IDCANCEL));
     desktop::RunUntilIdle();
     ASSERT_TRUE(call.done);

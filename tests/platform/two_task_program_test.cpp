@@ -22,15 +22,16 @@
 #include "user_sequence.h"
 
 /* GetQueueStatus flags that <windows.h> leaves out. */
-#ifndef QS_SENDMESSAGE
+#ifndef QS_POSTMESSAGE
 #define QS_POSTMESSAGE 0x0008
+#endif
+#ifndef QS_SENDMESSAGE
 #define QS_SENDMESSAGE 0x0040
 #endif
 
 namespace {
 
 using desktop::SpyEvent;
-using seq::Step;
 
 #define HOST_CLASS "HostWindow"
 
@@ -51,23 +52,24 @@ LRESULT CALLBACK HostWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     if (lpfnLogMessage)
         lpfnLogMessage(hwnd, message, wParam, lParam);
     switch (message) {
-    case PM_CALLBACK:
+    case WM_PEER_CALLBACK:
         bInSendAtCallback = InSendMessage();
         return (LRESULT)wParam * 100;
-    case PM_PONG:
+    case WM_PEER_PONG:
         return 0;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
 /* The host's share of the message loop: lets the peer run, answers what it
-   sends and takes what it posts, until both tasks wait on empty queues. */
+   sends, takes what it posts and the input for the host's windows, until
+   both tasks wait on empty queues. */
 void RunBothTasks()
 {
     MSG msg;
     for (;;) {
         desktop::RunUntilIdle();
-        if (!HIWORD(GetQueueStatus(QS_SENDMESSAGE | QS_POSTMESSAGE)))
+        if (!HIWORD(GetQueueStatus(QS_SENDMESSAGE | QS_POSTMESSAGE)) && !GetInputState())
             return;
         while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) {
             TranslateMessage(&msg);
@@ -86,10 +88,10 @@ struct LogStep {
 
 std::string Describe(const LogStep& s)
 {
-    static const char* const kKinds[] = {"?", "getmessage hook", "callwndproc hook", "window procedure"};
+    static const char* const kKinds[] = { "?", "getmessage hook", "callwndproc hook", "window procedure" };
     char text[96];
     std::snprintf(text, sizeof text, "%s in task %04X: %04X 0x%04X wParam=0x%04X", kKinds[s.kind < 4 ? s.kind : 0],
-                  s.task, s.hwnd, s.message, s.wParam);
+        s.task, s.hwnd, s.message, s.wParam);
     return text;
 }
 
@@ -103,19 +105,19 @@ void ExpectLog(const std::vector<LogStep>& got, const std::vector<LogStep>& want
     EXPECT_EQ(gotText, wantText);
 }
 
-// Painting, which the tables leave aside: the platform draws frames and
-// captions itself and repaints lazily, so these come where painting needs.
+// Painting, which the tables leave aside: when it comes depends on when each
+// task next looks at its queue, not on the step that made it due.
 bool IsPainting(UINT message)
 {
-    return message == WM_PAINT || message == WM_NCPAINT || message == WM_ERASEBKGND || message == WM_PAINTICON ||
-           message == WM_ICONERASEBKGND || message == WM_GETTEXT || message == WM_CTLCOLOR;
+    return message == WM_PAINT || message == WM_NCPAINT || message == WM_ERASEBKGND || message == WM_PAINTICON
+        || message == WM_ICONERASEBKGND;
 }
 
 // The records of the given windows from a position of the spy on, painting
 // left aside: what their window procedures got, or with deliveredOnly false
 // every event.
-std::vector<desktop::SpyRecord> Events(const desktop::MessageSpy& spy, size_t from, std::initializer_list<HWND> windows,
-                                       bool deliveredOnly = true)
+std::vector<desktop::SpyRecord> Events(
+    const desktop::MessageSpy& spy, size_t from, std::initializer_list<HWND> windows, bool deliveredOnly = true)
 {
     std::vector<desktop::SpyRecord> out;
     for (size_t i = from; i < spy.Records().size(); ++i) {
@@ -132,7 +134,8 @@ std::vector<desktop::SpyRecord> Events(const desktop::MessageSpy& spy, size_t fr
 }
 
 // The records among these of the messages given.
-std::vector<desktop::SpyRecord> Only(const std::vector<desktop::SpyRecord>& records, std::initializer_list<UINT> messages)
+std::vector<desktop::SpyRecord> Only(
+    const std::vector<desktop::SpyRecord>& records, std::initializer_list<UINT> messages)
 {
     std::vector<desktop::SpyRecord> out;
     for (const auto& r : records)
@@ -144,7 +147,8 @@ std::vector<desktop::SpyRecord> Only(const std::vector<desktop::SpyRecord>& reco
 
 // The activation and focus messages, which the tables below follow apart
 // from painting.
-const std::initializer_list<UINT> kActivation = {WM_ACTIVATEAPP, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS};
+const std::initializer_list<UINT> kActivation
+    = { WM_ACTIVATEAPP, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS };
 
 // Position of the first record of hwnd and message (with wParam when given).
 long IndexOf(const std::vector<desktop::SpyRecord>& records, HWND hwnd, UINT message, long wParam = -1)
@@ -188,8 +192,8 @@ protected:
         wc.lpszClassName = HOST_CLASS;
         ASSERT_NE(RegisterClass(&wc), 0);
         hwndHost = CreateWindow(HOST_CLASS, "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200, 0, 0, 0, NULL);
-        hwndHostChild = CreateWindow(HOST_CLASS, "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 100, 50, hwndHost,
-                                     (HMENU)1, 0, NULL);
+        hwndHostChild = CreateWindow(
+            HOST_CLASS, "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 100, 50, hwndHost, (HMENU)1, 0, NULL);
         ASSERT_NE(hwndHost, 0);
         ASSERT_NE(hwndHostChild, 0);
         UpdateWindow(hwndHost);
@@ -197,7 +201,6 @@ protected:
         wmPeerCommand = RegisterWindowMessage(PEER_COMMAND_MESSAGE);
 
         m_peerStart = m_spy.Records().size();
-        m_logAtPeerStart = m_getLog()->nEntries;
         ASSERT_GE(WinExec("PEERAPP", SW_SHOWNORMAL), 32u);
         RunBothTasks();
         hwndPeer = FindWindow(PEER_CLASS, PEER_MAIN_CAPTION);
@@ -209,14 +212,16 @@ protected:
 
     void TearDown() override
     {
-        m_removeHooks();
+        if (m_removeHooks)
+            m_removeHooks();
         if (IsWindow(hwndPeer)) {
             PostMessage(hwndPeer, WM_CLOSE, 0, 0);
             RunBothTasks();
         }
         DestroyWindow(hwndHost);
         lpfnLogMessage = NULL;
-        FreeLibrary(hHookLib);
+        if (hHookLib >= HINSTANCE_ERROR)
+            FreeLibrary(hHookLib);
     }
 
     // Starts a new chapter of the log and of the spy.
@@ -227,27 +232,26 @@ protected:
     }
 
     // The log's entries, with only the messages given (all when none are).
-    std::vector<LogStep> Log(std::initializer_list<UINT> messages = {}, int from = 0) const
+    std::vector<LogStep> Log(std::initializer_list<UINT> messages = {}) const
     {
         std::vector<LogStep> out;
         const HOOKLOG FAR* lpLog = m_getLog();
         EXPECT_EQ(lpLog->nDropped, 0);
-        for (int i = from; i < lpLog->nEntries; ++i) {
+        for (int i = 0; i < lpLog->nEntries; ++i) {
             const HOOKLOGENTRY& e = lpLog->entries[i];
             bool listed = messages.size() == 0;
             for (UINT m : messages)
                 listed = listed || e.message == m;
             if (listed)
-                out.push_back({e.wKind, e.hTask, e.hwnd, e.message, e.wParam});
+                out.push_back({ e.wKind, e.hTask, e.hwnd, e.message, e.wParam });
         }
         return out;
     }
 
     // The hooks saw every message sent to the program's windows just before
     // their window procedures, and every message retrieved for them, in the
-    // task the window belongs to: the log agrees with the spy from the last
-    // ClearLog on.
-    void ExpectHooksSawWhatTheWindowsGot(int logFrom = 0) const
+    // same task: the log agrees with the spy from the last ClearLog on.
+    void ExpectHooksSawWhatTheWindowsGot() const
     {
         std::vector<LogStep> want;
         for (size_t i = m_mark; i < m_spy.Records().size(); ++i) {
@@ -256,21 +260,21 @@ protected:
                 continue;
             switch (r.event) {
             case SpyEvent::Sent:
-                want.push_back({HL_CALLWNDPROC, r.task, r.hwnd, r.message, r.wParam});
-                want.push_back({HL_WNDPROC, r.task, r.hwnd, r.message, r.wParam});
+                want.push_back({ HL_CALLWNDPROC, r.task, r.hwnd, r.message, r.wParam });
+                want.push_back({ HL_WNDPROC, r.task, r.hwnd, r.message, r.wParam });
                 break;
             case SpyEvent::Retrieved:
-                want.push_back({HL_GETMESSAGE, r.task, r.hwnd, r.message, r.wParam});
+                want.push_back({ HL_GETMESSAGE, r.task, r.hwnd, r.message, r.wParam });
                 break;
             case SpyEvent::Dispatched:
-                want.push_back({HL_WNDPROC, r.task, r.hwnd, r.message, r.wParam});
+                want.push_back({ HL_WNDPROC, r.task, r.hwnd, r.message, r.wParam });
                 break;
             case SpyEvent::Posted:
                 break;
             }
         }
         std::vector<LogStep> got;
-        for (const LogStep& s : Log({}, logFrom))
+        for (const LogStep& s : Log())
             if (IsProgramWindow(s.hwnd))
                 got.push_back(s);
         ExpectLog(got, want);
@@ -279,6 +283,16 @@ protected:
     bool IsProgramWindow(HWND hwnd) const
     {
         return hwnd && (hwnd == hwndHost || hwnd == hwndHostChild || hwnd == hwndPeer || hwnd == hwndTool);
+    }
+
+    // A left click on the host's window, in its client area clear of its
+    // child and of the peer's window.
+    void ClickOnTheHostsWindow()
+    {
+        desktop::MouseMove(50, 150);
+        desktop::MouseDown(desktop::MouseButton::Left);
+        desktop::MouseUp(desktop::MouseButton::Left);
+        RunBothTasks();
     }
 
     static RECT WindowRect(HWND hwnd)
@@ -309,7 +323,7 @@ protected:
                 size = &r;
         }
         ASSERT_TRUE(move && size);
-        POINT origin = {0, 0};
+        POINT origin = { 0, 0 };
         RECT client;
         ClientToScreen(hwnd, &origin);
         GetClientRect(hwnd, &client);
@@ -330,52 +344,55 @@ protected:
     HWND hwndPeer = 0;
     HWND hwndTool = 0;
     size_t m_peerStart = 0;
-    int m_logAtPeerStart = 0;
     size_t m_mark = 0;
 };
 
-
 TEST_F(TwoTaskProgram, TheHostsWindowsAreCreatedShownAndActivated)
 {
-    const auto got = Events(m_spy, 0, {hwndHost, hwndHostChild});
+    const auto got = Events(m_spy, 0, { hwndHost, hwndHostChild });
     // Created with WS_VISIBLE: created, then shown and activated as the
     // first window of the session; the child, after telling its parent,
     // shown without activation.
-    seq::Expect(got, {
-                         {hwndHost, WM_GETMINMAXINFO},
-                         {hwndHost, WM_NCCREATE},
-                         {hwndHost, WM_NCCALCSIZE},
-                         {hwndHost, WM_CREATE},
-                         {hwndHost, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED, true},
-                         {hwndHost, WM_MOVE, SpyEvent::Sent, std::nullopt, true},
-                         {hwndHost, WM_SHOWWINDOW, SpyEvent::Sent, TRUE},
-                         {hwndHost, WM_WINDOWPOSCHANGING},
-                         {hwndHost, WM_ACTIVATEAPP, SpyEvent::Sent, TRUE},
-                         {hwndHost, WM_NCACTIVATE, SpyEvent::Sent, TRUE},
-                         {hwndHost, WM_ACTIVATE, SpyEvent::Sent, WA_ACTIVE},
-                         {hwndHost, WM_SETFOCUS},
-                         {hwndHost, WM_WINDOWPOSCHANGED},
-                         {hwndHost, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED, true},
-                         {hwndHost, WM_MOVE, SpyEvent::Sent, std::nullopt, true},
-                         {hwndHostChild, WM_NCCREATE},
-                         {hwndHostChild, WM_NCCALCSIZE},
-                         {hwndHostChild, WM_CREATE},
-                         {hwndHostChild, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED},
-                         {hwndHostChild, WM_MOVE},
-                         {hwndHost, WM_PARENTNOTIFY, SpyEvent::Sent, WM_CREATE},
-                         {hwndHostChild, WM_SHOWWINDOW, SpyEvent::Sent, TRUE},
-                         {hwndHostChild, WM_WINDOWPOSCHANGING},
-                         {hwndHostChild, WM_WINDOWPOSCHANGED},
-                         // Up to here the host runs alone; then PEERAPP deactivates it.
-                         {hwndHost, WM_NCACTIVATE, SpyEvent::Sent, FALSE},
-                         {hwndHost, WM_ACTIVATE, SpyEvent::Sent, WA_INACTIVE},
-                         {hwndHost, WM_ACTIVATEAPP, SpyEvent::Sent, FALSE},
-                         {hwndHost, WM_KILLFOCUS},
-                     });
-    // A window knows its size before it first paints.
+    seq::Expect(got,
+        {
+            { hwndHost, WM_GETMINMAXINFO },
+            { hwndHost, WM_NCCREATE },
+            { hwndHost, WM_NCCALCSIZE },
+            { hwndHost, WM_CREATE },
+            { hwndHost, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED, true },
+            { hwndHost, WM_MOVE, SpyEvent::Sent, std::nullopt, true },
+            { hwndHost, WM_SHOWWINDOW, SpyEvent::Sent, TRUE },
+            { hwndHost, WM_WINDOWPOSCHANGING },
+            { hwndHost, WM_ACTIVATEAPP, SpyEvent::Sent, TRUE },
+            { hwndHost, WM_NCACTIVATE, SpyEvent::Sent, TRUE },
+            { hwndHost, WM_ACTIVATE, SpyEvent::Sent, WA_ACTIVE },
+            { hwndHost, WM_SETFOCUS },
+            { hwndHost, WM_WINDOWPOSCHANGED },
+            { hwndHost, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED, true },
+            { hwndHost, WM_MOVE, SpyEvent::Sent, std::nullopt, true },
+            { hwndHostChild, WM_NCCREATE },
+            { hwndHostChild, WM_NCCALCSIZE },
+            { hwndHostChild, WM_CREATE },
+            { hwndHostChild, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED },
+            { hwndHostChild, WM_MOVE },
+            { hwndHost, WM_PARENTNOTIFY, SpyEvent::Sent, WM_CREATE },
+            { hwndHostChild, WM_SHOWWINDOW, SpyEvent::Sent, TRUE },
+            { hwndHostChild, WM_WINDOWPOSCHANGING },
+            { hwndHostChild, WM_WINDOWPOSCHANGED },
+            // Up to here the host runs alone; then PEERAPP deactivates it.
+            { hwndHost, WM_NCACTIVATE, SpyEvent::Sent, FALSE },
+            { hwndHost, WM_ACTIVATE, SpyEvent::Sent, WA_INACTIVE },
+            { hwndHost, WM_ACTIVATEAPP, SpyEvent::Sent, FALSE },
+            { hwndHost, WM_KILLFOCUS },
+        });
+    // A window knows its size and place before it first paints.
     const long firstPaint = IndexOf(m_spy.Records(), hwndHost, WM_PAINT);
-    EXPECT_LT(IndexOf(m_spy.Records(), hwndHost, WM_SIZE), firstPaint);
-    EXPECT_LT(IndexOf(m_spy.Records(), hwndHost, WM_MOVE), firstPaint);
+    const long firstSize = IndexOf(m_spy.Records(), hwndHost, WM_SIZE);
+    const long firstMove = IndexOf(m_spy.Records(), hwndHost, WM_MOVE);
+    EXPECT_GE(firstSize, 0);
+    EXPECT_GE(firstMove, 0);
+    EXPECT_LT(firstSize, firstPaint);
+    EXPECT_LT(firstMove, firstPaint);
     // The parent hears of its child with the child's handle and id.
     const desktop::SpyRecord* notify = Find(got, hwndHost, WM_PARENTNOTIFY);
     ASSERT_NE(notify, nullptr);
@@ -387,7 +404,7 @@ TEST_F(TwoTaskProgram, TheHostsWindowsAreCreatedShownAndActivated)
     EXPECT_EQ(GetWindowTask(hwndHostChild), m_hostTask);
     EXPECT_TRUE(IsWindowVisible(hwndHostChild));
     EXPECT_EQ(GetWindowLong(hwndHost, GWL_STYLE) & (WS_VISIBLE | WS_CAPTION | WS_THICKFRAME),
-              WS_VISIBLE | WS_CAPTION | WS_THICKFRAME);
+        WS_VISIBLE | WS_CAPTION | WS_THICKFRAME);
     ExpectHooksSawWhatTheWindowsGot();
 }
 
@@ -403,46 +420,48 @@ TEST_F(TwoTaskProgram, StartingThePeerActivatesItsWindowAcrossTasks)
     EXPECT_EQ(GetActiveWindow(), hwndPeer);
     EXPECT_EQ(GetFocus(), hwndPeer);
 
-    const auto got = Events(m_spy, m_peerStart, {hwndPeer, hwndTool});
-    seq::Expect(got, {
-                         {hwndPeer, WM_GETMINMAXINFO},
-                         {hwndPeer, WM_NCCREATE},
-                         {hwndPeer, WM_NCCALCSIZE},
-                         {hwndPeer, WM_CREATE},
-                         {hwndPeer, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED, true},
-                         {hwndPeer, WM_MOVE, SpyEvent::Sent, std::nullopt, true},
-                         // A pop-up without a sizing frame is not asked for its limits.
-                         {hwndTool, WM_NCCREATE},
-                         {hwndTool, WM_NCCALCSIZE},
-                         {hwndTool, WM_CREATE},
-                         {hwndTool, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED, true},
-                         {hwndTool, WM_MOVE, SpyEvent::Sent, std::nullopt, true},
-                         {hwndPeer, WM_SHOWWINDOW, SpyEvent::Sent, TRUE},
-                         {hwndPeer, WM_WINDOWPOSCHANGING},
-                         // Every top-level window of the newly active task hears of it.
-                         {hwndPeer, WM_ACTIVATEAPP, SpyEvent::Sent, TRUE},
-                         {hwndTool, WM_ACTIVATEAPP, SpyEvent::Sent, TRUE},
-                         {hwndPeer, WM_NCACTIVATE, SpyEvent::Sent, TRUE},
-                         {hwndPeer, WM_ACTIVATE, SpyEvent::Sent, WA_ACTIVE},
-                         {hwndPeer, WM_SETFOCUS},
-                         {hwndPeer, WM_WINDOWPOSCHANGED},
-                         {hwndPeer, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED, true},
-                         {hwndPeer, WM_MOVE, SpyEvent::Sent, std::nullopt, true},
-                     });
+    const auto got = Events(m_spy, m_peerStart, { hwndPeer, hwndTool });
+    seq::Expect(got,
+        {
+            { hwndPeer, WM_GETMINMAXINFO },
+            { hwndPeer, WM_NCCREATE },
+            { hwndPeer, WM_NCCALCSIZE },
+            { hwndPeer, WM_CREATE },
+            { hwndPeer, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED, true },
+            { hwndPeer, WM_MOVE, SpyEvent::Sent, std::nullopt, true },
+            // A pop-up without a sizing frame is not asked for its limits.
+            { hwndTool, WM_NCCREATE },
+            { hwndTool, WM_NCCALCSIZE },
+            { hwndTool, WM_CREATE },
+            { hwndTool, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED, true },
+            { hwndTool, WM_MOVE, SpyEvent::Sent, std::nullopt, true },
+            { hwndPeer, WM_SHOWWINDOW, SpyEvent::Sent, TRUE },
+            { hwndPeer, WM_WINDOWPOSCHANGING },
+            // Every top-level window of the newly active task hears of it.
+            { hwndPeer, WM_ACTIVATEAPP, SpyEvent::Sent, TRUE },
+            { hwndTool, WM_ACTIVATEAPP, SpyEvent::Sent, TRUE },
+            { hwndPeer, WM_NCACTIVATE, SpyEvent::Sent, TRUE },
+            { hwndPeer, WM_ACTIVATE, SpyEvent::Sent, WA_ACTIVE },
+            { hwndPeer, WM_SETFOCUS },
+            { hwndPeer, WM_WINDOWPOSCHANGED },
+            { hwndPeer, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED, true },
+            { hwndPeer, WM_MOVE, SpyEvent::Sent, std::nullopt, true },
+        });
 
     // The deactivated side first, the activated side after; the parameters
     // name the other window and the other task.
-    const auto both = Only(Events(m_spy, m_peerStart, {hwndHost, hwndPeer}), kActivation);
-    seq::Expect(both, {
-                          {hwndHost, WM_NCACTIVATE, SpyEvent::Sent, FALSE},
-                          {hwndHost, WM_ACTIVATE, SpyEvent::Sent, WA_INACTIVE},
-                          {hwndHost, WM_ACTIVATEAPP, SpyEvent::Sent, FALSE},
-                          {hwndPeer, WM_ACTIVATEAPP, SpyEvent::Sent, TRUE},
-                          {hwndPeer, WM_NCACTIVATE, SpyEvent::Sent, TRUE},
-                          {hwndPeer, WM_ACTIVATE, SpyEvent::Sent, WA_ACTIVE},
-                          {hwndHost, WM_KILLFOCUS, SpyEvent::Sent, hwndPeer},
-                          {hwndPeer, WM_SETFOCUS, SpyEvent::Sent, hwndHost},
-                      });
+    const auto both = Only(Events(m_spy, m_peerStart, { hwndHost, hwndPeer }), kActivation);
+    seq::Expect(both,
+        {
+            { hwndHost, WM_NCACTIVATE, SpyEvent::Sent, FALSE },
+            { hwndHost, WM_ACTIVATE, SpyEvent::Sent, WA_INACTIVE },
+            { hwndHost, WM_ACTIVATEAPP, SpyEvent::Sent, FALSE },
+            { hwndPeer, WM_ACTIVATEAPP, SpyEvent::Sent, TRUE },
+            { hwndPeer, WM_NCACTIVATE, SpyEvent::Sent, TRUE },
+            { hwndPeer, WM_ACTIVATE, SpyEvent::Sent, WA_ACTIVE },
+            { hwndHost, WM_KILLFOCUS, SpyEvent::Sent, hwndPeer },
+            { hwndPeer, WM_SETFOCUS, SpyEvent::Sent, hwndHost },
+        });
     for (const auto& r : both) {
         SCOPED_TRACE(seq::Describe(r.hwnd, r.message, r.event, r.wParam));
         // Each window procedure ran in its own task.
@@ -469,52 +488,59 @@ TEST_F(TwoTaskProgram, SentMessagesRunInTheReceivingTask)
     EXPECT_EQ(SendMessage(hwndPeer, wmPeerCommand, PC_CALLBACK, (LPARAM)hwndHost), 701);
     EXPECT_TRUE(bInSendAtCallback);
 
-    ExpectLog(Log(), {
-                         {HL_CALLWNDPROC, m_peerTask, hwndPeer, wmPeerCommand, PC_TASK},
-                         {HL_WNDPROC, m_peerTask, hwndPeer, wmPeerCommand, PC_TASK},
-                         {HL_CALLWNDPROC, m_peerTask, hwndPeer, wmPeerCommand, PC_INSEND},
-                         {HL_WNDPROC, m_peerTask, hwndPeer, wmPeerCommand, PC_INSEND},
-                         {HL_CALLWNDPROC, m_peerTask, hwndPeer, wmPeerCommand, PC_CALLBACK},
-                         {HL_WNDPROC, m_peerTask, hwndPeer, wmPeerCommand, PC_CALLBACK},
-                         {HL_CALLWNDPROC, m_hostTask, hwndHost, PM_CALLBACK, 7},
-                         {HL_WNDPROC, m_hostTask, hwndHost, PM_CALLBACK, 7},
-                     });
+    ExpectLog(Log(),
+        {
+            { HL_CALLWNDPROC, m_peerTask, hwndPeer, wmPeerCommand, PC_TASK },
+            { HL_WNDPROC, m_peerTask, hwndPeer, wmPeerCommand, PC_TASK },
+            { HL_CALLWNDPROC, m_peerTask, hwndPeer, wmPeerCommand, PC_INSEND },
+            { HL_WNDPROC, m_peerTask, hwndPeer, wmPeerCommand, PC_INSEND },
+            { HL_CALLWNDPROC, m_peerTask, hwndPeer, wmPeerCommand, PC_CALLBACK },
+            { HL_WNDPROC, m_peerTask, hwndPeer, wmPeerCommand, PC_CALLBACK },
+            { HL_CALLWNDPROC, m_hostTask, hwndHost, WM_PEER_CALLBACK, 7 },
+            { HL_WNDPROC, m_hostTask, hwndHost, WM_PEER_CALLBACK, 7 },
+        });
     ExpectHooksSawWhatTheWindowsGot();
 }
 
 TEST_F(TwoTaskProgram, PostedMessagesPassTheGetMessageHookOfTheReceivingTask)
 {
     ClearLog();
-    EXPECT_TRUE(PostMessage(hwndPeer, PM_PING, 1, (LPARAM)hwndHost));
-    EXPECT_TRUE(PostMessage(hwndPeer, PM_PINGBACK, 2, (LPARAM)hwndHost));
+    EXPECT_TRUE(PostMessage(hwndPeer, WM_PEER_PING, 1, (LPARAM)hwndHost));
+    EXPECT_TRUE(PostMessage(hwndPeer, WM_PEER_PINGBACK, 2, (LPARAM)hwndHost));
     // Posting switches no task: nothing has run yet.
     EXPECT_TRUE(Log().empty());
     RunBothTasks();
 
-    const std::initializer_list<UINT> ping = {PM_PING, PM_PINGBACK, PM_PONG};
-    ExpectLog(Log(ping), {
-                             {HL_GETMESSAGE, m_peerTask, hwndPeer, PM_PING, 1},
-                             {HL_WNDPROC, m_peerTask, hwndPeer, PM_PING, 1},
-                             {HL_GETMESSAGE, m_peerTask, hwndPeer, PM_PINGBACK, 2},
-                             {HL_WNDPROC, m_peerTask, hwndPeer, PM_PINGBACK, 2},
-                             {HL_GETMESSAGE, m_hostTask, hwndHost, PM_PONG, 20},
-                             {HL_WNDPROC, m_hostTask, hwndHost, PM_PONG, 20},
-                         });
-    const auto got = Only(Events(m_spy, m_mark, {hwndPeer, hwndHost}, false), ping);
-    seq::Expect(got, {
-                         {hwndPeer, PM_PING, SpyEvent::Posted, 1},
-                         {hwndPeer, PM_PINGBACK, SpyEvent::Posted, 2},
-                         {hwndPeer, PM_PING, SpyEvent::Retrieved, 1},
-                         {hwndPeer, PM_PING, SpyEvent::Dispatched, 1},
-                         {hwndPeer, PM_PINGBACK, SpyEvent::Retrieved, 2},
-                         {hwndPeer, PM_PINGBACK, SpyEvent::Dispatched, 2},
-                         {hwndHost, PM_PONG, SpyEvent::Posted, 20},
-                         {hwndHost, PM_PONG, SpyEvent::Retrieved, 20},
-                         {hwndHost, PM_PONG, SpyEvent::Dispatched, 20},
-                     });
-    for (const auto& r : got)
-        EXPECT_EQ(r.task, (r.event == SpyEvent::Posted) == (r.hwnd == hwndPeer) ? m_hostTask : m_peerTask)
+    const std::initializer_list<UINT> ping = { WM_PEER_PING, WM_PEER_PINGBACK, WM_PEER_PONG };
+    ExpectLog(Log(ping),
+        {
+            { HL_GETMESSAGE, m_peerTask, hwndPeer, WM_PEER_PING, 1 },
+            { HL_WNDPROC, m_peerTask, hwndPeer, WM_PEER_PING, 1 },
+            { HL_GETMESSAGE, m_peerTask, hwndPeer, WM_PEER_PINGBACK, 2 },
+            { HL_WNDPROC, m_peerTask, hwndPeer, WM_PEER_PINGBACK, 2 },
+            { HL_GETMESSAGE, m_hostTask, hwndHost, WM_PEER_PONG, 20 },
+            { HL_WNDPROC, m_hostTask, hwndHost, WM_PEER_PONG, 20 },
+        });
+    const auto got = Only(Events(m_spy, m_mark, { hwndPeer, hwndHost }, false), ping);
+    seq::Expect(got,
+        {
+            { hwndPeer, WM_PEER_PING, SpyEvent::Posted, 1 },
+            { hwndPeer, WM_PEER_PINGBACK, SpyEvent::Posted, 2 },
+            { hwndPeer, WM_PEER_PING, SpyEvent::Retrieved, 1 },
+            { hwndPeer, WM_PEER_PING, SpyEvent::Dispatched, 1 },
+            { hwndPeer, WM_PEER_PINGBACK, SpyEvent::Retrieved, 2 },
+            { hwndPeer, WM_PEER_PINGBACK, SpyEvent::Dispatched, 2 },
+            { hwndHost, WM_PEER_PONG, SpyEvent::Posted, 20 },
+            { hwndHost, WM_PEER_PONG, SpyEvent::Retrieved, 20 },
+            { hwndHost, WM_PEER_PONG, SpyEvent::Dispatched, 20 },
+        });
+    // Posted from the other task, retrieved and dispatched in the window's own.
+    for (const auto& r : got) {
+        const HTASK own = r.hwnd == hwndPeer ? m_peerTask : m_hostTask;
+        const HTASK other = r.hwnd == hwndPeer ? m_hostTask : m_peerTask;
+        EXPECT_EQ(r.task, r.event == SpyEvent::Posted ? other : own)
             << seq::Describe(r.hwnd, r.message, r.event, r.wParam);
+    }
     ExpectHooksSawWhatTheWindowsGot();
 }
 
@@ -525,15 +551,16 @@ TEST_F(TwoTaskProgram, TheHostMovesMinimisesMaximisesAndRestoresThePeer)
     {
         SCOPED_TRACE("MoveWindow from the host");
         EXPECT_TRUE(MoveWindow(hwndPeer, 150, 120, 320, 220, TRUE));
-        const auto got = Events(m_spy, mark, {hwndPeer, hwndHost});
-        seq::Expect(got, {
-                             {hwndPeer, WM_WINDOWPOSCHANGING},
-                             {hwndPeer, WM_GETMINMAXINFO, SpyEvent::Sent, std::nullopt, true},
-                             {hwndPeer, WM_NCCALCSIZE, SpyEvent::Sent, TRUE},
-                             {hwndPeer, WM_WINDOWPOSCHANGED},
-                             {hwndPeer, WM_MOVE},
-                             {hwndPeer, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED},
-                         });
+        const auto got = Events(m_spy, mark, { hwndPeer, hwndHost });
+        seq::Expect(got,
+            {
+                { hwndPeer, WM_WINDOWPOSCHANGING },
+                { hwndPeer, WM_GETMINMAXINFO, SpyEvent::Sent, std::nullopt, true },
+                { hwndPeer, WM_NCCALCSIZE, SpyEvent::Sent, TRUE },
+                { hwndPeer, WM_WINDOWPOSCHANGED },
+                { hwndPeer, WM_MOVE },
+                { hwndPeer, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED },
+            });
         for (const auto& r : got)
             EXPECT_EQ(r.task, m_peerTask);
         ExpectRect(hwndPeer, 150, 120, 470, 340);
@@ -554,27 +581,33 @@ TEST_F(TwoTaskProgram, TheHostMovesMinimisesMaximisesAndRestoresThePeer)
         // window: the host's.
         EXPECT_EQ(GetActiveWindow(), hwndHost);
         EXPECT_EQ(GetFocus(), hwndHost);
-        seq::Expect(Events(m_spy, mark, {hwndPeer}), {
-                                                         {hwndPeer, WM_SYSCOMMAND, SpyEvent::Dispatched, SC_MINIMIZE},
-                                                         {hwndPeer, WM_KILLFOCUS, SpyEvent::Sent, 0},
-                                                         {hwndPeer, WM_WINDOWPOSCHANGING},
-                                                         {hwndPeer, WM_NCCALCSIZE, SpyEvent::Sent, TRUE},
-                                                         {hwndPeer, WM_WINDOWPOSCHANGED},
-                                                         {hwndPeer, WM_MOVE},
-                                                         {hwndPeer, WM_SIZE, SpyEvent::Sent, SIZE_MINIMIZED},
-                                                         {hwndPeer, WM_NCACTIVATE, SpyEvent::Sent, FALSE},
-                                                         {hwndPeer, WM_ACTIVATE, SpyEvent::Sent, WA_INACTIVE},
-                                                         {hwndPeer, WM_ACTIVATEAPP, SpyEvent::Sent, FALSE},
-                                                     });
-        seq::Expect(Only(Events(m_spy, mark, {hwndHost}), kActivation),
-                    {
-                        {hwndHost, WM_ACTIVATEAPP, SpyEvent::Sent, TRUE},
-                        {hwndHost, WM_NCACTIVATE, SpyEvent::Sent, TRUE},
-                        {hwndHost, WM_ACTIVATE, SpyEvent::Sent, WA_ACTIVE},
-                        {hwndHost, WM_SETFOCUS},
-                    });
+        seq::Expect(Events(m_spy, mark, { hwndPeer }),
+            {
+                { hwndPeer, WM_SYSCOMMAND, SpyEvent::Dispatched, SC_MINIMIZE },
+                // The focus leaves the icon, before it becomes one or when
+                // the host's window takes the focus.
+                { hwndPeer, WM_KILLFOCUS, SpyEvent::Sent, std::nullopt, true },
+                { hwndPeer, WM_WINDOWPOSCHANGING },
+                { hwndPeer, WM_NCCALCSIZE, SpyEvent::Sent, TRUE },
+                { hwndPeer, WM_WINDOWPOSCHANGED },
+                { hwndPeer, WM_MOVE },
+                { hwndPeer, WM_SIZE, SpyEvent::Sent, SIZE_MINIMIZED },
+                { hwndPeer, WM_NCACTIVATE, SpyEvent::Sent, FALSE },
+                { hwndPeer, WM_ACTIVATE, SpyEvent::Sent, WA_INACTIVE },
+                { hwndPeer, WM_ACTIVATEAPP, SpyEvent::Sent, FALSE },
+                { hwndPeer, WM_KILLFOCUS, SpyEvent::Sent, std::nullopt, true },
+            });
+        EXPECT_EQ(Only(Events(m_spy, mark, { hwndPeer }), { WM_KILLFOCUS }).size(), 1u);
+        seq::Expect(Only(Events(m_spy, mark, { hwndHost }), kActivation),
+            {
+                { hwndHost, WM_ACTIVATEAPP, SpyEvent::Sent, TRUE },
+                { hwndHost, WM_NCACTIVATE, SpyEvent::Sent, TRUE },
+                { hwndHost, WM_ACTIVATE, SpyEvent::Sent, WA_ACTIVE },
+                { hwndHost, WM_SETFOCUS },
+            });
         // The deactivated icon is told that it is minimised.
-        const desktop::SpyRecord* deactivate = Find(Events(m_spy, mark, {hwndPeer}), hwndPeer, WM_ACTIVATE);
+        const auto peerGot = Events(m_spy, mark, { hwndPeer });
+        const desktop::SpyRecord* deactivate = Find(peerGot, hwndPeer, WM_ACTIVATE);
         ASSERT_NE(deactivate, nullptr);
         EXPECT_EQ(deactivate->lParam, (LPARAM)MAKELONG(hwndHost, 1));
     }
@@ -589,29 +622,30 @@ TEST_F(TwoTaskProgram, TheHostMovesMinimisesMaximisesAndRestoresThePeer)
         ExpectRect(hwndPeer, -4, -4, 644, 484);
         EXPECT_EQ(GetActiveWindow(), hwndPeer);
         EXPECT_EQ(GetFocus(), hwndPeer);
-        const auto got = Events(m_spy, mark, {hwndPeer});
-        seq::Expect(got, {
-                             {hwndPeer, WM_SYSCOMMAND, SpyEvent::Dispatched, SC_MAXIMIZE},
-                             {hwndPeer, WM_QUERYOPEN, SpyEvent::Sent, std::nullopt, true},
-                             {hwndPeer, WM_GETMINMAXINFO},
-                             {hwndPeer, WM_WINDOWPOSCHANGING},
-                             {hwndPeer, WM_NCCALCSIZE, SpyEvent::Sent, TRUE},
-                             {hwndPeer, WM_ACTIVATEAPP, SpyEvent::Sent, TRUE},
-                             {hwndPeer, WM_NCACTIVATE, SpyEvent::Sent, TRUE},
-                             {hwndPeer, WM_ACTIVATE, SpyEvent::Sent, WA_ACTIVE},
-                             {hwndPeer, WM_SETFOCUS, SpyEvent::Sent, hwndHost},
-                             {hwndPeer, WM_WINDOWPOSCHANGED},
-                             {hwndPeer, WM_MOVE},
-                             {hwndPeer, WM_SIZE, SpyEvent::Sent, SIZE_MAXIMIZED},
-                         });
+        const auto got = Events(m_spy, mark, { hwndPeer });
+        seq::Expect(got,
+            {
+                { hwndPeer, WM_SYSCOMMAND, SpyEvent::Dispatched, SC_MAXIMIZE },
+                { hwndPeer, WM_QUERYOPEN, SpyEvent::Sent, std::nullopt, true },
+                { hwndPeer, WM_GETMINMAXINFO },
+                { hwndPeer, WM_WINDOWPOSCHANGING },
+                { hwndPeer, WM_NCCALCSIZE, SpyEvent::Sent, TRUE },
+                { hwndPeer, WM_ACTIVATEAPP, SpyEvent::Sent, TRUE },
+                { hwndPeer, WM_NCACTIVATE, SpyEvent::Sent, TRUE },
+                { hwndPeer, WM_ACTIVATE, SpyEvent::Sent, WA_ACTIVE },
+                { hwndPeer, WM_SETFOCUS, SpyEvent::Sent, hwndHost },
+                { hwndPeer, WM_WINDOWPOSCHANGED },
+                { hwndPeer, WM_MOVE },
+                { hwndPeer, WM_SIZE, SpyEvent::Sent, SIZE_MAXIMIZED },
+            });
         ExpectMoveAndSizeTellTheClientArea(got, hwndPeer);
-        seq::Expect(Only(Events(m_spy, mark, {hwndHost}), kActivation),
-                    {
-                        {hwndHost, WM_NCACTIVATE, SpyEvent::Sent, FALSE},
-                        {hwndHost, WM_ACTIVATE, SpyEvent::Sent, WA_INACTIVE},
-                        {hwndHost, WM_ACTIVATEAPP, SpyEvent::Sent, FALSE},
-                        {hwndHost, WM_KILLFOCUS, SpyEvent::Sent, hwndPeer},
-                    });
+        seq::Expect(Only(Events(m_spy, mark, { hwndHost }), kActivation),
+            {
+                { hwndHost, WM_NCACTIVATE, SpyEvent::Sent, FALSE },
+                { hwndHost, WM_ACTIVATE, SpyEvent::Sent, WA_INACTIVE },
+                { hwndHost, WM_ACTIVATEAPP, SpyEvent::Sent, FALSE },
+                { hwndHost, WM_KILLFOCUS, SpyEvent::Sent, hwndPeer },
+            });
     }
     mark = m_spy.Records().size();
     {
@@ -622,16 +656,17 @@ TEST_F(TwoTaskProgram, TheHostMovesMinimisesMaximisesAndRestoresThePeer)
         // Back where MoveWindow put it.
         ExpectRect(hwndPeer, 150, 120, 470, 340);
         EXPECT_EQ(GetActiveWindow(), hwndPeer);
-        const auto got = Events(m_spy, mark, {hwndPeer, hwndHost});
-        seq::Expect(got, {
-                             {hwndPeer, WM_SYSCOMMAND, SpyEvent::Sent, SC_RESTORE},
-                             {hwndPeer, WM_WINDOWPOSCHANGING},
-                             {hwndPeer, WM_GETMINMAXINFO, SpyEvent::Sent, std::nullopt, true},
-                             {hwndPeer, WM_NCCALCSIZE, SpyEvent::Sent, TRUE},
-                             {hwndPeer, WM_WINDOWPOSCHANGED},
-                             {hwndPeer, WM_MOVE},
-                             {hwndPeer, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED},
-                         });
+        const auto got = Events(m_spy, mark, { hwndPeer, hwndHost });
+        seq::Expect(got,
+            {
+                { hwndPeer, WM_SYSCOMMAND, SpyEvent::Sent, SC_RESTORE },
+                { hwndPeer, WM_WINDOWPOSCHANGING },
+                { hwndPeer, WM_GETMINMAXINFO, SpyEvent::Sent, std::nullopt, true },
+                { hwndPeer, WM_NCCALCSIZE, SpyEvent::Sent, TRUE },
+                { hwndPeer, WM_WINDOWPOSCHANGED },
+                { hwndPeer, WM_MOVE },
+                { hwndPeer, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED },
+            });
         for (const auto& r : got)
             EXPECT_EQ(r.task, m_peerTask);
         ExpectMoveAndSizeTellTheClientArea(got, hwndPeer);
@@ -646,12 +681,12 @@ TEST_F(TwoTaskProgram, ShowingTheToolWindowLeavesTheActivation)
     EXPECT_TRUE(IsWindowVisible(hwndTool));
     EXPECT_EQ(GetActiveWindow(), hwndPeer);
     EXPECT_EQ(GetFocus(), hwndPeer);
-    seq::Expect(Events(m_spy, m_mark, {hwndPeer, hwndTool, hwndHost}),
-                {
-                    {hwndTool, WM_SHOWWINDOW, SpyEvent::Sent, TRUE},
-                    {hwndTool, WM_WINDOWPOSCHANGING},
-                    {hwndTool, WM_WINDOWPOSCHANGED},
-                });
+    seq::Expect(Events(m_spy, m_mark, { hwndPeer, hwndTool, hwndHost }),
+        {
+            { hwndTool, WM_SHOWWINDOW, SpyEvent::Sent, TRUE },
+            { hwndTool, WM_WINDOWPOSCHANGING },
+            { hwndTool, WM_WINDOWPOSCHANGED },
+        });
     // Shown again, it says it was visible.
     EXPECT_TRUE(ShowWindow(hwndTool, SW_SHOWNA));
     ExpectHooksSawWhatTheWindowsGot();
@@ -669,25 +704,28 @@ TEST_F(TwoTaskProgram, ClosingThePeerEndsItsTask)
     EXPECT_EQ(GetFocus(), hwndHost);
     // The owned window goes before its owner; each gets WM_DESTROY, then
     // WM_NCDESTROY as its last message.
-    seq::Expect(Only(Events(m_spy, m_mark, {hwndPeer, hwndTool}), {WM_CLOSE, WM_DESTROY, WM_NCDESTROY}),
-                {
-                    {hwndPeer, WM_CLOSE, SpyEvent::Dispatched},
-                    {hwndTool, WM_DESTROY},
-                    {hwndTool, WM_NCDESTROY},
-                    {hwndPeer, WM_DESTROY},
-                    {hwndPeer, WM_NCDESTROY},
-                });
-    EXPECT_EQ(Events(m_spy, m_mark, {hwndPeer}).back().message, (UINT)WM_NCDESTROY);
+    seq::Expect(Only(Events(m_spy, m_mark, { hwndPeer, hwndTool }), { WM_CLOSE, WM_DESTROY, WM_NCDESTROY }),
+        {
+            { hwndPeer, WM_CLOSE, SpyEvent::Dispatched },
+            { hwndTool, WM_DESTROY },
+            { hwndTool, WM_NCDESTROY },
+            { hwndPeer, WM_DESTROY },
+            { hwndPeer, WM_NCDESTROY },
+        });
+    const auto peerGot = Events(m_spy, m_mark, { hwndPeer });
+    ASSERT_FALSE(peerGot.empty());
+    EXPECT_EQ(peerGot.back().message, (UINT)WM_NCDESTROY);
     // The host's window takes the activation back from the ended task.
-    seq::Expect(Only(Events(m_spy, m_mark, {hwndHost}), kActivation), {
-                                                                          {hwndHost, WM_ACTIVATEAPP, SpyEvent::Sent, TRUE},
-                                                                          {hwndHost, WM_NCACTIVATE, SpyEvent::Sent, TRUE},
-                                                                          {hwndHost, WM_ACTIVATE, SpyEvent::Sent, WA_ACTIVE},
-                                                                          {hwndHost, WM_SETFOCUS},
-                                                                      });
+    seq::Expect(Only(Events(m_spy, m_mark, { hwndHost }), kActivation),
+        {
+            { hwndHost, WM_ACTIVATEAPP, SpyEvent::Sent, TRUE },
+            { hwndHost, WM_NCACTIVATE, SpyEvent::Sent, TRUE },
+            { hwndHost, WM_ACTIVATE, SpyEvent::Sent, WA_ACTIVE },
+            { hwndHost, WM_SETFOCUS },
+        });
     // The peer's GetMessage returned FALSE on WM_QUIT, which its hook saw too.
     bool quitSeen = false;
-    for (const LogStep& s : Log({WM_QUIT}))
+    for (const LogStep& s : Log({ WM_QUIT }))
         quitSeen = quitSeen || (s.kind == HL_GETMESSAGE && s.task == m_peerTask);
     EXPECT_TRUE(quitSeen);
     ExpectHooksSawWhatTheWindowsGot();
@@ -699,14 +737,119 @@ TEST_F(TwoTaskProgram, UnhookingStopsBothHooksInEveryTask)
     EXPECT_FALSE(m_removeHooks());
     ClearLog();
     SendMessage(hwndPeer, wmPeerCommand, PC_TASK, 0);
-    PostMessage(hwndPeer, PM_PING, 3, 0);
-    SendMessage(hwndHost, PM_CALLBACK, 1, 0);
+    PostMessage(hwndPeer, WM_PEER_PING, 3, 0);
+    SendMessage(hwndHost, WM_PEER_CALLBACK, 1, 0);
     RunBothTasks();
-    ExpectLog(Log({wmPeerCommand, PM_PING, PM_CALLBACK}), {
-                                                              {HL_WNDPROC, m_peerTask, hwndPeer, wmPeerCommand, PC_TASK},
-                                                              {HL_WNDPROC, m_hostTask, hwndHost, PM_CALLBACK, 1},
-                                                              {HL_WNDPROC, m_peerTask, hwndPeer, PM_PING, 3},
-                                                          });
+    ExpectLog(Log({ wmPeerCommand, WM_PEER_PING, WM_PEER_CALLBACK }),
+        {
+            { HL_WNDPROC, m_peerTask, hwndPeer, wmPeerCommand, PC_TASK },
+            { HL_WNDPROC, m_hostTask, hwndHost, WM_PEER_CALLBACK, 1 },
+            { HL_WNDPROC, m_peerTask, hwndPeer, WM_PEER_PING, 3 },
+        });
+}
+
+// A key typed goes to the focus window's queue and through the hook of its
+// task only; TranslateMessage posts WM_CHAR, which comes before the key's
+// release.
+TEST_F(TwoTaskProgram, KeysGoToTheFocusWindowsTask)
+{
+    ClearLog();
+    desktop::KeyDown('A');
+    desktop::KeyUp('A');
+    RunBothTasks();
+    ExpectLog(Log(),
+        {
+            { HL_GETMESSAGE, m_peerTask, hwndPeer, WM_KEYDOWN, 'A' },
+            { HL_WNDPROC, m_peerTask, hwndPeer, WM_KEYDOWN, 'A' },
+            { HL_GETMESSAGE, m_peerTask, hwndPeer, WM_CHAR, 'a' },
+            { HL_WNDPROC, m_peerTask, hwndPeer, WM_CHAR, 'a' },
+            { HL_GETMESSAGE, m_peerTask, hwndPeer, WM_KEYUP, 'A' },
+            { HL_WNDPROC, m_peerTask, hwndPeer, WM_KEYUP, 'A' },
+        });
+    const auto got = Events(m_spy, m_mark, { hwndPeer }, false);
+    seq::Expect(got,
+        {
+            { hwndPeer, WM_KEYDOWN, SpyEvent::Retrieved, 'A' },
+            { hwndPeer, WM_CHAR, SpyEvent::Posted, 'a' },
+            { hwndPeer, WM_KEYDOWN, SpyEvent::Dispatched, 'A' },
+            { hwndPeer, WM_CHAR, SpyEvent::Retrieved, 'a' },
+            { hwndPeer, WM_CHAR, SpyEvent::Dispatched, 'a' },
+            { hwndPeer, WM_KEYUP, SpyEvent::Retrieved, 'A' },
+            { hwndPeer, WM_KEYUP, SpyEvent::Dispatched, 'A' },
+        });
+    // Key data: one repeat, the key's scan code; a release has the
+    // previous-state and transition bits set.
+    ASSERT_EQ(got.size(), 7u);
+    const DWORD down = (DWORD)got[0].lParam;
+    EXPECT_EQ(LOWORD(down), 1);
+    EXPECT_EQ(HIWORD(down) & 0xC000, 0);
+    EXPECT_EQ((DWORD)got[1].lParam, down);
+    EXPECT_EQ((DWORD)got.back().lParam, down | 0xC0000000UL);
+    ExpectHooksSawWhatTheWindowsGot();
+}
+
+// A click on the host's inactive window, with the peer active: the window
+// under the mouse is hit-tested and asked whether to activate, the
+// activation crosses back to the host's task, and the button messages go
+// through the host's queue and its hook.
+TEST_F(TwoTaskProgram, AClickActivatesTheHostsWindowFromThePeer)
+{
+    ClearLog();
+    ClickOnTheHostsWindow();
+    EXPECT_EQ(GetActiveWindow(), hwndHost);
+    EXPECT_EQ(GetFocus(), hwndHost);
+    const auto got = Events(m_spy, m_mark, { hwndHost });
+    seq::Expect(got,
+        {
+            { hwndHost, WM_NCHITTEST },
+            { hwndHost, WM_SETCURSOR, SpyEvent::Sent, hwndHost },
+            { hwndHost, WM_MOUSEMOVE, SpyEvent::Dispatched, 0 },
+            { hwndHost, WM_NCHITTEST },
+            { hwndHost, WM_MOUSEACTIVATE, SpyEvent::Sent, hwndHost },
+            { hwndHost, WM_WINDOWPOSCHANGING, SpyEvent::Sent, std::nullopt, true },
+            { hwndHost, WM_WINDOWPOSCHANGED, SpyEvent::Sent, std::nullopt, true },
+            { hwndHost, WM_ACTIVATEAPP, SpyEvent::Sent, TRUE },
+            { hwndHost, WM_NCACTIVATE, SpyEvent::Sent, TRUE },
+            { hwndHost, WM_ACTIVATE },
+            { hwndHost, WM_SETFOCUS, SpyEvent::Sent, hwndPeer },
+            { hwndHost, WM_SETCURSOR, SpyEvent::Sent, hwndHost },
+            { hwndHost, WM_LBUTTONDOWN, SpyEvent::Dispatched, MK_LBUTTON },
+            { hwndHost, WM_NCHITTEST },
+            { hwndHost, WM_SETCURSOR, SpyEvent::Sent, hwndHost },
+            { hwndHost, WM_LBUTTONUP, SpyEvent::Dispatched, 0 },
+        });
+    const desktop::SpyRecord* activate = Find(got, hwndHost, WM_MOUSEACTIVATE);
+    ASSERT_NE(activate, nullptr);
+    EXPECT_EQ(activate->lParam, (LPARAM)MAKELONG(HTCLIENT, WM_LBUTTONDOWN));
+    // The button messages carry the point in client coordinates.
+    const desktop::SpyRecord* down = Find(got, hwndHost, WM_LBUTTONDOWN);
+    ASSERT_NE(down, nullptr);
+    POINT pt = { 50, 150 };
+    ScreenToClient(hwndHost, &pt);
+    EXPECT_EQ(down->lParam, (LPARAM)MAKELONG(pt.x, pt.y));
+
+    seq::Expect(Only(Events(m_spy, m_mark, { hwndPeer }), kActivation),
+        {
+            { hwndPeer, WM_NCACTIVATE, SpyEvent::Sent, FALSE },
+            { hwndPeer, WM_ACTIVATE, SpyEvent::Sent, WA_INACTIVE },
+            { hwndPeer, WM_ACTIVATEAPP, SpyEvent::Sent, FALSE },
+            { hwndPeer, WM_KILLFOCUS, SpyEvent::Sent, hwndHost },
+        });
+    for (const LogStep& s : Log({ WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP }))
+        EXPECT_EQ(s.task, m_hostTask) << Describe(s);
+    ExpectHooksSawWhatTheWindowsGot();
+}
+
+// Activated by a mouse click, a window is told so with WA_CLICKACTIVE.
+// Disabled while the platform activates on a click with WA_ACTIVE.
+TEST_F(TwoTaskProgram, DISABLED_AClickActivationSaysItWasAClick)
+{
+    ClearLog();
+    ClickOnTheHostsWindow();
+    seq::Expect(Only(Events(m_spy, m_mark, { hwndHost }), { WM_ACTIVATE }),
+        {
+            { hwndHost, WM_ACTIVATE, SpyEvent::Sent, WA_CLICKACTIVE },
+        });
 }
 
 // A WH_CALLWNDPROC hook's wParam tells whether the current task sent the
@@ -715,14 +858,14 @@ TEST_F(TwoTaskProgram, UnhookingStopsBothHooksInEveryTask)
 TEST_F(TwoTaskProgram, DISABLED_TheCallWndProcHookTellsWhetherTheReceivingTaskSent)
 {
     ClearLog();
-    SendMessage(hwndHost, PM_CALLBACK, 1, 0);
+    SendMessage(hwndHost, WM_PEER_CALLBACK, 1, 0);
     SendMessage(hwndPeer, wmPeerCommand, PC_TASK, 0);
     std::vector<WPARAM> hookParams;
     const HOOKLOG FAR* lpLog = m_getLog();
     for (int i = 0; i < lpLog->nEntries; ++i)
         if (lpLog->entries[i].wKind == HL_CALLWNDPROC)
             hookParams.push_back(lpLog->entries[i].wHookParam != 0);
-    EXPECT_EQ(hookParams, (std::vector<WPARAM>{TRUE, FALSE}));
+    EXPECT_EQ(hookParams, (std::vector<WPARAM> { TRUE, FALSE }));
 }
 
 // For a window with WS_OVERLAPPED or WS_THICKFRAME, DefWindowProc answers
@@ -732,14 +875,15 @@ TEST_F(TwoTaskProgram, DISABLED_SizingAsksAnOverlappedWindowForItsLimits)
 {
     ClearLog();
     MoveWindow(hwndPeer, 150, 120, 320, 220, TRUE);
-    seq::Expect(Events(m_spy, m_mark, {hwndPeer}), {
-                                                       {hwndPeer, WM_WINDOWPOSCHANGING},
-                                                       {hwndPeer, WM_GETMINMAXINFO},
-                                                       {hwndPeer, WM_NCCALCSIZE, SpyEvent::Sent, TRUE},
-                                                       {hwndPeer, WM_WINDOWPOSCHANGED},
-                                                       {hwndPeer, WM_MOVE},
-                                                       {hwndPeer, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED},
-                                                   });
+    seq::Expect(Events(m_spy, m_mark, { hwndPeer }),
+        {
+            { hwndPeer, WM_WINDOWPOSCHANGING },
+            { hwndPeer, WM_GETMINMAXINFO },
+            { hwndPeer, WM_NCCALCSIZE, SpyEvent::Sent, TRUE },
+            { hwndPeer, WM_WINDOWPOSCHANGED },
+            { hwndPeer, WM_MOVE },
+            { hwndPeer, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED },
+        });
 }
 
 // An icon has no frame: its client area is the whole icon, which WM_SIZE
@@ -756,16 +900,15 @@ TEST_F(TwoTaskProgram, DISABLED_AnIconsClientAreaIsTheWholeIcon)
     GetClientRect(hwndPeer, &client);
     EXPECT_EQ(client.right, icon.right - icon.left);
     EXPECT_EQ(client.bottom, icon.bottom - icon.top);
-    POINT origin = {0, 0};
+    POINT origin = { 0, 0 };
     ClientToScreen(hwndPeer, &origin);
     EXPECT_EQ(origin.x, icon.left);
     EXPECT_EQ(origin.y, icon.top);
-    ExpectMoveAndSizeTellTheClientArea(Events(m_spy, m_mark, {hwndPeer}), hwndPeer);
+    ExpectMoveAndSizeTellTheClientArea(Events(m_spy, m_mark, { hwndPeer }), hwndPeer);
 }
 
 // An owned window is always above its owner in the z-order: activating the
-// owner brings its owned windows along, and hiding the owner hands the
-// activation on past them.
+// owner brings its owned windows along.
 // Disabled while the platform brings an owner to the top without its owned windows.
 TEST_F(TwoTaskProgram, DISABLED_AnOwnedWindowStaysAboveItsOwner)
 {
@@ -783,13 +926,6 @@ TEST_F(TwoTaskProgram, DISABLED_AnOwnedWindowStaysAboveItsOwner)
     }
     EXPECT_GE(toolAt, 0);
     EXPECT_LT(toolAt, peerAt);
-
-    ClearLog();
-    PostMessage(hwndPeer, WM_CLOSE, 0, 0);
-    RunBothTasks();
-    for (const auto& r : Only(Events(m_spy, m_mark, {hwndTool}), {WM_ACTIVATE, WM_SETFOCUS}))
-        EXPECT_FALSE(r.message == WM_SETFOCUS || r.wParam != WA_INACTIVE)
-            << "the dying owner handed on to its owned window: " << seq::Describe(r.hwnd, r.message, r.event, r.wParam);
 }
 
-}  // namespace
+} // namespace

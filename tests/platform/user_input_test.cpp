@@ -172,13 +172,16 @@ TEST_F(Input, AltMakesSystemKeys)
     EXPECT_EQ(got, (std::vector<UINT>{WM_SYSKEYDOWN, WM_SYSKEYDOWN, WM_SYSCHAR, WM_SYSKEYUP, WM_KEYUP}));
     EXPECT_NE(g_got[1].lParam & 0x20000000u, 0u);
 
-    // Alt alone is released as a system key.
+    // Alt alone is released as a system key (and enters the menu, left with Escape).
     g_got.clear();
     desktop::KeyDown(VK_MENU);
     desktop::KeyUp(VK_MENU);
+    desktop::KeyDown(VK_ESCAPE);
+    desktop::KeyUp(VK_ESCAPE);
     Pump();
-    ASSERT_EQ(g_got.size(), 2u);
+    ASSERT_EQ(g_got.size(), 3u);
     EXPECT_EQ(g_got[1].message, (UINT)WM_SYSKEYUP);
+    EXPECT_EQ(g_got[2].message, (UINT)WM_KEYUP) << "the menu took the Escape; its release is the window's";
     EXPECT_EQ(g_got[1].lParam, 0xC0380001u);
 }
 

@@ -125,4 +125,21 @@ TEST_F(ZOrder, TopmostWindowsStayAboveTheOthers)
     EXPECT_TRUE(GetWindowLong(c, GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 
+TEST_F(ZOrder, VisibleOwnedWindowsComeAlongWithTheirOwner)
+{
+    HWND owner = Overlapped("Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND tool = CreateWindow("TestWindow", "Tool", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, owner, 0, 0, nullptr);
+    HWND hidden = CreateWindow("TestWindow", "Hidden", WS_POPUP, 0, 0, 10, 10, owner, 0, 0, nullptr);
+    HWND other = Overlapped("Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const HWND desk = GetDesktopWindow();
+    EXPECT_EQ(Order(desk), (std::vector<HWND>{other, hidden, tool, owner}));
+    SetActiveWindow(owner);
+    EXPECT_EQ(Order(desk), (std::vector<HWND>{tool, owner, other, hidden}));
+    SetWindowPos(owner, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOOWNERZORDER);
+    EXPECT_EQ(Order(desk), (std::vector<HWND>{owner, tool, other, hidden}));
+    // Closing the owner hands the activation past what it owns.
+    DestroyWindow(owner);
+    EXPECT_EQ(GetActiveWindow(), other);
+}
+
 }  // namespace

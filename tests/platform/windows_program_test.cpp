@@ -220,4 +220,4 @@ TEST_F(WindowsProgram, CallsALibraryByOrdinalAndByName)
     EXPECT_EQ(GetProcAddress(hLib, MAKEINTRESOURCE(2)), nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "user/controls/control_state.h"
+#include "user/dialog.h"
 #include "user/metrics.h"
 #include "windows.h"
 
@@ -171,6 +172,8 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         if (message == WM_KILLFOCUS && state->pushed && !state->tracking)
             SetPushed(hwnd, *state, false);
         Redraw(hwnd);
+        if (IsPush(Kind(hwnd)))
+            DialogShowDefaultButton(GetParent(hwnd), message == WM_SETFOCUS ? hwnd : (HWND)wParam);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:

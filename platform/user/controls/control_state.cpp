@@ -1,6 +1,5 @@
 #include "user/controls/control_state.h"
 
-#include <string>
 
 #include "windows.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "user/controls/control_state.h"
 #include "user/metrics.h"
@@ -24,6 +25,7 @@ struct EditState {
     std::size_t limit = kDefaultLimit;
     bool modified = false;
     bool focus = false;
+    std::size_t firstShown = 0;  // a single line scrolled sideways shows from here
 };
 
 ControlStates<EditState> g_edits;
@@ -33,7 +35,27 @@ bool IsMultiLine(HWND hwnd) { return ControlStyle(hwnd) & ES_MULTILINE; }
 std::size_t SelectionLow(const EditState& s) { return std::min(s.selStart, s.selEnd); }
 std::size_t SelectionHigh(const EditState& s) { return std::max(s.selStart, s.selEnd); }
 
-void Redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
+// How many characters a single line shows.
+std::size_t Columns(HWND hwnd)
+{
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    return (std::size_t)std::max(0, (rc.right - rc.left) / metrics::kCharWidth);
+}
+
+// A single line scrolls sideways to keep the caret in view.
+void Redraw(HWND hwnd)
+{
+    if (EditState* s = g_edits.Find(hwnd); s && !IsMultiLine(hwnd)) {
+        const std::size_t columns = std::max<std::size_t>(Columns(hwnd), 1);
+        if (s->selEnd < s->firstShown)
+            s->firstShown = s->selEnd;
+        else if (s->selEnd > s->firstShown + columns - 1)
+            s->firstShown = s->selEnd - (columns - 1);
+        s->firstShown = std::min(s->firstShown, s->text.size());
+    }
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
 
 // The window record keeps a copy, so that the window tree shows the text.
 void MirrorText(HWND hwnd, const EditState& s) { DefWindowProc(hwnd, WM_SETTEXT, 0, (LPARAM)s.text.c_str()); }
@@ -72,7 +94,9 @@ bool ReplaceSelection(HWND hwnd, EditState& s, const std::string& with, bool byU
                        inserted.end());
     }
     const std::size_t newLength = s.text.size() - (high - low) + inserted.size();
-    if (byUser && newLength > s.limit) {
+    // Without ES_AUTOHSCROLL a single line takes no more than it can show.
+    const bool pastWidth = !IsMultiLine(hwnd) && !(ControlStyle(hwnd) & ES_AUTOHSCROLL) && newLength > Columns(hwnd);
+    if (byUser && (newLength > s.limit || pastWidth)) {
         NotifyParent(hwnd, EN_MAXTEXT);
         return false;
     }
@@ -124,8 +148,40 @@ void MoveCaret(HWND hwnd, EditState& s, std::size_t to)
     Redraw(hwnd);
 }
 
+// The combo box whose edit field this is; 0 for other edits.
+HWND ComboBoxOf(HWND hwnd)
+{
+    const HWND parent = GetParent(hwnd);
+    char className[16] = "";
+    if (!parent || IsMultiLine(hwnd) || !GetClassName(parent, className, sizeof className) ||
+        lstrcmpi(className, "ComboBox") != 0)
+        return 0;
+    return parent;
+}
+
+bool ComboBoxDropped(HWND hwnd)
+{
+    const HWND combo = ComboBoxOf(hwnd);
+    return combo && SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0);
+}
+
+// The edit field of a combo box hands the list's keys to its combo box (and
+// Enter and Escape while the list is down).
+bool ForComboBox(HWND hwnd, WPARAM key)
+{
+    const bool listKey = key == VK_UP || key == VK_DOWN || key == VK_F4;
+    const bool closingKey = key == VK_RETURN || key == VK_ESCAPE;
+    const HWND combo = ComboBoxOf(hwnd);
+    if (!combo || !(listKey || (closingKey && ComboBoxDropped(hwnd))))
+        return false;
+    SendMessage(combo, WM_KEYDOWN, key, 0);
+    return true;
+}
+
 void KeyDown(HWND hwnd, EditState& s, WPARAM key)
 {
+    if (ForComboBox(hwnd, key))
+        return;
     switch (key) {
     case VK_LEFT: MoveCaret(hwnd, s, s.selEnd ? s.selEnd - 1 : 0); break;
     case VK_RIGHT: MoveCaret(hwnd, s, s.selEnd + 1); break;
@@ -174,7 +230,8 @@ void Paint(HWND hwnd, const EditState& s)
     RECT rc;
     GetClientRect(hwnd, &rc);
     const DWORD style = ControlStyle(hwnd);
-    std::string shown = s.text;
+    const std::size_t first = IsMultiLine(hwnd) ? 0 : s.firstShown;
+    std::string shown = s.text.substr(first);
     if ((style & ES_PASSWORD) && !IsMultiLine(hwnd))
         std::fill(shown.begin(), shown.end(), '*');
     if (!IsWindowEnabled(hwnd))
@@ -186,13 +243,14 @@ void Paint(HWND hwnd, const EditState& s)
         const auto starts = LineStarts(s.text);
         const std::size_t low = SelectionLow(s), high = SelectionHigh(s);
         for (std::size_t line = LineOf(starts, low); line < starts.size() && starts[line] <= high; ++line) {
-            const std::size_t from = std::max(low, starts[line]);
+            const std::size_t from = std::max({low, starts[line], starts[line] + first});
             const std::size_t to = std::min(high, starts[line] + LineLength(s.text, starts, line));
             if (to <= from)
                 continue;
+            const std::size_t lineStart = starts[line] + first;
             RECT band;
-            SetRect(&band, (int)((from - starts[line]) * metrics::kCharWidth), (int)(line * metrics::kCharHeight),
-                    (int)((to - starts[line]) * metrics::kCharWidth), (int)((line + 1) * metrics::kCharHeight));
+            SetRect(&band, (int)((from - lineStart) * metrics::kCharWidth), (int)(line * metrics::kCharHeight),
+                    (int)((to - lineStart) * metrics::kCharWidth), (int)((line + 1) * metrics::kCharHeight));
             InvertRect(hdc, &band);
         }
     }
@@ -243,7 +301,8 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         Paint(hwnd, *s);
         return 0;
     case WM_GETDLGCODE:
-        return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | (IsMultiLine(hwnd) ? DLGC_WANTALLKEYS : 0);
+        return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS |
+               ((IsMultiLine(hwnd) || ComboBoxDropped(hwnd)) ? DLGC_WANTALLKEYS : 0);
     case WM_SETTEXT: {
         s->text = Cased(hwnd, lParam ? (const char*)lParam : "");
         s->selStart = s->selEnd = 0;
@@ -273,9 +332,10 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             const auto starts = LineStarts(e->text);
             const std::size_t line =
                 std::min<std::size_t>(pt.y < 0 ? 0 : pt.y / metrics::kCharHeight, starts.size() - 1);
-            const std::size_t column = std::min<std::size_t>(pt.x < 0 ? 0 : (pt.x + metrics::kCharWidth / 2) /
-                                                                                 metrics::kCharWidth,
-                                                             LineLength(e->text, starts, line));
+            const std::size_t shownFrom = IsMultiLine(hwnd) ? 0 : e->firstShown;
+            const std::size_t column = std::min<std::size_t>(
+                shownFrom + (pt.x < 0 ? 0 : (pt.x + metrics::kCharWidth / 2) / metrics::kCharWidth),
+                LineLength(e->text, starts, line));
             e->selStart = e->selEnd = starts[line] + column;
             Redraw(hwnd);
         }

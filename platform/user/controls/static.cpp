@@ -1,5 +1,4 @@
 // The "Static" control: text, icons, rectangles and frames.
-#include <string>
 
 #include "user/controls/control_state.h"
 #include "user/metrics.h"

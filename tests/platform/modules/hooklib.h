@@ -5,14 +5,14 @@
 
 #define HOOKLOG_SIZE 4096
 
-#define HL_GETMESSAGE 1  /* the WH_GETMESSAGE hook saw a retrieved message */
+#define HL_GETMESSAGE 1 /* the WH_GETMESSAGE hook saw a retrieved message */
 #define HL_CALLWNDPROC 2 /* the WH_CALLWNDPROC hook saw a sent message */
-#define HL_WNDPROC 3     /* a window procedure reported a message */
+#define HL_WNDPROC 3 /* a window procedure reported a message */
 
 typedef struct tagHOOKLOGENTRY {
     WORD wKind;
-    HTASK hTask;      /* the task the call ran in */
-    int nCode;        /* the hook code; 0 for a window procedure */
+    HTASK hTask; /* the task the call ran in */
+    int nCode; /* the hook code; 0 for a window procedure */
     WPARAM wHookParam; /* the hook's own wParam; 0 for a window procedure */
     HWND hwnd;
     UINT message;

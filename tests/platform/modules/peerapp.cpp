@@ -16,17 +16,17 @@ extern "C" LRESULT CALLBACK PEERWNDPROC(HWND hwnd, UINT message, WPARAM wParam, 
         case PC_TASK:
             return (LRESULT)GetCurrentTask();
         case PC_CALLBACK:
-            return SendMessage((HWND)lParam, PM_CALLBACK, 7, 0) + 1;
+            return SendMessage((HWND)lParam, WM_PEER_CALLBACK, 7, 0) + 1;
         case PC_INSEND:
             return InSendMessage();
         }
         return 0;
     }
     switch (message) {
-    case PM_PING:
+    case WM_PEER_PING:
         return 0;
-    case PM_PINGBACK:
-        PostMessage((HWND)lParam, PM_PONG, wParam * 10, 0);
+    case WM_PEER_PINGBACK:
+        PostMessage((HWND)lParam, WM_PEER_PONG, wParam * 10, 0);
         return 0;
     case WM_DESTROY:
         if (hwnd == hwndMain)
@@ -66,11 +66,11 @@ extern "C" int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPST
         }
     }
 
-    hwndMain = CreateWindow(PEER_CLASS, PEER_MAIN_CAPTION, WS_OVERLAPPEDWINDOW, 200, 100, 300, 200, 0, 0, hInstance,
-                            NULL);
+    hwndMain
+        = CreateWindow(PEER_CLASS, PEER_MAIN_CAPTION, WS_OVERLAPPEDWINDOW, 200, 100, 300, 200, 0, 0, hInstance, NULL);
     /* A tool window owned by the main window, hidden until asked for. */
     CreateWindow(PEER_CLASS, PEER_TOOL_CAPTION, WS_POPUP | WS_CAPTION | WS_SYSMENU, 220, 320, 160, 80, hwndMain, 0,
-                 hInstance, NULL);
+        hInstance, NULL);
     ShowWindow(hwndMain, nCmdShow);
     UpdateWindow(hwndMain);
 

@@ -1,0 +1,512 @@
+#include "menu_tracking.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "frame.h"
+#include "menubar.h"
+#include "menus.h"
+#include "metrics.h"
+#include "user_state.h"
+
+namespace win16::user {
+
+namespace {
+
+const int kItemHeight = metrics::kCharHeight;
+const char* const kAccelSeparator = "\t";
+
+std::string ShownText(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+char Mnemonic(const std::string& text)
+{
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '&' && text[i + 1] != '&')
+            return (char)std::tolower((unsigned char)text[i + 1]);
+        if (text[i] == '&')
+            ++i;
+    }
+    return 0;
+}
+
+bool IsNavigationKey(WPARAM vkey)
+{
+    switch (vkey) {
+    case VK_ESCAPE: case VK_RETURN: case VK_MENU: case VK_F10:
+    case VK_UP: case VK_DOWN: case VK_LEFT: case VK_RIGHT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Selectable(const MenuItem& item) { return !(item.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED)); }
+
+// ---- The popup window, class "#32768" ----
+
+LRESULT CALLBACK PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC hdc = BeginPaint(hwnd, &ps);
+        const HMENU menu = (HMENU)GetWindowWord(hwnd, 0);
+        if (const Menu* m = FindMenu(menu)) {
+            RECT client;
+            GetClientRect(hwnd, &client);
+            int y = 0;
+            for (const MenuItem& item : m->items) {
+                RECT row{0, (SHORT)y, client.right, (SHORT)(y + kItemHeight)};
+                if (item.flags & MF_SEPARATOR) {
+                    const std::string line((size_t)std::max(0, client.right / metrics::kCharWidth), '-');
+                    DrawText(hdc, line.c_str(), -1, &row, DT_SINGLELINE | DT_NOPREFIX);
+                } else {
+                    if (item.flags & MF_CHECKED)
+                        DrawText(hdc, "*", 1, &row, DT_SINGLELINE | DT_NOPREFIX);
+                    row.left = 2 * metrics::kCharWidth;
+                    const size_t tab = item.text.find(kAccelSeparator);
+                    const std::string label = item.text.substr(0, tab);
+                    DrawText(hdc, label.c_str(), -1, &row, DT_SINGLELINE);
+                    if (tab != std::string::npos) {
+                        row.right = (SHORT)(row.right - metrics::kCharWidth);
+                        const std::string accel = item.text.substr(tab + 1);
+                        DrawText(hdc, accel.c_str(), -1, &row, DT_SINGLELINE | DT_RIGHT | DT_NOPREFIX);
+                    }
+                }
+                y += kItemHeight;
+            }
+        }
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    if (message == WM_MOUSEACTIVATE)
+        return 3;  // MA_NOACTIVATE
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+bool PopupClass()
+{
+    WNDCLASS wc{};
+    if (GetClassInfo(0, metrics::kMenuClass, &wc))
+        return true;
+    wc.style = CS_GLOBALCLASS | CS_SAVEBITS;
+    wc.lpfnWndProc = PopupProc;
+    wc.cbWndExtra = 2;
+    wc.hbrBackground = COLOR_MENU + 1;
+    wc.lpszClassName = metrics::kMenuClass;
+    return RegisterClass(&wc) != 0;
+}
+
+// ---- The loop ----
+
+class MenuLoop {
+public:
+    MenuLoop(HWND owner, HMENU bar, bool systemMenu) : m_owner(owner), m_bar(bar), m_system(systemMenu) {}
+
+    // The bar's items in screen coordinates; a system menu is one item, its box.
+    void Layout(const RECT& sysBox)
+    {
+        m_barItems.clear();
+        const POINT origin = WindowOrigin(*FindWindowRecord(m_owner));
+        if (m_system) {
+            m_barItems.push_back(sysBox);
+            return;
+        }
+        for (const MenuBarItem& item : MenuBarLayout(m_owner)) {
+            RECT rc = item.rect;
+            OffsetRect(&rc, origin.x, origin.y);
+            m_barItems.push_back(rc);
+        }
+    }
+
+    void Run(POINT start, bool byMouse, char key)
+    {
+        // A letter that names no menu only beeps.
+        const int named = key ? BarItemByMnemonic(key) : -1;
+        if (key && named < 0) {
+            MessageBeep(0);
+            return;
+        }
+        SendMessage(m_owner, WM_INITMENU, m_bar, 0);
+        if (byMouse) {
+            const int index = BarItemAt(start);
+            if (index >= 0)
+                SelectBar(index, true, true);
+            m_buttonDown = true;
+        } else if (key) {
+            SelectBar(named, false, true);
+        } else {
+            SelectBar(0, false, false);
+        }
+        SetCapture(m_owner);
+        Loop();
+    }
+
+private:
+    int BarItemAt(POINT pt) const
+    {
+        for (size_t i = 0; i < m_barItems.size(); ++i)
+            if (PtInRect(&m_barItems[i], pt))
+                return (int)i;
+        return -1;
+    }
+
+    int BarItemByMnemonic(char key) const
+    {
+        if (m_system)
+            return key == ' ' ? 0 : -1;
+        const Menu* bar = FindMenu(m_bar);
+        if (!bar)
+            return -1;
+        for (size_t i = 0; i < bar->items.size(); ++i)
+            if (Mnemonic(bar->items[i].text) == std::tolower((unsigned char)key))
+                return (int)i;
+        return -1;
+    }
+
+    // The popup of the selected bar item (the system menu itself for a system menu).
+    HMENU PopupOf(int index) const
+    {
+        if (m_system)
+            return m_bar;
+        const Menu* bar = FindMenu(m_bar);
+        if (!bar || index < 0 || (size_t)index >= bar->items.size())
+            return 0;
+        return bar->items[(size_t)index].popup;
+    }
+
+    void SelectBar(int index, bool mouse, bool open)
+    {
+        ClosePopup();
+        m_barIndex = index;
+        m_popupIndex = -1;
+        const Menu* bar = FindMenu(m_bar);
+        if (!m_system && bar && (size_t)index < bar->items.size()) {
+            const MenuItem& item = bar->items[(size_t)index];
+            UINT flags = (item.flags & ~MF_MOUSESELECT) | MF_HILITE | (mouse ? MF_MOUSESELECT : 0);
+            SendMessage(m_owner, WM_MENUSELECT, item.popup ? item.popup : (WPARAM)item.id,
+                        (LPARAM)(DWORD)MAKELONG(flags, m_bar));
+        } else if (m_system) {
+            SendMessage(m_owner, WM_MENUSELECT, m_bar,
+                        (LPARAM)(DWORD)MAKELONG(MF_POPUP | MF_HILITE | MF_SYSMENU | (mouse ? MF_MOUSESELECT : 0), m_bar));
+        }
+        if (open)
+            OpenPopup(index);
+    }
+
+    void OpenPopup(int index)
+    {
+        const HMENU popup = PopupOf(index);
+        const Menu* menu = FindMenu(popup);
+        if (!popup || !menu || !PopupClass())
+            return;
+        SendMessage(m_owner, WM_INITMENUPOPUP, popup, (LPARAM)(DWORD)MAKELONG(m_system ? 0 : index, m_system));
+        menu = FindMenu(popup);
+        if (!menu || !IsWindow(m_owner))
+            return;
+        size_t widest = 0;
+        for (const MenuItem& item : menu->items) {
+            const size_t tab = item.text.find(kAccelSeparator);
+            size_t width = ShownText(item.text.substr(0, tab)).size();
+            if (tab != std::string::npos)
+                width += 2 + item.text.size() - tab - 1;
+            widest = std::max(widest, width);
+        }
+        const int width = (int)(widest + 4) * metrics::kCharWidth + 2 * metrics::kBorder;
+        const int height = (int)menu->items.size() * kItemHeight + 2 * metrics::kBorder;
+        const RECT& under = m_barItems[(size_t)index];
+        m_popupMenu = popup;
+        m_popup = CreateWindowEx(WS_EX_TOPMOST, metrics::kMenuClass, "", WS_POPUP | WS_BORDER, under.left, under.bottom,
+                                 width, height, m_owner, 0, 0, nullptr);
+        if (!m_popup)
+            return;
+        SetWindowWord(m_popup, 0, popup);
+        ShowWindow(m_popup, SW_SHOWNA);
+        UpdateWindow(m_popup);
+    }
+
+    void ClosePopup()
+    {
+        if (m_popup)
+            DestroyWindow(m_popup);
+        m_popup = 0;
+        m_popupMenu = 0;
+        m_popupIndex = -1;
+    }
+
+    int PopupItemAt(POINT pt) const
+    {
+        if (!m_popup)
+            return -1;
+        RECT rc;
+        GetWindowRect(m_popup, &rc);
+        if (!PtInRect(&rc, pt))
+            return -1;
+        const int index = (pt.y - rc.top - metrics::kBorder) / kItemHeight;
+        const Menu* menu = FindMenu(m_popupMenu);
+        return menu && index >= 0 && (size_t)index < menu->items.size() ? index : -1;
+    }
+
+    void HighlightPopupItem(int index, bool mouse)
+    {
+        if (index == m_popupIndex)
+            return;
+        m_popupIndex = index;
+        const Menu* menu = FindMenu(m_popupMenu);
+        if (!menu || index < 0)
+            return;
+        const MenuItem& item = menu->items[(size_t)index];
+        const UINT flags = (item.flags & ~MF_MOUSESELECT) | MF_HILITE | (mouse ? MF_MOUSESELECT : 0) |
+                           (m_system ? MF_SYSMENU : 0);
+        SendMessage(m_owner, WM_MENUSELECT, item.popup ? item.popup : (WPARAM)item.id,
+                    (LPARAM)(DWORD)MAKELONG(flags, m_popupMenu));
+    }
+
+    // Ends the loop; a chosen command is posted to the owner.
+    void End(const MenuItem* chosen)
+    {
+        ClosePopup();
+        if (GetCapture() == m_owner)
+            ReleaseCapture();
+        m_done = true;
+        if (!IsWindow(m_owner))
+            return;
+        SendMessage(m_owner, WM_MENUSELECT, 0, (LPARAM)(DWORD)MAKELONG(0xFFFF, 0));
+        if (chosen) {
+            if (m_system)
+                PostMessage(m_owner, WM_SYSCOMMAND, (WPARAM)chosen->id, 0);
+            else
+                PostMessage(m_owner, WM_COMMAND, (WPARAM)chosen->id, 0);
+        }
+    }
+
+    const MenuItem* PopupItem(int index) const
+    {
+        const Menu* menu = FindMenu(m_popupMenu);
+        if (!menu || index < 0 || (size_t)index >= menu->items.size())
+            return nullptr;
+        return &menu->items[(size_t)index];
+    }
+
+    void Choose(int index)
+    {
+        const MenuItem* item = PopupItem(index);
+        if (item && Selectable(*item) && !(item->flags & MF_POPUP)) {
+            const MenuItem chosen = *item;
+            End(&chosen);
+        } else {
+            End(nullptr);
+        }
+    }
+
+    void Mouse(const MSG& msg)
+    {
+        POINT pt = MakePointFromLong((DWORD)msg.lParam);
+        ClientToScreen(m_owner, &pt);
+        const int bar = BarItemAt(pt);
+        const int item = PopupItemAt(pt);
+        switch (msg.message) {
+        case WM_MOUSEMOVE:
+            if (bar >= 0 && bar != m_barIndex && (m_buttonDown || m_popup))
+                SelectBar(bar, true, true);
+            else if (item >= 0)
+                HighlightPopupItem(item, true);
+            break;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            m_buttonDown = true;
+            if (bar >= 0 && bar == m_barIndex && m_popup)
+                End(nullptr);
+            else if (bar >= 0)
+                SelectBar(bar, true, true);
+            break;
+        case WM_LBUTTONUP:
+            m_buttonDown = false;
+            if (item >= 0)
+                Choose(item);
+            else if (bar < 0)
+                End(nullptr);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void MovePopupHighlight(int step)
+    {
+        const Menu* menu = FindMenu(m_popupMenu);
+        if (!menu || menu->items.empty())
+            return;
+        const int count = (int)menu->items.size();
+        int index = m_popupIndex;
+        for (int tries = 0; tries < count; ++tries) {
+            index = index < 0 ? (step > 0 ? 0 : count - 1) : (index + step + count) % count;
+            if (!(menu->items[(size_t)index].flags & MF_SEPARATOR))
+                break;
+        }
+        HighlightPopupItem(index, false);
+    }
+
+    void Key(const MSG& msg)
+    {
+        if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) {
+            const char c = (char)std::tolower((int)msg.wParam);
+            if (const Menu* menu = FindMenu(m_popupMenu)) {
+                for (size_t i = 0; i < menu->items.size(); ++i)
+                    if (Mnemonic(menu->items[i].text) == c) {
+                        HighlightPopupItem((int)i, false);
+                        Choose((int)i);
+                        return;
+                    }
+            } else if (const int bar = BarItemByMnemonic(c); bar >= 0) {
+                SelectBar(bar, false, true);
+            }
+            return;
+        }
+        if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN)
+            return;
+        const int count = (int)m_barItems.size();
+        switch (msg.wParam) {
+        case VK_ESCAPE:
+            if (m_popup)
+                ClosePopup();
+            else
+                End(nullptr);
+            break;
+        case VK_MENU:
+        case VK_F10:
+            End(nullptr);
+            break;
+        case VK_RETURN:
+            if (m_popup && m_popupIndex >= 0)
+                Choose(m_popupIndex);
+            else
+                OpenPopup(m_barIndex);
+            break;
+        case VK_DOWN:
+            if (!m_popup)
+                OpenPopup(m_barIndex);
+            MovePopupHighlight(1);
+            break;
+        case VK_UP:
+            MovePopupHighlight(-1);
+            break;
+        case VK_LEFT:
+        case VK_RIGHT:
+            if (count > 0) {
+                const bool wasOpen = m_popup != 0;
+                SelectBar((m_barIndex + (msg.wParam == VK_RIGHT ? 1 : count - 1)) % count, false, wasOpen);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    void Loop()
+    {
+        while (!m_done) {
+            if (!IsWindow(m_owner) || GetCapture() != m_owner) {
+                End(nullptr);
+                return;
+            }
+            MSG msg;
+            if (!PeekMessage(&msg, 0, 0, 0, PM_NOREMOVE | PM_NOYIELD)) {
+                WaitMessage();
+                continue;
+            }
+            if (msg.message == WM_QUIT) {
+                End(nullptr);
+                return;
+            }
+            const bool mouse = msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST;
+            if (mouse && msg.message != WM_MOUSEMOVE && msg.hwnd == m_owner) {
+                POINT pt = MakePointFromLong((DWORD)msg.lParam);
+                ClientToScreen(m_owner, &pt);
+                if (BarItemAt(pt) < 0 && PopupItemAt(pt) < 0 && msg.message != WM_LBUTTONUP) {
+                    // A press outside closes the menu and reaches the
+                    // application as an ordinary message.
+                    End(nullptr);
+                    return;
+                }
+            }
+            PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD);
+            if (mouse)
+                Mouse(msg);
+            else if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
+                // Only keys the loop does not handle itself may be mnemonics.
+                if (!IsNavigationKey(msg.wParam))
+                    TranslateMessage(&msg);
+                Key(msg);
+            } else
+                DispatchMessage(&msg);
+        }
+    }
+
+    HWND m_owner;
+    HMENU m_bar;
+    bool m_system;
+    std::vector<RECT> m_barItems;
+    int m_barIndex = -1;
+    HWND m_popup = 0;
+    HMENU m_popupMenu = 0;
+    int m_popupIndex = -1;
+    bool m_buttonDown = false;
+    bool m_done = false;
+};
+
+RECT SystemBox(HWND hwnd)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    const FrameParts parts = PartsOf(w->rect.right - w->rect.left, w->rect.bottom - w->rect.top, w->style, w->exStyle,
+                                     HasMenuBar(w->style, w->idOrMenu), w->client);
+    RECT box = (w->style & WS_MINIMIZE) ? RECT{0, 0, (SHORT)(w->rect.right - w->rect.left),
+                                                (SHORT)(w->rect.bottom - w->rect.top)}
+                                         : parts.sysMenu;
+    const POINT origin = WindowOrigin(*w);
+    OffsetRect(&box, origin.x, origin.y);
+    return box;
+}
+
+}  // namespace
+
+void TrackMenuWithMouse(HWND hwnd, int hit, POINT start)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    if (!w)
+        return;
+    const bool system = hit == HTSYSMENU;
+    const HMENU menu = system ? SystemMenuOf(hwnd) : (HasMenuBar(w->style, w->idOrMenu) ? w->idOrMenu : 0);
+    if (!menu || !FindMenu(menu))
+        return;
+    MenuLoop loop(hwnd, menu, system);
+    loop.Layout(SystemBox(hwnd));
+    loop.Run(start, true, 0);
+}
+
+void TrackMenuWithKeyboard(HWND hwnd, char key)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    if (!w)
+        return;
+    // A window without a menu bar (or a space after Alt) opens its system menu.
+    const bool system = !HasMenuBar(w->style, w->idOrMenu) || key == ' ';
+    const HMENU menu = system ? SystemMenuOf(hwnd) : w->idOrMenu;
+    if (!menu || !FindMenu(menu))
+        return;
+    MenuLoop loop(hwnd, menu, system);
+    loop.Layout(SystemBox(hwnd));
+    loop.Run(POINT{0, 0}, false, key);
+}
+
+}  // namespace win16::user

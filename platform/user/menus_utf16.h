@@ -9,9 +9,6 @@
 
 namespace win16 {
 
-// One UTF-16 unit as code page 1252; '?' for what the code page lacks.
-char Cp1252FromUtf16(WORD unit);
-
 // Reads a NUL-terminated UTF-16 string starting at data[offset] (never past
 // size). Returns false when the terminator is missing. On success offset is
 // just past the terminator.

@@ -49,29 +49,15 @@ std::set<HGLOBAL> LiveBlocks()
 }
 
 // A value block of [file, command, keyword], for printing a help request in
-// the value notation.
-Bytes HelpRequestValue(const desktop::HelpRequest& request)
+// the value notation; nullopt when its texts do not fit in a block.
+std::optional<Bytes> HelpRequestValue(const desktop::HelpRequest& request)
 {
-    Bytes bytes;
-    auto word = [&](unsigned w) {
-        bytes.push_back((std::uint8_t)(w & 0xFF));
-        bytes.push_back((std::uint8_t)(w >> 8));
-    };
-    auto text = [&](const std::string& s) {
-        word(4);
-        word((unsigned)s.size());
-        bytes.insert(bytes.end(), s.begin(), s.end());
-        if (s.size() % 2)
-            bytes.push_back(0);
-    };
-    word(11);
-    word(3);
-    text(request.file);
-    word(1);
-    word(request.command);
-    word(0);
-    text(request.keyword);
-    return bytes;
+    const std::optional<Bytes> file = TextValue(request.file);
+    const std::optional<Bytes> keyword = TextValue(request.keyword);
+    if (!file || !keyword)
+        return std::nullopt;
+    const Bytes parts[] = { *file, IntValue((std::int32_t)request.command), *keyword };
+    return ArrayValue(parts);
 }
 
 // Sends message to window with a block of input (or 0), and gives the printed
@@ -124,7 +110,10 @@ std::string ActHelp(HWND window, const std::string& act)
     const auto requests = desktop::HelpRequests();
     if (requests.size() == requestsBefore)
         return printed + " none";
-    return printed + " " + FormatValue(HelpRequestValue(requests.back()));
+    const std::optional<Bytes> request = HelpRequestValue(requests.back());
+    if (!request)
+        throw CommandFailure(ExitStatus::Failed, "the help request is too long to show");
+    return printed + " " + FormatValue(*request);
 }
 
 // What a window draws, one line per row of text, each character at its cell.

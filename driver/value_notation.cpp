@@ -672,6 +672,28 @@ std::optional<Bytes> TextValue(std::string_view text)
     return value;
 }
 
+Bytes IntValue(std::int32_t n)
+{
+    Bytes value;
+    PutTag(value, Tag::Int);
+    PutU32(value, static_cast<std::uint32_t>(n));
+    return value;
+}
+
+std::optional<Bytes> ArrayValue(std::span<const Bytes> elements)
+{
+    if (elements.size() > kMaxElements)
+        return std::nullopt;
+    Bytes value;
+    PutTag(value, Tag::Array);
+    PutU16(value, static_cast<std::uint16_t>(elements.size()));
+    for (const Bytes& element : elements)
+        value.insert(value.end(), element.begin(), element.end());
+    if (value.size() > kMaxBlock)
+        return std::nullopt;
+    return value;
+}
+
 std::string FormatHex(std::span<const std::uint8_t> memory)
 {
     auto extent = ValueExtent(memory);

@@ -48,6 +48,10 @@ enum class PadBytes { Exact, Insignificant };
 std::string FormatValue(std::span<const std::uint8_t> memory, PadBytes pads);
 // The t_string block of text; nullopt when the text does not fit in a block.
 std::optional<Bytes> TextValue(std::string_view text);
+// The t_int block of n.
+Bytes IntValue(std::int32_t n);
+// The t_array block of these blocks; nullopt when they do not fit in one.
+std::optional<Bytes> ArrayValue(std::span<const Bytes> elements);
 // The value's bytes (all of memory when it cannot be read whole) as two-digit
 // hex separated by blanks.
 std::string FormatHex(std::span<const std::uint8_t> memory);

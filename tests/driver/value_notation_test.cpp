@@ -99,6 +99,18 @@ TEST(ValueNotation, ShowsTheIssueExampleAsWritten)
     EXPECT_EQ(FormatValue(Parse(text)), text);
 }
 
+// The builders that commands use make the blocks the notation makes, and
+// refuse what does not fit in one block.
+TEST(ValueNotation, BuildersMakeTheBlocksOfTheNotation)
+{
+    const Bytes parts[] = { *tolvex::TextValue("odd"), tolvex::IntValue(-5), *tolvex::TextValue("") };
+    EXPECT_EQ(tolvex::ArrayValue(parts), Parse("[\"odd\", -5, \"\"]"));
+    const std::vector<Bytes> tooMany(32768, tolvex::IntValue(0));
+    EXPECT_FALSE(tolvex::ArrayValue(tooMany));
+    const std::vector<Bytes> tooLarge(2, *tolvex::TextValue(std::string(40000, 'x')));
+    EXPECT_FALSE(tolvex::ArrayValue(tooLarge));
+}
+
 // What cannot be read whole, or has no exact form of its own, shows as raw.
 TEST(ValueNotation, ShowsUnreadableBlocksAsRaw)
 {

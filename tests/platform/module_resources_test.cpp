@@ -4,9 +4,11 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "desktop.h"
 #include "kernel/module_registry.h"
+#include "kernel/resource_reader.h"
 #include "platform/modules/testlib.h"
 
 namespace {
@@ -130,6 +132,37 @@ TEST_F(ModuleResources, GoWithTheirModule)
     EXPECT_EQ(SizeofResource(m_instance, menu), 0u);
     m_instance = LoadLibrary("TESTLIB");
     EXPECT_EQ(LoadResource(m_instance, menu), 0) << "a stale resource handle stays stale";
+}
+
+
+// Resource data may be cut short anywhere: every read within it succeeds,
+// every read that would reach past it fails and leaves the cursor alone.
+TEST(ResourceReader, ReadsWithinTheDataAndNeverPastIt)
+{
+    const BYTE data[] = { 0x34, 0x12, 'A', 0, 0xAC, 0x20, 0, 0, 'x' };
+    win16::ResourceReader reader(data, sizeof data);
+    WORD word = 0;
+    DWORD dword = 0;
+    std::string text;
+    std::vector<BYTE> bytes;
+    EXPECT_TRUE(reader.ReadWord(word));
+    EXPECT_EQ(word, 0x1234);
+    EXPECT_TRUE(reader.ReadUtf16String(text));
+    EXPECT_EQ(text, "A\x80"); // the euro sign in code page 1252
+    EXPECT_EQ(reader.Offset(), 8u);
+    EXPECT_FALSE(reader.ReadWord(word));
+    EXPECT_FALSE(reader.ReadUtf16String(text));
+    EXPECT_FALSE(reader.ReadAnsiString(text));
+    EXPECT_EQ(reader.Offset(), 8u);
+    EXPECT_FALSE(reader.Seek(sizeof data + 1));
+    EXPECT_TRUE(reader.Seek(2));
+    EXPECT_TRUE(reader.ReadBytes(2, bytes));
+    EXPECT_EQ(bytes, (std::vector<BYTE>{ 'A', 0 }));
+    reader.Skip(100);
+    EXPECT_FALSE(reader.ReadWord(word));
+    EXPECT_FALSE(reader.ReadDword(dword));
+    EXPECT_FALSE(reader.ReadBytes(1, bytes));
+    EXPECT_FALSE(reader.WordAt(sizeof data - 1, word));
 }
 
 } // namespace

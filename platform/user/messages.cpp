@@ -196,9 +196,23 @@ LRESULT CallWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 using namespace win16;
 using namespace win16::user;
 
+const HWND kBroadcast = 0xFFFF;
+
+// The top-level windows a broadcast goes to, in z-order.
+std::vector<HWND> BroadcastTargets()
+{
+    return FindWindowRecord(DesktopHandle())->children;
+}
+
 LRESULT WINAPI SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     UserState* state = State();
+    if (state && hwnd == kBroadcast) {
+        for (HWND top : BroadcastTargets())
+            if (FindWindowRecord(top))
+                SendMessage(top, message, wParam, lParam);
+        return 0;
+    }
     const Window* w = FindWindowRecord(hwnd);
     if (!state || !w)
         return 0;
@@ -232,10 +246,11 @@ BOOL WINAPI PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     UserState* state = State();
     if (!state)
         return FALSE;
-    if (hwnd == 0xFFFF) {
+    if (hwnd == kBroadcast) {
         // Every top-level window hears a broadcast.
-        for (HWND top : FindWindowRecord(state->desktop)->children)
-            PostToTask(FindWindowRecord(top)->task, top, message, wParam, lParam);
+        for (HWND top : BroadcastTargets())
+            if (Scheduler::Get()->IsTask(FindWindowRecord(top)->task))
+                PostToTask(FindWindowRecord(top)->task, top, message, wParam, lParam);
         return TRUE;
     }
     const Window* w = FindWindowRecord(hwnd);

@@ -181,6 +181,28 @@ TEST_F(Messages, RegisteredMessagesAreTheSameInEveryTask)
     EXPECT_EQ(RegisterWindowMessage(""), 0u);
 }
 
+TEST_F(Messages, BroadcastsReachEveryTopLevelWindow)
+{
+    const HWND worker = StartWorker();
+    const HWND mine = CreateWindow("Recording", "Mine", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 0, nullptr);
+    const HWND child = CreateWindow("Recording", "", WS_CHILD, 0, 0, 5, 5, mine, (HMENU)1, 0, nullptr);
+    SendMessage((HWND)0xFFFF, WM_USER + 10, 1, 0);
+    PostMessage((HWND)0xFFFF, WM_USER + 11, 2, 0);
+    desktop::RunUntilIdle();
+    MSG msg;
+    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD))
+        DispatchMessage(&msg);
+    int sent = 0, posted = 0;
+    for (const Seen& s : g_procSeen) {
+        sent += s.message == WM_USER + 10;
+        posted += s.message == WM_USER + 11;
+    }
+    EXPECT_EQ(sent, 2) << "the worker's window and mine, not the child";
+    EXPECT_EQ(posted, 2);
+    (void)worker;
+    (void)child;
+}
+
 TEST_F(Messages, CloseFromAnotherTaskDestroysTheWindow)
 {
     const HWND worker = StartWorker();

@@ -181,6 +181,23 @@ TEST_F(Messages, RegisteredMessagesAreTheSameInEveryTask)
     EXPECT_EQ(RegisterWindowMessage(""), 0u);
 }
 
+TEST_F(Messages, AHookForOneTaskSeesOnlyThatTaskAndEndsWithIt)
+{
+    const HWND worker = StartWorker();
+    const HWND mine = CreateWindow("Recording", "Mine", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 0, nullptr);
+    g_first = SetWindowsHookEx(WH_CALLWNDPROC, CallWndFirst, 0, GetWindowTask(worker));
+    ASSERT_NE(g_first, 0u);
+    SendMessage(mine, WM_USER + 12, 0, 0);
+    SendMessage(worker, WM_USER + 13, 0, 0);
+    EXPECT_EQ(g_hookTrace, (std::vector<std::string>{"first 13 in WORKER"}));
+    EXPECT_EQ(SetWindowsHookEx(WH_CALLWNDPROC, CallWndFirst, 0, 0x7777), 0u) << "no such task";
+    EXPECT_EQ(SetWindowsHookEx(WH_MOUSE, CallWndFirst, 0, 0), 0u) << "a kind of hook the desktop does not keep";
+    // The task ends, and its hook with it.
+    PostAppMessage(GetWindowTask(worker), WM_QUIT, 0, 0);
+    desktop::RunUntilIdle();
+    EXPECT_FALSE(UnhookWindowsHookEx(g_first));
+}
+
 TEST_F(Messages, BroadcastsReachEveryTopLevelWindow)
 {
     const HWND worker = StartWorker();

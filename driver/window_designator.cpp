@@ -7,25 +7,13 @@
 
 #include "command_failure.h"
 #include "desktop/windows.h"
+#include "script_syntax.h"
 
 namespace tolvex {
 
 namespace {
 
-enum class ItemKind { Named, Caption, Position, Class };
-
-struct Item {
-    ItemKind kind = ItemKind::Caption;
-    std::string text;  // script name, caption or lower-case class name
-    int x = 0;
-    int y = 0;
-    int rank = 0;  // class items: 1-based among siblings of the class
-};
-
-struct Designator {
-    std::vector<Item> items;
-    bool guessClient = false;
-};
+using Kind = DesignatorItem::Kind;
 
 std::string Lower(std::string s)
 {
@@ -75,115 +63,23 @@ bool HasFrame(const desktop::WindowInfo& window)
     return (window.style & WS_CAPTION) == WS_CAPTION || (window.style & WS_THICKFRAME);
 }
 
-// The designator's items, parsed from its text.
-class DesignatorParser {
-public:
-    explicit DesignatorParser(const std::string& text) : m_text(text) {}
-
-    Designator Parse()
-    {
-        Designator designator;
-        if (m_text.rfind("GuessClient(", 0) == 0) {
-            designator.guessClient = true;
-            m_pos = 12;
-        }
-        Expect('{');
-        while (Peek() != '}') {
-            designator.items.push_back(ParseItem());
-            if (Peek() == ',')
-                m_pos++;
-            else if (Peek() != '}')
-                Fail("expected ',' or '}'");
-        }
-        m_pos++;
-        if (designator.guessClient)
-            Expect(')');
-        if (m_pos != m_text.size())
-            Fail("unexpected text after the designator");
-        return designator;
-    }
-
-private:
-    char Peek() const { return m_pos < m_text.size() ? m_text[m_pos] : '\0'; }
-
-    void Expect(char c)
-    {
-        if (Peek() != c)
-            Fail(std::string("expected '") + c + "'");
-        m_pos++;
-    }
-
-    [[noreturn]] void Fail(const std::string& why) const
-    {
-        throw CommandFailure(ExitStatus::BadInput, "bad window designator " + m_text + ": " + why);
-    }
-
-    int ParseNumber()
-    {
-        std::size_t start = m_pos;
-        if (Peek() == '-')
-            m_pos++;
-        while (std::isdigit((unsigned char)Peek()))
-            m_pos++;
-        if (m_pos == start || (m_pos == start + 1 && m_text[start] == '-'))
-            Fail("expected a number");
-        return std::stoi(m_text.substr(start, m_pos - start));
-    }
-
-    Item ParseItem()
-    {
-        Item item;
-        if (Peek() == '{') {
-            m_pos++;
-            item.kind = ItemKind::Position;
-            item.x = ParseNumber();
-            Expect(',');
-            item.y = ParseNumber();
-            Expect('}');
-            return item;
-        }
-        Expect('"');
-        std::size_t end = m_text.find('"', m_pos);
-        if (end == std::string::npos)
-            Fail("a quote is not closed");
-        std::string body = m_text.substr(m_pos, end - m_pos);
-        m_pos = end + 1;
-        if (!body.empty() && body[0] == '$') {
-            item.kind = ItemKind::Named;
-            item.text = Lower(body.substr(1));
-        } else if (!body.empty() && body[0] == '>') {
-            item.kind = ItemKind::Class;
-            std::size_t rank = body.find_first_not_of('>');
-            item.rank = (int)(rank == std::string::npos ? body.size() : rank);
-            item.text = rank == std::string::npos ? "" : body.substr(rank);
-        } else {
-            item.kind = ItemKind::Caption;
-            item.text = body;
-        }
-        return item;
-    }
-
-    const std::string& m_text;
-    std::size_t m_pos = 0;
-};
-
 // Whether window, one of siblings, fits the item; reference is the window
 // whose client coordinates a position item is given in.
-bool Fits(const Item& item, const desktop::WindowInfo& window, const std::vector<desktop::WindowInfo>& siblings,
+bool Fits(const DesignatorItem& item, const desktop::WindowInfo& window, const std::vector<desktop::WindowInfo>& siblings,
           HWND reference)
 {
     const std::optional<std::string> scriptName = ScriptNameOf(window);
-    if (item.kind == ItemKind::Named)
+    if (item.kind == Kind::Named)
         return scriptName && *scriptName == item.text;
     // Each window is described by the first rule that applies to it.
     if (scriptName)
         return false;
     const bool captioned = !window.text.empty() && !IsContentClass(window.className);
-    if (item.kind == ItemKind::Caption)
+    if (item.kind == Kind::Caption)
         return captioned && CaptionItemText(window.text) == item.text;
     if (captioned)
         return false;
-    if (item.kind == ItemKind::Position) {
+    if (item.kind == Kind::Position) {
         if (!HasFrame(window))
             return false;
         POINT topLeft = {window.rect.left, window.rect.top};
@@ -209,45 +105,41 @@ bool Fits(const Item& item, const desktop::WindowInfo& window, const std::vector
 
 DesignatorText TakeDesignator(std::string_view text, std::size_t firstColumn)
 {
-    std::size_t pos = 0;
-    while (pos < text.size() && text[pos] == ' ')
-        pos++;
-    const std::size_t start = pos;
-    int depth = 0;
-    bool quoted = false;
-    for (; pos < text.size(); pos++) {
-        char c = text[pos];
-        if (quoted) {
-            quoted = c != '"';
+    std::size_t start = 0;
+    while (start < text.size() && text[start] == ' ')
+        start++;
+    // Captions may hold blanks, so the designator is the shortest text up to
+    // a blank (or the end) that reads as one.
+    SyntaxError furthest;
+    for (std::size_t end = start + 1; end <= text.size(); end++) {
+        if (end < text.size() && text[end] != ' ')
             continue;
-        }
-        if (c == '"')
-            quoted = true;
-        else if (c == '{' || c == '(')
-            depth++;
-        else if (c == '}' || c == ')') {
-            if (--depth == 0) {
-                pos++;
-                break;
-            }
-        } else if (c == ' ' && depth == 0)
-            break;
+        SyntaxError error;
+        if (ParseDesignator(text.substr(start, end - start), &error))
+            return {std::string(text.substr(start, end - start)), end};
+        if (error.offset >= furthest.offset)
+            furthest = error;
     }
-    if (pos == start || depth != 0 || quoted)
+    if (start == text.size())
         throw BadInputAt(firstColumn + start, "expected a window designator such as {\"Caption\",\"$name\"}");
-    return {std::string(text.substr(start, pos - start)), pos};
+    throw BadInputAt(firstColumn + start + furthest.offset, "bad window designator: " + furthest.message);
 }
 
 HWND ResolveDesignator(const std::string& designatorText)
 {
-    const Designator designator = DesignatorParser(designatorText).Parse();
-    if (designator.items.empty() || (designator.guessClient && designator.items.size() != 1))
+    SyntaxError error;
+    const std::optional<Designator> parsed = ParseDesignator(designatorText, &error);
+    if (!parsed)
+        throw CommandFailure(ExitStatus::BadInput, "bad window designator " + designatorText + ": " + error.message +
+                                                       " at character " + std::to_string(error.offset + 1));
+    const Designator& designator = *parsed;
+    if (designator.items.empty())
         throw CommandFailure(ExitStatus::BadInput, "window designator " + designatorText + " names no window");
 
     desktop::WindowInfo desktopWindow = desktop::WindowTree();
     const desktop::WindowInfo* parent = &desktopWindow;
     HWND reference = desktopWindow.hwnd;
-    for (const Item& item : designator.items) {
+    for (const DesignatorItem& item : designator.items) {
         const desktop::WindowInfo* found = nullptr;
         for (const auto& child : parent->children) {
             if (!Fits(item, child, parent->children, reference))
@@ -258,7 +150,7 @@ HWND ResolveDesignator(const std::string& designatorText)
         }
         if (found == nullptr)
             throw CommandFailure(ExitStatus::Failed, "no window fits the designator " + designatorText);
-        if (item.kind == ItemKind::Caption || item.kind == ItemKind::Position)
+        if (item.kind == Kind::Caption || item.kind == Kind::Position)
             reference = found->hwnd;
         parent = found;
     }

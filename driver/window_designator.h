@@ -15,8 +15,9 @@ struct DesignatorText {
     std::size_t consumed = 0;  // characters of the input it took
 };
 
-// The designator at the start of text (braces and quotes balanced);
-// BadInputAt with the column (firstColumn + offset) when it is malformed.
+// The designator at the start of text, ending at a blank or the end of the
+// text; BadInputAt with the column (firstColumn + offset) when no such text
+// reads as a designator.
 DesignatorText TakeDesignator(std::string_view text, std::size_t firstColumn);
 
 // The window the designator names in the window tree as it is now;

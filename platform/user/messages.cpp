@@ -34,9 +34,7 @@ bool DeliverOne(MessageQueue& queue)
     queue.inbox.pop_front();
     queue.answering.push_back(sent);
     const LRESULT result = CallWindowProcedure(sent->hwnd, sent->message, sent->wParam, sent->lParam, false);
-    // The queue may be gone if the window procedure ended the task's last window.
-    MessageQueue& again = QueueOf(CurrentTask());
-    std::erase(again.answering, sent);
+    std::erase(queue.answering, sent);
     if (!sent->done) {
         sent->result = result;
         sent->done = true;

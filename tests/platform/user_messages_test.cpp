@@ -149,6 +149,42 @@ TEST_F(Messages, GetMessageHookTurnsAKeyIntoNull)
     UnhookWindowsHookEx(g_first);
 }
 
+int g_peeksHooked = 0;
+
+LRESULT CALLBACK CountingGetHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    ++g_peeksHooked;
+    return CallNextHookEx(g_first, code, wParam, lParam);
+}
+
+TEST_F(Messages, PeekingWithoutRemovingLeavesTheMessageAndPassesNoHook)
+{
+    const HWND mine = CreateWindow("Recording", "Mine", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 0, nullptr);
+    g_peeksHooked = 0;
+    g_first = SetWindowsHookEx(WH_GETMESSAGE, CountingGetHook, 0, 0);
+    desktop::AdvanceClock(40);
+    PostMessage(mine, WM_USER + 20, 1, 0);
+    MSG msg;
+    ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_NOREMOVE | PM_NOYIELD));
+    EXPECT_EQ(msg.message, (UINT)(WM_USER + 20));
+    EXPECT_EQ(g_peeksHooked, 0);
+    ASSERT_TRUE(PeekMessage(&msg, mine, WM_USER + 20, WM_USER + 20, PM_REMOVE | PM_NOYIELD));
+    EXPECT_EQ(g_peeksHooked, 1);
+    EXPECT_EQ((DWORD)GetMessageTime(), desktop::ClockNow());
+    EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD));
+    // A filter passes over what it does not ask for, which stays queued.
+    PostMessage(mine, WM_USER + 21, 0, 0);
+    PostMessage(mine, WM_USER + 22, 0, 0);
+    ASSERT_TRUE(PeekMessage(&msg, 0, WM_USER + 22, WM_USER + 22, PM_REMOVE | PM_NOYIELD));
+    ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+    EXPECT_EQ(msg.message, (UINT)(WM_USER + 21));
+    PostQuitMessage(3);
+    EXPECT_FALSE(GetMessage(&msg, 0, 0, 0));
+    EXPECT_EQ(msg.message, (UINT)WM_QUIT);
+    EXPECT_EQ(msg.wParam, 3);
+    UnhookWindowsHookEx(g_first);
+}
+
 TEST_F(Messages, AHookMayUnhookItselfWhileTheChainRuns)
 {
     const HWND worker = StartWorker();

@@ -224,7 +224,7 @@ void Inject(InputEvent event)
     UserState* state = State();
     if (!state)
         return;
-    state->tick += metrics::kInputClockStep;
+    state->tick += state->inputClockStep;
     event.time = state->tick;
     event.pt = state->input.cursor;
     auto& queue = state->input.systemQueue;

@@ -90,6 +90,7 @@ const bool g_registered =
 
 UserState::UserState()
 {
+    inputClockStep = metrics::kInputClockStep;
     auto cls = std::make_unique<WindowClass>();
     cls->atom = nextClassAtom++;
     cls->name = metrics::kDesktopClass;

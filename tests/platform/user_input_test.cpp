@@ -224,6 +224,19 @@ TEST_F(Input, APressActivatesAnInactiveWindow)
                                                });
 }
 
+TEST_F(Input, EachEventMovesTheClockByTheInputStep)
+{
+    const DWORD start = desktop::ClockNow();
+    desktop::KeyDown('A');
+    EXPECT_EQ(desktop::ClockNow(), start + 10);
+    desktop::SetInputClockStep(0);
+    desktop::KeyUp('A');
+    EXPECT_EQ(desktop::ClockNow(), start + 10);
+    Pump();
+    ASSERT_GE(g_got.size(), 2u);
+    EXPECT_EQ((DWORD)GetMessageTime(), start + 10);
+}
+
 TEST_F(Input, ADisabledWindowLosesTheMouse)
 {
     EnableWindow(m_hwnd, FALSE);

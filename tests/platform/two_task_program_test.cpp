@@ -972,6 +972,38 @@ TEST_F(TwoTaskProgram, AnotherTasksWindowAnswersQuestions)
     ExpectLog(Log(), want);
 }
 
+// Text and enabled state set from the host are messages the peer's window
+// procedure answers in the peer's task.
+TEST_F(TwoTaskProgram, TheHostRenamesAndDisablesThePeersWindow)
+{
+    ClearLog();
+    char szText[16];
+    SetWindowText(hwndPeer, "Renamed");
+    GetWindowText(hwndPeer, szText, sizeof(szText));
+    EXPECT_STREQ(szText, "Renamed");
+    EXPECT_EQ(FindWindow(PEER_CLASS, "Renamed"), hwndPeer);
+    EXPECT_FALSE(EnableWindow(hwndPeer, FALSE));
+    EXPECT_FALSE(IsWindowEnabled(hwndPeer));
+    // A disabled window cannot keep the focus.
+    EXPECT_EQ(GetFocus(), 0);
+    EXPECT_TRUE(EnableWindow(hwndPeer, TRUE));
+    EXPECT_TRUE(IsWindowEnabled(hwndPeer));
+    const auto got = Events(m_spy, m_mark, { hwndPeer });
+    seq::Expect(got,
+        {
+            { hwndPeer, WM_SETTEXT },
+            { hwndPeer, WM_GETTEXT, SpyEvent::Sent, sizeof(szText) },
+            { hwndPeer, WM_KILLFOCUS, SpyEvent::Sent, 0, true },
+            { hwndPeer, WM_ENABLE, SpyEvent::Sent, FALSE },
+            { hwndPeer, WM_KILLFOCUS, SpyEvent::Sent, 0, true },
+            { hwndPeer, WM_ENABLE, SpyEvent::Sent, TRUE },
+        });
+    EXPECT_EQ(Only(got, { WM_KILLFOCUS }).size(), 1u);
+    for (const LogStep& s : Log({ WM_SETTEXT, WM_GETTEXT, WM_ENABLE }))
+        EXPECT_EQ(s.task, m_peerTask) << Describe(s);
+    ExpectHooksSawWhatTheWindowsGot();
+}
+
 // Activated by a mouse click, a window is told so with WA_CLICKACTIVE.
 TEST_F(TwoTaskProgram, AClickActivationSaysItWasAClick)
 {

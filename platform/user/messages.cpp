@@ -34,9 +34,7 @@ bool DeliverOne(MessageQueue& queue)
     queue.inbox.pop_front();
     queue.answering.push_back(sent);
     const LRESULT result = CallWindowProcedure(sent->hwnd, sent->message, sent->wParam, sent->lParam, false);
-    // The queue may be gone if the window procedure ended the task's last window.
-    MessageQueue& again = QueueOf(CurrentTask());
-    std::erase(again.answering, sent);
+    std::erase(queue.answering, sent);
     if (!sent->done) {
         sent->result = result;
         sent->done = true;
@@ -196,9 +194,23 @@ LRESULT CallWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 using namespace win16;
 using namespace win16::user;
 
+const HWND kBroadcast = 0xFFFF;
+
+// The top-level windows a broadcast goes to, in z-order.
+std::vector<HWND> BroadcastTargets()
+{
+    return FindWindowRecord(DesktopHandle())->children;
+}
+
 LRESULT WINAPI SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     UserState* state = State();
+    if (state && hwnd == kBroadcast) {
+        for (HWND top : BroadcastTargets())
+            if (FindWindowRecord(top))
+                SendMessage(top, message, wParam, lParam);
+        return 0;
+    }
     const Window* w = FindWindowRecord(hwnd);
     if (!state || !w)
         return 0;
@@ -232,10 +244,11 @@ BOOL WINAPI PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     UserState* state = State();
     if (!state)
         return FALSE;
-    if (hwnd == 0xFFFF) {
+    if (hwnd == kBroadcast) {
         // Every top-level window hears a broadcast.
-        for (HWND top : FindWindowRecord(state->desktop)->children)
-            PostToTask(FindWindowRecord(top)->task, top, message, wParam, lParam);
+        for (HWND top : BroadcastTargets())
+            if (Scheduler::Get()->IsTask(FindWindowRecord(top)->task))
+                PostToTask(FindWindowRecord(top)->task, top, message, wParam, lParam);
         return TRUE;
     }
     const Window* w = FindWindowRecord(hwnd);

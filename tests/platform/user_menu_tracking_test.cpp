@@ -188,6 +188,25 @@ TEST_F(MenuTracking, TheKeyboardHighlightsWithoutTheMouseFlag)
     EXPECT_EQ(g_seen.back().lParam, (DWORD)MAKELONG(0xFFFF, 0));
 }
 
+TEST_F(MenuTracking, APopupMenuAtAPoint)
+{
+    // The popup's items from (200, 101), 16 high: "Exit" is the fifth.
+    Click(220, 101 + 4 * 16 + 5);
+    EXPECT_TRUE(TrackPopupMenu(m_file, 0, 200, 100, 0, m_hwnd, nullptr));
+    Pump();
+    EXPECT_EQ(Commands(), (std::vector<UINT>{103}));
+    ASSERT_FALSE(g_seen.empty());
+    EXPECT_EQ(g_seen[0].message, (UINT)WM_INITMENU);
+    EXPECT_EQ(g_seen[1].message, (UINT)WM_INITMENUPOPUP);
+
+    g_seen.clear();
+    Click(10, 470);  // outside: nothing chosen
+    EXPECT_TRUE(TrackPopupMenu(m_file, 0, 200, 100, 0, m_hwnd, nullptr));
+    Pump();
+    EXPECT_TRUE(Commands().empty());
+    EXPECT_FALSE(TrackPopupMenu(0, 0, 200, 100, 0, m_hwnd, nullptr));
+}
+
 TEST_F(MenuTracking, TheSystemMenuSendsSystemCommands)
 {
     desktop::KeyDown(VK_MENU);

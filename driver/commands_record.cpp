@@ -19,8 +19,6 @@ constexpr const char* kRecorder = "TOLVEXDLL";
 // DORECORD's answers.
 constexpr int kAlreadyRecording = 0;
 constexpr int kRecordingStarted = 2;
-// The tag of a text value, as the script is shown.
-constexpr std::uint16_t kTextTag = 4;
 
 void RunRecord(CommandContext& context, Arguments& args)
 {
@@ -51,14 +49,10 @@ void RunStop(CommandContext& context, Arguments& args)
         throw CommandFailure(ExitStatus::Failed, "UNDORECORD gave no script: no recording runs");
     GlobalBlock block(handle);
     const Bytes text = ScriptText(block);
-    if (text.size() > 0xFFFF)
+    const std::optional<Bytes> value = TextValue(std::string_view((const char*)text.data(), text.size()));
+    if (!value)
         throw CommandFailure(ExitStatus::Failed, "the script is longer than a text value holds");
-
-    // Shown as a text value: its tag, its length, its characters.
-    Bytes value = {(std::uint8_t)(kTextTag & 0xFF), (std::uint8_t)(kTextTag >> 8), (std::uint8_t)(text.size() & 0xFF),
-                   (std::uint8_t)(text.size() >> 8)};
-    value.insert(value.end(), text.begin(), text.end());
-    context.Out() << FormatValue(value) << '\n';
+    context.Out() << FormatValue(*value) << '\n';
 }
 
 void RunHasDone(CommandContext& context, Arguments& args)

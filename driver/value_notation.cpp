@@ -50,6 +50,16 @@ void PutU64(Bytes& out, std::uint64_t v)
         out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 void PutTag(Bytes& out, Tag tag) { PutU16(out, static_cast<std::uint16_t>(tag)); }
+
+// A text block: tag, length, characters, and a pad byte after an odd length.
+void AppendText(Bytes& out, Tag tag, std::string_view text)
+{
+    PutTag(out, tag);
+    PutU16(out, static_cast<std::uint16_t>(text.size()));
+    out.insert(out.end(), text.begin(), text.end());
+    if (text.size() % 2)
+        out.push_back(0);
+}
 void SetU16(Bytes& out, std::size_t at, std::uint16_t v)
 {
     out[at] = static_cast<std::uint8_t>(v);
@@ -218,11 +228,7 @@ private:
             Fail(start, "the text is longer than 32,767 characters");
         if (text.size() > kMaxBlock)
             Fail(start, "the text does not fit in a block");
-        PutTag(out, tag);
-        PutU16(out, static_cast<std::uint16_t>(text.size()));
-        out.insert(out.end(), text.begin(), text.end());
-        if (text.size() % 2)
-            out.push_back(0);
+        AppendText(out, tag, text);
     }
 
     // A number token: -?digits(.digits)?(e[+-]?digits)?, or inf / -inf / nan.
@@ -655,6 +661,15 @@ std::string FormatValue(std::span<const std::uint8_t> memory, PadBytes pads)
     if (Reader(memory, pads).Value(pos, &text, 0))
         return text;
     return "raw(" + Hex(memory) + ")";
+}
+
+std::optional<Bytes> TextValue(std::string_view text)
+{
+    if (text.size() > kMaxBlock)
+        return std::nullopt;
+    Bytes value;
+    AppendText(value, Tag::String, text);
+    return value;
 }
 
 std::string FormatHex(std::span<const std::uint8_t> memory)

@@ -46,6 +46,8 @@ std::string FormatValue(std::span<const std::uint8_t> memory);
 // be anything (Insignificant: blocks whose builders leave it unwritten).
 enum class PadBytes { Exact, Insignificant };
 std::string FormatValue(std::span<const std::uint8_t> memory, PadBytes pads);
+// The t_string block of text; nullopt when the text does not fit in a block.
+std::optional<Bytes> TextValue(std::string_view text);
 // The value's bytes (all of memory when it cannot be read whole) as two-digit
 // hex separated by blanks.
 std::string FormatHex(std::span<const std::uint8_t> memory);

@@ -40,7 +40,7 @@ bool IsFirstVisible(HWND hwnd)
 
 }  // namespace
 
-void ActivateWindow(HWND hwnd)
+void ActivateWindow(HWND hwnd, WORD how)
 {
     UserState* state = State();
     const HWND previous = state->active;
@@ -56,6 +56,9 @@ void ActivateWindow(HWND hwnd)
             SendMessage(previous, WM_ACTIVATE, WA_INACTIVE, (LPARAM)(DWORD)MAKELONG(hwnd, IsMinimized(previous)));
     }
     state->active = FindWindowRecord(hwnd) ? hwnd : 0;
+    if (next && next->owner)
+        if (Window* owner = FindWindowRecord(next->owner))
+            owner->lastActivePopup = hwnd;
     if (!state->active) {
         if (state->focus)
             SetFocus(0);
@@ -73,7 +76,7 @@ void ActivateWindow(HWND hwnd)
         return;
     SendMessage(hwnd, WM_NCACTIVATE, TRUE, 0);
     if (FindWindowRecord(hwnd) && state->active == hwnd)
-        SendMessage(hwnd, WM_ACTIVATE, WA_ACTIVE, (LPARAM)(DWORD)MAKELONG(FindWindowRecord(previous) ? previous : 0,
+        SendMessage(hwnd, WM_ACTIVATE, how, (LPARAM)(DWORD)MAKELONG(FindWindowRecord(previous) ? previous : 0,
                                                                           IsMinimized(hwnd)));
 }
 
@@ -190,4 +193,14 @@ HWND WINAPI GetCapture(void)
     return state ? state->capture : 0;
 }
 
-HWND WINAPI GetLastActivePopup(HWND hwnd) { return FindWindowRecord(hwnd) ? hwnd : 0; }
+HWND WINAPI GetLastActivePopup(HWND hwnd)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    if (!w)
+        return 0;
+    // The popup it owns that was active last, while it is still its and shown.
+    const Window* popup = FindWindowRecord(w->lastActivePopup);
+    if (popup && popup->owner == hwnd && (popup->style & WS_VISIBLE))
+        return popup->hwnd;
+    return hwnd;
+}

@@ -10,6 +10,7 @@
 #include "metrics.h"
 #include "queue.h"
 #include "user_state.h"
+#include "window_ops.h"
 
 namespace win16::user {
 
@@ -190,7 +191,7 @@ bool ActivateAndSetCursor(HWND hwnd, const InputEvent& event, const MSG& msg)
             const HWND topHwnd = top->hwnd;
             const LRESULT answer = SendMessage(hwnd, WM_MOUSEACTIVATE, topHwnd, where);
             if (answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT && FindWindowRecord(topHwnd))
-                SetActiveWindow(topHwnd);
+                ActivateWindow(topHwnd, WA_CLICKACTIVE);
             if (answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT)
                 return false;
         }

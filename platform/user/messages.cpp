@@ -58,12 +58,11 @@ HWND FindPaintWindow(const Window& root, HTASK task, const Filter& filter)
     return 0;
 }
 
-void Stamp(MSG& msg, const MessageQueue& queue)
+// Every message carries the time and the cursor position of when it was queued.
+void Stamp(MSG& msg)
 {
-    (void)queue;
     msg.time = State()->tick;
-    const POINT cursor = CursorPosition();
-    msg.pt = cursor;
+    msg.pt = CursorPosition();
 }
 
 bool TakePosted(MessageQueue& queue, const Filter& filter, bool remove, MSG* out)
@@ -105,7 +104,7 @@ bool FindMessage(const Filter& filter, bool remove, MSG* out)
         return true;
     if (queue.quit && filter.Matches(0, WM_QUIT) && !filter.hwnd) {
         *out = MSG{0, WM_QUIT, (WPARAM)queue.quitCode, 0, 0, {}};
-        Stamp(*out, queue);
+        Stamp(*out);
         if (remove)
             queue.quit = false;
         return true;
@@ -114,11 +113,11 @@ bool FindMessage(const Filter& filter, bool remove, MSG* out)
         return true;
     if (HWND hwnd = FindPaintWindow(*FindWindowRecord(state->desktop), task, filter)) {
         *out = MSG{hwnd, WM_PAINT, 0, 0, 0, {}};
-        Stamp(*out, queue);
+        Stamp(*out);
         return true;
     }
     if (TakeTimer(task, filter, remove, out)) {
-        Stamp(*out, queue);
+        Stamp(*out);
         return true;
     }
     return false;
@@ -172,7 +171,7 @@ void PostToTask(HTASK task, HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 {
     MessageQueue& queue = QueueOf(task);
     MSG msg{hwnd, message, wParam, lParam, 0, {}};
-    Stamp(msg, queue);
+    Stamp(msg);
     queue.posted.push_back(msg);
     Spy(desktop::SpyEvent::Posted, hwnd, message, wParam, lParam);
 }

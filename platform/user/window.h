@@ -57,6 +57,7 @@ struct Window {
     RECT normalRect{};
     bool restoreToMaximized = false;
     HWND iconTitle = 0;
+    HWND lastActivePopup = 0;  // of the windows it owns
     // Painting.
     bool updatePending = false;
     bool erasePending = false;

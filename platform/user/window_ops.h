@@ -21,8 +21,9 @@ void ForgetWindowResources(Window& w);
 void CalcClientRect(Window& w, bool sendMessage);
 
 // Activation and focus moves used by positioning and destruction.
-// Makes hwnd the active window (0: none), bringing it to the top.
-void ActivateWindow(HWND hwnd);
+// Makes hwnd the active window (0: none), bringing it to the top; how is
+// what WM_ACTIVATE tells it (WA_ACTIVE, or WA_CLICKACTIVE for a click).
+void ActivateWindow(HWND hwnd, WORD how = WA_ACTIVE);
 // Another top-level window takes the activation from leaving; with none
 // left, nothing is active unless leaving may stay active.
 void ActivateOtherWindow(HWND leaving, bool leavingMayStay = false);

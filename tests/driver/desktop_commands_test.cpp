@@ -152,7 +152,7 @@ TEST_F(DesktopCommands, MouseCommandsGiveTheButtonMessagesAtThePoints)
         EXPECT_EQ(outcome.status, ExitStatus::Ok) << c.lines << outcome.err;
         EXPECT_EQ(outcome.out, "") << c.lines;
         EXPECT_EQ(Messages(WM_MOUSEFIRST, WM_MOUSELAST), c.expected) << c.lines;
-        // Apart from each case's first move, the next case must not start with a double-click.
+        // Far enough apart that no press pairs with one of the case before.
         Run("wait 1000\n");
     }
 }
@@ -388,8 +388,11 @@ TEST(RecordKerdaneExample, RecordsTheSameWellFormedScriptEveryRun)
     const std::string first = RunExample("record_kerdane.tolvex");
     EXPECT_EQ(RunExample("record_kerdane.tolvex"), first);
 
-    ASSERT_EQ(first.rfind("1\n", 0), 0u) << "HASDONE saw Shift+Esc: " << first;
-    const tolvex::ParsedValue script = tolvex::ParseWholeValue(first.substr(2, first.size() - 3));
+    EXPECT_EQ(first.rfind("{\"Kerdane Windows Application\"} ", 0), 0u) << "the windows first: " << first;
+    const std::size_t hasDone = first.rfind("\n1\n\"");
+    ASSERT_NE(hasDone, std::string::npos) << "HASDONE saw Shift+Esc: " << first;
+    const std::size_t scriptAt = hasDone + 3;
+    const tolvex::ParsedValue script = tolvex::ParseWholeValue(first.substr(scriptAt, first.size() - scriptAt - 1));
     ASSERT_TRUE(script) << first;
     ASSERT_GE(script.block.size(), 4u);
     ASSERT_EQ(script.block[0], 4) << "the script is a text value";
@@ -397,6 +400,8 @@ TEST(RecordKerdaneExample, RecordsTheSameWellFormedScriptEveryRun)
     tolvex::SyntaxError error;
     EXPECT_TRUE(tolvex::ParseScript(text, &error)) << error.message << " at " << error.offset << ": " << text;
     for (const char* statement : {
+             "SelectMenu{{\"Kerdane Windows Application\"},-7872};\r\n",
+             "typetext{{\"About Kerdane\",\"OK\"},13};\r\n",
              "ldoubleclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{96,108},0};\r\n",
              "maxwindow({\"Kerdane Windows Application\"});\r\n",
          })

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "desktop.h"
 #include "driver/session_runner.h"
@@ -42,21 +43,36 @@ TEST_F(RecordCommands, ARecordingShowsItsScriptAsText)
     HWND hwnd = CreateWindow("Plain", "Notes - Editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 30, 400, 300, 0, 0, 0, nullptr);
     SetFocus(hwnd);
 
-    ASSERT_EQ(Line("record"), ExitStatus::Ok) << m_err.str();
-    EXPECT_EQ(m_out.str(), "");
-    ASSERT_EQ(Line("hasdone"), ExitStatus::Ok);
-    EXPECT_EQ(m_out.str(), "0\n");
+    // An odd-length script still shows as text: its value has the pad byte.
+    const struct {
+        std::string keys;
+        std::string shown;
+    } cases[] = {
+        {"OK", "\"typetext{{\\\"Notes\\\"},\\\"ok\\\",16};\\r\\n\"\n"},
+        {"OKX", "\"typetext{{\\\"Notes\\\"},\\\"okx\\\",16};\\r\\n\"\n"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Line("record"), ExitStatus::Ok) << m_err.str();
+        EXPECT_EQ(m_out.str(), "");
+        ASSERT_EQ(Line("hasdone"), ExitStatus::Ok);
+        EXPECT_EQ(m_out.str(), "0\n");
 
-    for (UINT key : {(UINT)'O', (UINT)'K', (UINT)VK_SHIFT, (UINT)VK_ESCAPE}) {
-        desktop::KeyDown(key);
-        MSG msg;
-        while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
+        std::vector<UINT> keys(c.keys.begin(), c.keys.end());
+        keys.push_back(VK_SHIFT);
+        keys.push_back(VK_ESCAPE);
+        for (UINT key : keys) {
+            desktop::KeyDown(key);
+            MSG msg;
+            while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE))
+                DispatchMessage(&msg);
+        }
+        for (UINT key : keys)
+            desktop::KeyUp(key);
+        ASSERT_EQ(Line("hasdone"), ExitStatus::Ok);
+        EXPECT_EQ(m_out.str(), "1\n");
+        ASSERT_EQ(Line("stop"), ExitStatus::Ok) << m_err.str();
+        EXPECT_EQ(m_out.str(), c.shown) << c.keys;
     }
-    ASSERT_EQ(Line("hasdone"), ExitStatus::Ok);
-    EXPECT_EQ(m_out.str(), "1\n");
-    ASSERT_EQ(Line("stop"), ExitStatus::Ok) << m_err.str();
-    EXPECT_EQ(m_out.str(), "\"typetext{{\\\"Notes\\\"},\\\"ok\\\",16};\\r\\n\"\n");
 }
 
 TEST_F(RecordCommands, OutOfTurnIsAnError)

@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -21,7 +22,10 @@
 #include "platform/modules/peerapp.h"
 #include "user_sequence.h"
 
-/* GetQueueStatus flags that <windows.h> leaves out. */
+/* Names of Windows 3.1's <windows.h> that this one leaves out. */
+#ifndef HWND_BROADCAST
+#define HWND_BROADCAST ((HWND)0xFFFF)
+#endif
 #ifndef QS_POSTMESSAGE
 #define QS_POSTMESSAGE 0x0008
 #endif
@@ -295,6 +299,29 @@ protected:
         RunBothTasks();
     }
 
+    // The windows whose procedures got the message, in handle order.
+    std::vector<HWND> WindowsThatGot(UINT message) const
+    {
+        std::vector<HWND> windows;
+        for (const LogStep& s : Log({ message }))
+            if (s.kind == HL_WNDPROC)
+                windows.push_back(s.hwnd);
+        std::sort(windows.begin(), windows.end());
+        return windows;
+    }
+
+    // The icon title window ("#32772") that a minimised window owns.
+    static HWND IconTitleOf(HWND hwndIcon)
+    {
+        char szClass[16];
+        for (HWND hwnd = GetWindow(GetDesktopWindow(), GW_CHILD); hwnd; hwnd = GetWindow(hwnd, GW_HWNDNEXT)) {
+            GetClassName(hwnd, szClass, sizeof(szClass));
+            if (lstrcmp(szClass, "#32772") == 0 && GetWindow(hwnd, GW_OWNER) == hwndIcon)
+                return hwnd;
+        }
+        return 0;
+    }
+
     static RECT WindowRect(HWND hwnd)
     {
         RECT rc;
@@ -548,6 +575,7 @@ TEST_F(TwoTaskProgram, TheHostMovesMinimisesMaximisesAndRestoresThePeer)
 {
     ClearLog();
     size_t mark = m_mark;
+    HWND hwndIconTitle = 0;
     {
         SCOPED_TRACE("MoveWindow from the host");
         EXPECT_TRUE(MoveWindow(hwndPeer, 150, 120, 320, 220, TRUE));
@@ -605,6 +633,14 @@ TEST_F(TwoTaskProgram, TheHostMovesMinimisesMaximisesAndRestoresThePeer)
                 { hwndHost, WM_ACTIVATE, SpyEvent::Sent, WA_ACTIVE },
                 { hwndHost, WM_SETFOCUS },
             });
+        // The icon has its title below it, in a window of its own.
+        hwndIconTitle = IconTitleOf(hwndPeer);
+        ASSERT_NE(hwndIconTitle, 0);
+        EXPECT_TRUE(IsWindowVisible(hwndIconTitle));
+        char szTitle[16];
+        GetWindowText(hwndIconTitle, szTitle, sizeof(szTitle));
+        EXPECT_STREQ(szTitle, PEER_MAIN_CAPTION);
+        EXPECT_EQ(WindowRect(hwndIconTitle).top, icon.bottom);
         // The deactivated icon is told that it is minimised.
         const auto peerGot = Events(m_spy, mark, { hwndPeer });
         const desktop::SpyRecord* deactivate = Find(peerGot, hwndPeer, WM_ACTIVATE);
@@ -620,6 +656,8 @@ TEST_F(TwoTaskProgram, TheHostMovesMinimisesMaximisesAndRestoresThePeer)
         EXPECT_FALSE(IsIconic(hwndPeer));
         // The sizing frame lies just off the screen.
         ExpectRect(hwndPeer, -4, -4, 644, 484);
+        EXPECT_FALSE(IsWindow(hwndIconTitle));
+        EXPECT_EQ(IconTitleOf(hwndPeer), 0);
         EXPECT_EQ(GetActiveWindow(), hwndPeer);
         EXPECT_EQ(GetFocus(), hwndPeer);
         const auto got = Events(m_spy, mark, { hwndPeer });
@@ -731,6 +769,45 @@ TEST_F(TwoTaskProgram, ClosingThePeerEndsItsTask)
     ExpectHooksSawWhatTheWindowsGot();
 }
 
+// A task's own blocks go when the task ends; a shareable block belongs to
+// the module that allocated it and goes when the module does.
+TEST_F(TwoTaskProgram, TheEndedPeersBlocksAreFreed)
+{
+    const HGLOBAL hOwn = (HGLOBAL)SendMessage(hwndPeer, wmPeerCommand, PC_ALLOC, GMEM_MOVEABLE);
+    const HGLOBAL hShared = (HGLOBAL)SendMessage(hwndPeer, wmPeerCommand, PC_ALLOC, GMEM_MOVEABLE | GMEM_DDESHARE);
+    ASSERT_NE(hOwn, 0);
+    ASSERT_NE(hShared, 0);
+    EXPECT_EQ(GlobalSize(hOwn), 128u);
+    EXPECT_EQ(GlobalSize(hShared), 128u);
+    PostMessage(hwndPeer, WM_CLOSE, 0, 0);
+    RunBothTasks();
+    ASSERT_FALSE(IsTask(m_peerTask));
+    EXPECT_EQ(GlobalSize(hOwn), 0u);
+    EXPECT_EQ(GlobalLock(hOwn), nullptr);
+    EXPECT_EQ(GetModuleHandle("PEERAPP"), 0);
+    EXPECT_EQ(GlobalSize(hShared), 0u);
+}
+
+// HWND_BROADCAST reaches every top-level window of every task, but no child
+// window.
+TEST_F(TwoTaskProgram, APostedBroadcastReachesEveryTopLevelWindow)
+{
+    ShowWindow(hwndTool, SW_SHOWNOACTIVATE);
+    ClearLog();
+    EXPECT_TRUE(PostMessage(HWND_BROADCAST, WM_PEER_PING, 5, 0));
+    RunBothTasks();
+    EXPECT_EQ(WindowsThatGot(WM_PEER_PING), (std::vector<HWND> { hwndHost, hwndPeer, hwndTool }));
+}
+
+// Disabled while the platform's SendMessage sends a broadcast to no window.
+TEST_F(TwoTaskProgram, DISABLED_ASentBroadcastReachesEveryTopLevelWindow)
+{
+    ShowWindow(hwndTool, SW_SHOWNOACTIVATE);
+    ClearLog();
+    SendMessage(HWND_BROADCAST, WM_PEER_PING, 6, 0);
+    EXPECT_EQ(WindowsThatGot(WM_PEER_PING), (std::vector<HWND> { hwndHost, hwndPeer, hwndTool }));
+}
+
 TEST_F(TwoTaskProgram, UnhookingStopsBothHooksInEveryTask)
 {
     ASSERT_TRUE(m_removeHooks());
@@ -755,7 +832,11 @@ TEST_F(TwoTaskProgram, KeysGoToTheFocusWindowsTask)
 {
     ClearLog();
     desktop::KeyDown('A');
+    // The key's physical state is the system's: the host sees it down
+    // before any task has taken the key.
+    EXPECT_TRUE(GetAsyncKeyState('A') & 0x8000);
     desktop::KeyUp('A');
+    EXPECT_FALSE(GetAsyncKeyState('A') & 0x8000);
     RunBothTasks();
     ExpectLog(Log(),
         {
@@ -838,6 +919,57 @@ TEST_F(TwoTaskProgram, AClickActivatesTheHostsWindowFromThePeer)
     for (const LogStep& s : Log({ WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP }))
         EXPECT_EQ(s.task, m_hostTask) << Describe(s);
     ExpectHooksSawWhatTheWindowsGot();
+}
+
+// What a hook library asks of a window in another task: its text and the
+// hit-test code of a point are answered by the peer's window procedure, in
+// the peer's task; its class, style and rectangle need no message.
+TEST_F(TwoTaskProgram, AnotherTasksWindowAnswersQuestions)
+{
+    ClearLog();
+    char szText[32];
+    EXPECT_EQ(GetWindowText(hwndPeer, szText, sizeof(szText)), 4);
+    EXPECT_STREQ(szText, PEER_MAIN_CAPTION);
+    EXPECT_EQ(GetWindowText(hwndPeer, szText, 3), 2);
+    EXPECT_STREQ(szText, "Pe");
+    EXPECT_EQ(GetClassName(hwndPeer, szText, sizeof(szText)), 10);
+    EXPECT_STREQ(szText, PEER_CLASS);
+    EXPECT_EQ((DWORD)GetWindowLong(hwndPeer, GWL_STYLE) & ~WS_CLIPSIBLINGS, (DWORD)(WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    EXPECT_EQ(
+        (DWORD)GetWindowLong(hwndTool, GWL_STYLE) & ~WS_CLIPSIBLINGS, (DWORD)(WS_POPUP | WS_CAPTION | WS_SYSMENU));
+    ExpectRect(hwndPeer, 200, 100, 500, 300);
+
+    struct HitCase {
+        int x, y;
+        LRESULT code;
+    };
+    const HitCase cases[] = {
+        { 350, 112, HTCAPTION },
+        { 210, 112, HTSYSMENU },
+        { 469, 112, HTMINBUTTON },
+        { 487, 112, HTMAXBUTTON },
+        { 350, 200, HTCLIENT },
+        { 201, 200, HTLEFT },
+        { 498, 200, HTRIGHT },
+        { 350, 101, HTTOP },
+        { 350, 298, HTBOTTOM },
+        { 201, 101, HTTOPLEFT },
+        { 498, 298, HTBOTTOMRIGHT },
+        { 10, 400, HTNOWHERE },
+    };
+    for (const HitCase& c : cases)
+        EXPECT_EQ(SendMessage(hwndPeer, WM_NCHITTEST, 0, MAKELONG(c.x, c.y)), c.code) << c.x << "," << c.y;
+
+    std::vector<LogStep> want;
+    for (int n = 0; n < 2; ++n) {
+        want.push_back({ HL_CALLWNDPROC, m_peerTask, hwndPeer, WM_GETTEXT, (WPARAM)(n == 0 ? sizeof(szText) : 3) });
+        want.push_back({ HL_WNDPROC, m_peerTask, hwndPeer, WM_GETTEXT, (WPARAM)(n == 0 ? sizeof(szText) : 3) });
+    }
+    for (size_t n = 0; n < sizeof(cases) / sizeof(cases[0]); ++n) {
+        want.push_back({ HL_CALLWNDPROC, m_peerTask, hwndPeer, WM_NCHITTEST, 0 });
+        want.push_back({ HL_WNDPROC, m_peerTask, hwndPeer, WM_NCHITTEST, 0 });
+    }
+    ExpectLog(Log(), want);
 }
 
 // Activated by a mouse click, a window is told so with WA_CLICKACTIVE.

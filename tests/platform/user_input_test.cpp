@@ -214,7 +214,7 @@ TEST_F(Input, APressActivatesAnInactiveWindow)
                                                    {m_hwnd, WM_WINDOWPOSCHANGING},
                                                    {m_hwnd, WM_WINDOWPOSCHANGED},
                                                    {m_hwnd, WM_NCACTIVATE, SpyEvent::Sent, TRUE},
-                                                   {m_hwnd, WM_ACTIVATE, SpyEvent::Sent, WA_ACTIVE},
+                                                   {m_hwnd, WM_ACTIVATE, SpyEvent::Sent, WA_CLICKACTIVE},
                                                    {m_hwnd, WM_SETFOCUS},
                                                    {m_hwnd, WM_SETCURSOR},
                                                    {m_hwnd, WM_LBUTTONDOWN, SpyEvent::Dispatched},

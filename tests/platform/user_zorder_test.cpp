@@ -137,6 +137,11 @@ TEST_F(ZOrder, VisibleOwnedWindowsComeAlongWithTheirOwner)
     EXPECT_EQ(Order(desk), (std::vector<HWND>{tool, owner, other, hidden}));
     SetWindowPos(owner, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOOWNERZORDER);
     EXPECT_EQ(Order(desk), (std::vector<HWND>{owner, tool, other, hidden}));
+    EXPECT_EQ(GetLastActivePopup(other), other);
+    SetActiveWindow(tool);
+    EXPECT_EQ(GetLastActivePopup(owner), tool);
+    SetActiveWindow(owner);
+    EXPECT_EQ(GetLastActivePopup(owner), tool);
     // Closing the owner hands the activation past what it owns.
     DestroyWindow(owner);
     EXPECT_EQ(GetActiveWindow(), other);

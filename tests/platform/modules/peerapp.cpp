@@ -19,6 +19,8 @@ extern "C" LRESULT CALLBACK PEERWNDPROC(HWND hwnd, UINT message, WPARAM wParam, 
             return SendMessage((HWND)lParam, WM_PEER_CALLBACK, 7, 0) + 1;
         case PC_INSEND:
             return InSendMessage();
+        case PC_ALLOC:
+            return (LRESULT)GlobalAlloc((UINT)lParam, 100);
         }
         return 0;
     }

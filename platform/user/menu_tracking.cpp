@@ -215,20 +215,24 @@ private:
                         (LPARAM)(DWORD)MAKELONG(MF_POPUP | MF_HILITE | MF_SYSMENU | (mouse ? MF_MOUSESELECT : 0), m_bar));
         }
         if (open)
-            OpenPopup(index);
+            OpenPopup(index, !mouse);
     }
 
-    void OpenPopup(int index)
+    void OpenPopup(int index, bool byKeyboard)
     {
         if (index < 0 || (size_t)index >= m_barItems.size())
             return;
         const RECT& under = m_barItems[(size_t)index];
         OpenPopupAt(PopupOf(index), m_system ? 0 : index, POINT{under.left, under.bottom}, 0);
+        // Dropped from the keyboard, a menu shows its first item highlighted.
+        if (byKeyboard && m_popup)
+            MovePopupHighlight(1);
     }
 
     // align: 0 the left edge at where.x, 1 centred on it, 2 the right edge at it.
     void OpenPopupAt(HMENU popup, int index, POINT where, int align)
     {
+        ClosePopup();
         const Menu* menu = FindMenu(popup);
         if (!popup || !menu || !PopupClass())
             return;
@@ -416,13 +420,14 @@ private:
         case VK_RETURN:
             if (m_popup && m_popupIndex >= 0)
                 Choose(m_popupIndex);
-            else
-                OpenPopup(m_barIndex);
+            else if (!m_popup)
+                OpenPopup(m_barIndex, true);
             break;
         case VK_DOWN:
             if (!m_popup)
-                OpenPopup(m_barIndex);
-            MovePopupHighlight(1);
+                OpenPopup(m_barIndex, true);
+            else
+                MovePopupHighlight(1);
             break;
         case VK_UP:
             MovePopupHighlight(-1);

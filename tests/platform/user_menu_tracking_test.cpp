@@ -207,6 +207,26 @@ TEST_F(MenuTracking, APopupMenuAtAPoint)
     EXPECT_FALSE(TrackPopupMenu(0, 0, 200, 100, 0, m_hwnd, nullptr));
 }
 
+TEST_F(MenuTracking, AMenuDroppedFromTheKeyboardHasItsFirstItemHighlighted)
+{
+    desktop::KeyDown(VK_MENU);
+    Key('H');
+    desktop::KeyUp(VK_MENU);
+    Key(VK_RETURN);  // chooses "About", highlighted when Help dropped
+    Pump();
+    EXPECT_EQ(Commands(), (std::vector<UINT>{201}));
+    int popups = 0;
+    for (const Seen& s : g_seen)
+        popups += s.message == WM_INITMENUPOPUP;
+    EXPECT_EQ(popups, 1);
+    // No menu window is left behind.
+    for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        char name[16];
+        GetClassName(w, name, sizeof name);
+        EXPECT_STRNE(name, "#32768");
+    }
+}
+
 TEST_F(MenuTracking, TheSystemMenuSendsSystemCommands)
 {
     desktop::KeyDown(VK_MENU);

@@ -17,11 +17,9 @@ HGLOBAL MakeErrorVar(HINSTANCE hInstance, UINT idString)
     hVar = MakeStringVar(szText);
     if (!hVar)
         return 0;
-    lpVar = (varObj FAR*)GlobalLock(hVar);
-    if (!lpVar) {
-        GlobalFree(hVar);
+    lpVar = VarLockOrFree(&hVar);
+    if (!lpVar)
         return 0;
-    }
     lpVar->terror.vtype = VT_ERROR;
     GlobalUnlock(hVar);
     return hVar;

@@ -24,11 +24,9 @@ HGLOBAL MakeIntVar(LONG lValue)
     hVar = GlobalAlloc(GMEM_DDESHARE, sizeof(t_int));
     if (!hVar)
         return 0;
-    lpVar = (varObj FAR*)GlobalLock(hVar);
-    if (!lpVar) {
-        GlobalFree(hVar);
+    lpVar = VarLockOrFree(&hVar);
+    if (!lpVar)
         return 0;
-    }
     lpVar->tint.vtype = VT_INT;
     lpVar->tint.value = lValue;
     GlobalUnlock(hVar);
@@ -48,11 +46,9 @@ HGLOBAL MakeStringVar(LPCSTR lpszText)
     hVar = GlobalAlloc(GMEM_DDESHARE, (DWORD)((n + 5) & ~1));
     if (!hVar)
         return 0;
-    lpVar = (varObj FAR*)GlobalLock(hVar);
-    if (!lpVar) {
-        GlobalFree(hVar);
+    lpVar = VarLockOrFree(&hVar);
+    if (!lpVar)
         return 0;
-    }
     lpVar->tstring.vtype = VT_STRING;
     lpVar->tstring.length = (WORD)n;
     lpch = lpVar->tstring.value;
@@ -91,7 +87,7 @@ HGLOBAL MakeArrayVar(const HGLOBAL FAR* lphParts, UINT cParts)
     if (!bFailed)
         hArray = GlobalAlloc(GMEM_DDESHARE, cbTotal);
     if (hArray) {
-        varObj FAR* lpArray = (varObj FAR*)GlobalLock(hArray);
+        varObj FAR* lpArray = VarLockOrFree(&hArray);
         BYTE FAR* lpPos;
 
         if (lpArray) {
@@ -107,9 +103,6 @@ HGLOBAL MakeArrayVar(const HGLOBAL FAR* lphParts, UINT cParts)
                 GlobalUnlock(lphParts[i]);
             }
             GlobalUnlock(hArray);
-        } else {
-            GlobalFree(hArray);
-            hArray = 0;
         }
     }
 

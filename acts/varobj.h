@@ -128,6 +128,22 @@ typedef const varObj FAR* LPCVAROBJ;
    bytes, or VAR_BADSIZE when it does not lie whole within cbAvail bytes. */
 typedef LONG (FAR* VARSIZEPROC)(LPCVAROBJ op1, DWORD cbAvail);
 
+/* ---- Building a block, for every module ---- */
+
+/* Locks a block that is being built for the first write; a block that cannot
+   be locked is freed and *lphVar set to 0, so that no half-built block is
+   handed on. */
+inline varObj FAR* VarLockOrFree(HGLOBAL FAR* lphVar)
+{
+    varObj FAR* lpVar = (varObj FAR*)GlobalLock(*lphVar);
+
+    if (!lpVar) {
+        GlobalFree(*lphVar);
+        *lphVar = 0;
+    }
+    return lpVar;
+}
+
 /* ---- The bounded reader, shared by every module (varwalk.cpp) ---- */
 
 /* How a size rule reads the rounded size of a t_string: KERDANE as a signed

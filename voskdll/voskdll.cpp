@@ -101,11 +101,9 @@ extern "C" HGLOBAL WINAPI sumofpos(HGLOBAL hData)
     hResult = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(t_double));
     if (!hResult)
         return 0;
-    lpResult = (varObj FAR*)GlobalLock(hResult);
-    if (!lpResult) {
-        GlobalFree(hResult);
+    lpResult = VarLockOrFree(&hResult);
+    if (!lpResult)
         return 0;
-    }
     lpResult->tdouble.vtype = VT_DOUBLE;
     lpResult->tdouble.value = total;
     GlobalUnlock(hResult);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "module_text.h"
+#include "resource_reader.h"
 #include "win16/kernel.h"
 
 namespace win16 {
@@ -46,62 +47,23 @@ constexpr WORD kAnsiHighRow[32] = {
     0x0178,
 };
 
-class Reader {
-public:
-    explicit Reader(const std::vector<BYTE>& bytes)
-        : m_bytes(bytes)
-    {
+// 0xFFFF and a number, or a NUL-terminated UTF-16 name.
+bool ReadId(ResourceReader& reader, ResourceId& id)
+{
+    WORD first = 0;
+    if (!reader.WordAt(reader.Offset(), first))
+        return false;
+    if (first == 0xFFFF) {
+        reader.Skip(2);
+        id.isNumber = true;
+        return reader.ReadWord(id.number);
     }
-
-    std::size_t Offset() const { return m_at; }
-    bool Seek(std::size_t offset)
-    {
-        if (offset > m_bytes.size())
-            return false;
-        m_at = offset;
-        return true;
-    }
-    bool Word(WORD* value)
-    {
-        if (m_bytes.size() - m_at < 2)
-            return false;
-        *value = (WORD)(m_bytes[m_at] | (m_bytes[m_at + 1] << 8));
-        m_at += 2;
-        return true;
-    }
-    bool Dword(DWORD* value)
-    {
-        WORD low = 0;
-        WORD high = 0;
-        if (!Word(&low) || !Word(&high))
-            return false;
-        *value = (DWORD)low | ((DWORD)high << 16);
-        return true;
-    }
-    // 0xFFFF and a number, or a NUL-terminated UTF-16 name.
-    bool Id(ResourceId* id)
-    {
-        WORD first = 0;
-        if (!Word(&first))
-            return false;
-        if (first == 0xFFFF) {
-            id->isNumber = true;
-            return Word(&id->number);
-        }
-        id->isNumber = false;
-        id->name.clear();
-        for (WORD unit = first; unit != 0;) {
-            id->name += UpperAscii(AnsiFromUtf16(unit));
-            if (!Word(&unit))
-                return false;
-        }
-        return true;
-    }
-
-private:
-    const std::vector<BYTE>& m_bytes;
-    std::size_t m_at = 0;
-};
+    id.isNumber = false;
+    if (!reader.ReadUtf16String(id.name))
+        return false;
+    id.name = UpperName(id.name);
+    return true;
+}
 
 std::size_t AlignToDword(std::size_t offset)
 {
@@ -147,7 +109,7 @@ std::optional<ResourceDirectory> ResourceDirectory::Parse(std::vector<BYTE> byte
 {
     ResourceDirectory directory;
     directory.m_bytes = std::move(bytes);
-    Reader reader(directory.m_bytes);
+    ResourceReader reader(directory.m_bytes.data(), directory.m_bytes.size());
     const std::size_t total = directory.m_bytes.size();
     while (reader.Offset() < total) {
         const std::size_t start = reader.Offset();
@@ -157,10 +119,10 @@ std::optional<ResourceDirectory> ResourceDirectory::Parse(std::vector<BYTE> byte
         DWORD dataVersion = 0;
         DWORD version = 0;
         DWORD characteristics = 0;
-        bool ok = reader.Dword(&dataSize) && reader.Dword(&headerSize) && reader.Id(&entry.type)
-            && reader.Id(&entry.name) && reader.Seek(AlignToDword(reader.Offset())) && reader.Dword(&dataVersion)
-            && reader.Word(&entry.memoryFlags) && reader.Word(&entry.language) && reader.Dword(&version)
-            && reader.Dword(&characteristics);
+        bool ok = reader.ReadDword(dataSize) && reader.ReadDword(headerSize) && ReadId(reader, entry.type)
+            && ReadId(reader, entry.name) && reader.Seek(AlignToDword(reader.Offset())) && reader.ReadDword(dataVersion)
+            && reader.ReadWord(entry.memoryFlags) && reader.ReadWord(entry.language) && reader.ReadDword(version)
+            && reader.ReadDword(characteristics);
         ok = ok && headerSize >= reader.Offset() - start && headerSize <= total - start
             && dataSize <= total - start - headerSize;
         if (!ok) {

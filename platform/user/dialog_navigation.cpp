@@ -61,6 +61,18 @@ HWND FocusIn(HWND hdlg)
     return focus && IsChild(hdlg, focus) ? focus : 0;
 }
 
+// The dialog hears of its button id as if it were clicked; a disabled
+// button only beeps.
+void PressButton(HWND hdlg, WORD id)
+{
+    const HWND button = GetDlgItem(hdlg, id);
+    if (button && !IsWindowEnabled(button)) {
+        MessageBeep(0);
+        return;
+    }
+    SendMessage(hdlg, WM_COMMAND, id, MAKELPARAM(button, BN_CLICKED));
+}
+
 void PressDefault(HWND hdlg)
 {
     const HWND focus = FocusIn(hdlg);
@@ -71,23 +83,7 @@ void PressDefault(HWND hdlg)
         return;
     }
     const LRESULT defId = SendMessage(hdlg, DM_GETDEFID, 0, 0);
-    const WORD id = HIWORD(defId) == DC_HASDEFID ? LOWORD(defId) : (WORD)IDOK;
-    const HWND button = GetDlgItem(hdlg, id);
-    if (button && !IsWindowEnabled(button)) {
-        MessageBeep(0);
-        return;
-    }
-    SendMessage(hdlg, WM_COMMAND, id, MAKELPARAM(button, BN_CLICKED));
-}
-
-void Cancel(HWND hdlg)
-{
-    const HWND button = GetDlgItem(hdlg, IDCANCEL);
-    if (button && !IsWindowEnabled(button)) {
-        MessageBeep(0);
-        return;
-    }
-    SendMessage(hdlg, WM_COMMAND, IDCANCEL, MAKELPARAM(button, BN_CLICKED));
+    PressButton(hdlg, HIWORD(defId) == DC_HASDEFID ? LOWORD(defId) : (WORD)IDOK);
 }
 
 // The character after the '&' of a control's text, lower-cased; 0 for none.
@@ -172,7 +168,7 @@ bool KeyDown(HWND hdlg, MSG* msg, UINT code)
         return true;
     case VK_ESCAPE:
     case VK_CANCEL:
-        Cancel(hdlg);
+        PressButton(hdlg, IDCANCEL);
         return true;
     default:
         return false;

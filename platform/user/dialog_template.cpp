@@ -1,6 +1,6 @@
 #include "user/dialog_template.h"
 
-#include "user/menus_utf16.h"
+#include "kernel/resource_reader.h"
 #include "windows.h"
 
 namespace win16 {
@@ -13,8 +13,7 @@ constexpr WORD kExtendedSignature = 0xFFFF;
 class DialogTemplateReader {
 public:
     DialogTemplateReader(const BYTE* data, std::size_t size)
-        : m_data(data)
-        , m_size(size)
+        : m_reader(data, size)
     {
     }
 
@@ -22,25 +21,27 @@ public:
     {
         DialogTemplate dlg;
         WORD count = 0;
-        const bool extended = m_size >= 4 && Word(0) == 1 && Word(2) == kExtendedSignature;
+        WORD version = 0, signature = 0;
+        const bool extended = m_reader.WordAt(0, version) && m_reader.WordAt(2, signature) && version == 1 &&
+                              signature == kExtendedSignature;
         if (extended) {
             DWORD helpId = 0;
-            m_at = 4;
-            if (!ReadDword(helpId) || !ReadDword(dlg.exStyle) || !ReadDword(dlg.style))
+            m_reader.Seek(4);
+            if (!m_reader.ReadDword(helpId) || !m_reader.ReadDword(dlg.exStyle) || !m_reader.ReadDword(dlg.style))
                 return std::nullopt;
-        } else if (!ReadDword(dlg.style) || !ReadDword(dlg.exStyle)) {
+        } else if (!m_reader.ReadDword(dlg.style) || !m_reader.ReadDword(dlg.exStyle)) {
             return std::nullopt;
         }
-        if (!ReadWord(count) || !ReadRect(dlg.x, dlg.y, dlg.cx, dlg.cy) || !ReadName(dlg.menu) ||
-            !ReadName(dlg.className) || !ReadString(dlg.caption))
+        if (!m_reader.ReadWord(count) || !ReadRect(dlg.x, dlg.y, dlg.cx, dlg.cy) || !ReadName(dlg.menu) ||
+            !ReadName(dlg.className) || !m_reader.ReadUtf16String(dlg.caption))
             return std::nullopt;
         if (dlg.style & DS_SETFONT) {
             WORD weight = 0, italicAndCharset = 0;
-            if (!ReadWord(dlg.pointSize))
+            if (!m_reader.ReadWord(dlg.pointSize))
                 return std::nullopt;
-            if (extended && (!ReadWord(weight) || !ReadWord(italicAndCharset)))
+            if (extended && (!m_reader.ReadWord(weight) || !m_reader.ReadWord(italicAndCharset)))
                 return std::nullopt;
-            if (!ReadString(dlg.faceName))
+            if (!m_reader.ReadUtf16String(dlg.faceName))
                 return std::nullopt;
         }
         for (WORD i = 0; i < count; ++i) {
@@ -55,20 +56,20 @@ public:
 private:
     bool ReadItem(DialogItemTemplate& item, bool extended)
     {
-        AlignToDword();
+        m_reader.AlignToDword();
         if (extended) {
             DWORD helpId = 0, id = 0;
-            if (!ReadDword(helpId) || !ReadDword(item.exStyle) || !ReadDword(item.style) ||
-                !ReadRect(item.x, item.y, item.cx, item.cy) || !ReadDword(id))
+            if (!m_reader.ReadDword(helpId) || !m_reader.ReadDword(item.exStyle) || !m_reader.ReadDword(item.style) ||
+                !ReadRect(item.x, item.y, item.cx, item.cy) || !m_reader.ReadDword(id))
                 return false;
             item.id = (WORD)id;
-        } else if (!ReadDword(item.style) || !ReadDword(item.exStyle) || !ReadRect(item.x, item.y, item.cx, item.cy) ||
-                   !ReadWord(item.id)) {
+        } else if (!m_reader.ReadDword(item.style) || !m_reader.ReadDword(item.exStyle) ||
+                   !ReadRect(item.x, item.y, item.cx, item.cy) || !m_reader.ReadWord(item.id)) {
             return false;
         }
         TemplateName className;
         WORD extra = 0;
-        if (!ReadName(className) || !ReadName(item.text) || !ReadWord(extra))
+        if (!ReadName(className) || !ReadName(item.text) || !m_reader.ReadWord(extra))
             return false;
         if (className.isOrdinal) {
             const char* standard = StandardControlClass(className.ordinal);
@@ -78,38 +79,14 @@ private:
         } else {
             item.className = className.text;
         }
-        if (extra > m_size - m_at)
-            return false;
-        item.creationData.assign(m_data + m_at, m_data + m_at + extra);
-        m_at += extra;
-        return true;
-    }
-
-    WORD Word(std::size_t at) const { return (WORD)(m_data[at] | (m_data[at + 1] << 8)); }
-
-    bool ReadWord(WORD& value)
-    {
-        if (m_at > m_size || m_size - m_at < 2)
-            return false;
-        value = Word(m_at);
-        m_at += 2;
-        return true;
-    }
-
-    bool ReadDword(DWORD& value)
-    {
-        WORD low = 0, high = 0;
-        if (!ReadWord(low) || !ReadWord(high))
-            return false;
-        value = MAKELONG(low, high);
-        return true;
+        return m_reader.ReadBytes(extra, item.creationData);
     }
 
     bool ReadRect(SHORT& x, SHORT& y, SHORT& cx, SHORT& cy)
     {
         WORD v[4];
         for (WORD& w : v)
-            if (!ReadWord(w))
+            if (!m_reader.ReadWord(w))
                 return false;
         x = (SHORT)v[0];
         y = (SHORT)v[1];
@@ -118,26 +95,21 @@ private:
         return true;
     }
 
-    bool ReadString(std::string& text) { return m_at <= m_size && ReadUtf16String(m_data, m_size, m_at, text); }
-
     bool ReadName(TemplateName& name)
     {
         name = TemplateName{};
-        if (m_at > m_size || m_size - m_at < 2)
+        WORD first = 0;
+        if (!m_reader.WordAt(m_reader.Offset(), first))
             return false;
-        if (Word(m_at) == kOrdinalMark) {
-            m_at += 2;
+        if (first == kOrdinalMark) {
+            m_reader.Skip(2);
             name.isOrdinal = true;
-            return ReadWord(name.ordinal);
+            return m_reader.ReadWord(name.ordinal);
         }
-        return ReadString(name.text);
+        return m_reader.ReadUtf16String(name.text);
     }
 
-    void AlignToDword() { m_at = (m_at + 3) & ~(std::size_t)3; }
-
-    const BYTE* m_data;
-    std::size_t m_size;
-    std::size_t m_at = 0;
+    ResourceReader m_reader;
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "user/menus_utf16.h"
+#include "kernel/resource_reader.h"
 #include "windows.h"
 
 namespace win16 {
@@ -13,8 +13,7 @@ namespace {
 class MenuTemplateReader {
 public:
     MenuTemplateReader(const BYTE* data, std::size_t size, TemplateText text)
-        : m_data(data)
-        , m_size(size)
+        : m_reader(data, size)
         , m_text(text)
     {
     }
@@ -23,9 +22,9 @@ public:
     {
         WORD version = 0;
         WORD headerSize = 0;
-        if (!ReadWord(version) || !ReadWord(headerSize) || version != 0)
+        if (!m_reader.ReadWord(version) || !m_reader.ReadWord(headerSize) || version != 0)
             return 0;
-        m_at += headerSize;
+        m_reader.Skip(headerSize);
         HMENU bar = CreateMenu();
         if (!bar)
             return 0;
@@ -47,10 +46,10 @@ private:
             WORD option = 0;
             WORD id = 0;
             std::string text;
-            if (!ReadWord(option))
+            if (!m_reader.ReadWord(option))
                 return false;
             const bool popup = option & MF_POPUP;
-            if (!popup && !ReadWord(id))
+            if (!popup && !m_reader.ReadWord(id))
                 return false;
             if (!ReadText(text))
                 return false;
@@ -72,34 +71,13 @@ private:
         }
     }
 
-    bool ReadWord(WORD& value)
-    {
-        if (m_at > m_size || m_size - m_at < 2)
-            return false;
-        value = (WORD)(m_data[m_at] | (m_data[m_at + 1] << 8));
-        m_at += 2;
-        return true;
-    }
-
     bool ReadText(std::string& text)
     {
-        if (m_text == TemplateText::Utf16)
-            return m_at <= m_size && ReadUtf16String(m_data, m_size, m_at, text);
-        text.clear();
-        for (; m_at < m_size; ++m_at) {
-            if (m_data[m_at] == 0) {
-                ++m_at;
-                return true;
-            }
-            text.push_back((char)m_data[m_at]);
-        }
-        return false;
+        return m_text == TemplateText::Utf16 ? m_reader.ReadUtf16String(text) : m_reader.ReadAnsiString(text);
     }
 
-    const BYTE* m_data;
-    std::size_t m_size;
+    ResourceReader m_reader;
     TemplateText m_text;
-    std::size_t m_at = 0;
 };
 
 }  // namespace

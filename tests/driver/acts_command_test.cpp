@@ -3,43 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "desktop.h"
 #include "desktop/modules.h"
-#include "driver/session_runner.h"
+#include "session_outcome.h"
 #include "windows.h"
 
 using tolvex::ExitStatus;
+using tolvex::testing::Outcome;
 
 namespace {
-
-struct Outcome {
-    ExitStatus status;
-    std::string out;
-    std::string err;
-};
 
 const char* const kView = "{\"Kerdane Windows Application\",\"$my_sample_window\"}";
 
 class ActsCommand : public ::testing::Test {
 protected:
-    Outcome Acts(const std::string& arguments)
-    {
-        std::ostringstream out, err;
-        tolvex::SessionRunner runner(out, err);
-        ExitStatus status = runner.RunArguments("acts", arguments);
-        return {status, out.str(), err.str()};
-    }
-    Outcome Session(const std::string& text)
-    {
-        std::ostringstream out, err;
-        std::istringstream in(text);
-        tolvex::SessionRunner runner(out, err);
-        ExitStatus status = runner.RunSession(in, "s.tolvex");
-        return {status, out.str(), err.str()};
-    }
+    Outcome Acts(const std::string& arguments) { return tolvex::testing::RunCommandArguments("acts", arguments); }
+    Outcome Session(const std::string& text) { return tolvex::testing::RunSessionText(text, "s.tolvex"); }
     static bool KerdaneLoaded()
     {
         for (const auto& module : desktop::Modules())

@@ -11,9 +11,11 @@
 #include "driver/session_runner.h"
 #include "driver/value_notation.h"
 #include "kernel/scheduler.h"
+#include "session_outcome.h"
 #include "windows.h"
 
 using tolvex::ExitStatus;
+using tolvex::testing::Outcome;
 
 namespace {
 
@@ -82,20 +84,8 @@ protected:
     }
     void TearDown() override { g_taken = nullptr; }
 
-    struct Outcome {
-        ExitStatus status;
-        std::string out;
-        std::string err;
-    };
     // The lines in one session, up to the first that fails.
-    Outcome Run(const std::string& lines)
-    {
-        std::ostringstream out, err;
-        std::istringstream in(lines);
-        tolvex::SessionRunner runner(out, err);
-        ExitStatus status = runner.RunSession(in, "t");
-        return { status, out.str(), err.str() };
-    }
+    static Outcome Run(const std::string& lines) { return tolvex::testing::RunSessionText(lines, "t"); }
     // lParam of a client point given at a screen point.
     LPARAM At(int x, int y) const { return (LPARAM)(DWORD)MAKELONG(x - m_origin.x, y - m_origin.y); }
     std::vector<Taken> Messages(UINT first, UINT last) const

@@ -2,41 +2,22 @@
 
 #include <array>
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
 #include "desktop.h"
-#include "driver/session_runner.h"
+#include "session_outcome.h"
 #include "windows.h"
 
 using tolvex::ExitStatus;
+using tolvex::testing::Outcome;
 
 namespace {
 
-struct Outcome {
-    ExitStatus status;
-    std::string out;
-    std::string err;
-};
-
 class SumCommand : public ::testing::Test {
 protected:
-    Outcome Line(const std::string& line)
-    {
-        std::ostringstream out, err;
-        tolvex::SessionRunner runner(out, err);
-        ExitStatus status = runner.RunLine(line, "t:1");
-        return { status, out.str(), err.str() };
-    }
-    Outcome Session(const std::string& text)
-    {
-        std::ostringstream out, err;
-        std::istringstream in(text);
-        tolvex::SessionRunner runner(out, err);
-        ExitStatus status = runner.RunSession(in, "s.tolvex");
-        return { status, out.str(), err.str() };
-    }
+    Outcome Line(const std::string& line) { return tolvex::testing::RunSessionLine(line, "t:1"); }
+    Outcome Session(const std::string& text) { return tolvex::testing::RunSessionText(text, "s.tolvex"); }
 
     desktop::Session m_session;
 };
@@ -207,9 +188,8 @@ TEST(SumWithoutVoskdll, AMissingModuleIsAFailure)
     desktop::BootOptions options;
     options.modulePath = "/nonexistent";
     desktop::Session session(options);
-    std::ostringstream out, err;
-    tolvex::SessionRunner runner(out, err);
-    EXPECT_EQ(runner.RunLine("sum 5", "t:1"), ExitStatus::Failed);
-    EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str().rfind("tolvex: t:1: cannot load VOSKDLL", 0), 0u) << err.str();
+    const Outcome r = tolvex::testing::RunSessionLine("sum 5", "t:1");
+    EXPECT_EQ(r.status, ExitStatus::Failed);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("tolvex: t:1: cannot load VOSKDLL", 0), 0u) << r.err;
 }

@@ -38,8 +38,6 @@ DWORD Kind(HWND hwnd) { return ControlStyle(hwnd) & 0x03; }
 
 void Redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
 
-std::string TextOf(LPARAM lParam) { return lParam ? (const char*)lParam : ""; }
-
 // The field shows the selected string.
 void ShowSelection(HWND hwnd, ComboState& s)
 {
@@ -107,6 +105,22 @@ void Drop(HWND hwnd, ComboState& s, bool drop)
         NotifyParent(hwnd, CBN_CLOSEUP);
 }
 
+// The list's strings, one a row from y = top, as far down as rc reaches;
+// the selection inverted.
+void PaintRows(HDC hdc, const RECT& rc, int top, const ComboState& s)
+{
+    for (int i = 0; i < s.list.Count(); ++i) {
+        RECT row;
+        SetRect(&row, rc.left, top + i * metrics::kCharHeight, rc.right, top + (i + 1) * metrics::kCharHeight);
+        if (row.top >= rc.bottom)
+            break;
+        const std::string& text = s.list.At(i).text;
+        DrawText(hdc, text.c_str(), (int)text.size(), &row, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+        if (i == s.current)
+            InvertRect(hdc, &row);
+    }
+}
+
 // The list keeps its combo box in its window word (its owner is the combo
 // box's top-level window).
 constexpr int kComboWord = 0;
@@ -125,16 +139,8 @@ LRESULT CALLBACK DroppedListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         HDC hdc = BeginPaint(hwnd, &ps);
         RECT rc;
         GetClientRect(hwnd, &rc);
-        for (int i = 0; s && i < s->list.Count(); ++i) {
-            RECT row;
-            SetRect(&row, rc.left, i * metrics::kCharHeight, rc.right, (i + 1) * metrics::kCharHeight);
-            if (row.top >= rc.bottom)
-                break;
-            const std::string& text = s->list.At(i).text;
-            DrawText(hdc, text.c_str(), (int)text.size(), &row, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
-            if (i == s->current)
-                InvertRect(hdc, &row);
-        }
+        if (s)
+            PaintRows(hdc, rc, 0, *s);
         EndPaint(hwnd, &ps);
         return 0;
     }
@@ -176,19 +182,8 @@ void Paint(HWND hwnd, const ComboState& s)
         DrawText(hdc, shown.c_str(), (int)shown.size(), &text, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
     }
     // The list of a simple combo box is always shown, below the field.
-    if (Kind(hwnd) == CBS_SIMPLE) {
-        for (int i = 0; i < s.list.Count(); ++i) {
-            RECT row;
-            SetRect(&row, rc.left, kFieldHeight + i * metrics::kCharHeight, rc.right,
-                    kFieldHeight + (i + 1) * metrics::kCharHeight);
-            if (row.top >= rc.bottom)
-                break;
-            DrawText(hdc, s.list.At(i).text.c_str(), (int)s.list.At(i).text.size(), &row,
-                     DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
-            if (i == s.current)
-                InvertRect(hdc, &row);
-        }
-    }
+    if (Kind(hwnd) == CBS_SIMPLE)
+        PaintRows(hdc, rc, kFieldHeight, s);
     EndPaint(hwnd, &ps);
 }
 
@@ -298,26 +293,21 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             Drop(hwnd, *now, false);
         return 0;
     case CB_ADDSTRING: {
-        const int at = s->list.Add(TextOf(lParam));
-        if (s->current != CB_ERR && at <= s->current)
-            ++s->current;
+        const int at = AddItem(s->list, s->current, ItemTextOf(lParam));
         Redraw(hwnd);
         return at;
     }
     case CB_INSERTSTRING: {
-        const int at = s->list.Insert(index, TextOf(lParam));
-        if (at != CB_ERR && s->current != CB_ERR && at <= s->current)
-            ++s->current;
+        const int at = InsertItem(s->list, s->current, index, ItemTextOf(lParam));
         Redraw(hwnd);
         return at;
     }
     case CB_DELETESTRING: {
-        const int left = s->list.Delete(index);
+        const bool deletesSelection = index == s->current;
+        const int left = DeleteItem(s->list, s->current, index);
         if (left != CB_ERR) {
-            if (index == s->current)
-                Select(hwnd, *s, CB_ERR);
-            else if (index < s->current)
-                --s->current;
+            if (deletesSelection)
+                ShowSelection(hwnd, *s);
             Redraw(hwnd);
         }
         return left;
@@ -336,24 +326,21 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case CB_GETLBTEXT:
         return CopyItemText(s->list, index, lParam);
     case CB_GETLBTEXTLEN:
-        return s->list.Valid(index) ? (LRESULT)s->list.At(index).text.size() : CB_ERR;
+        return ItemTextLength(s->list, index);
     case CB_FINDSTRING:
-        return s->list.FindPrefix(index, TextOf(lParam));
+        return s->list.FindPrefix(index, ItemTextOf(lParam));
     case CB_FINDSTRINGEXACT:
-        return s->list.FindExact(index, TextOf(lParam));
+        return s->list.FindExact(index, ItemTextOf(lParam));
     case CB_SELECTSTRING: {
-        const int found = s->list.FindPrefix(index, TextOf(lParam));
+        const int found = s->list.FindPrefix(index, ItemTextOf(lParam));
         if (found != CB_ERR)
             Select(hwnd, *s, found);
         return found;
     }
     case CB_GETITEMDATA:
-        return s->list.Valid(index) ? (LRESULT)s->list.At(index).data : CB_ERR;
+        return ItemData(s->list, index);
     case CB_SETITEMDATA:
-        if (!s->list.Valid(index))
-            return CB_ERR;
-        s->list.At(index).data = (DWORD)lParam;
-        return CB_OKAY;
+        return SetItemData(s->list, index, (DWORD)lParam);
     case CB_SHOWDROPDOWN:
         Drop(hwnd, *s, wParam != 0);
         return TRUE;

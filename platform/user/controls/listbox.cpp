@@ -172,8 +172,6 @@ LRESULT SetSel(HWND hwnd, ListBoxState& s, bool select, int index)
     return LB_OKAY;
 }
 
-std::string TextOf(LPARAM lParam) { return lParam ? (const char*)lParam : ""; }
-
 LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ListBoxState* s = g_listBoxes.Find(hwnd);
@@ -229,26 +227,18 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     }
     case LB_ADDSTRING: {
-        const int at = s->list.Add(TextOf(lParam));
-        if (s->current != LB_ERR && at <= s->current)
-            ++s->current;
+        const int at = AddItem(s->list, s->current, ItemTextOf(lParam));
         Redraw(hwnd);
         return at;
     }
     case LB_INSERTSTRING: {
-        const int at = s->list.Insert(index, TextOf(lParam));
-        if (at != LB_ERR && s->current != LB_ERR && at <= s->current)
-            ++s->current;
+        const int at = InsertItem(s->list, s->current, index, ItemTextOf(lParam));
         Redraw(hwnd);
         return at;
     }
     case LB_DELETESTRING: {
-        const int left = s->list.Delete(index);
+        const int left = DeleteItem(s->list, s->current, index);
         if (left != LB_ERR) {
-            if (index == s->current)
-                s->current = LB_ERR;
-            else if (index < s->current)
-                --s->current;
             s->top = std::max(0, std::min(s->top, left - 1));
             Redraw(hwnd);
         }
@@ -294,24 +284,21 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case LB_GETTEXT:
         return CopyItemText(s->list, index, lParam);
     case LB_GETTEXTLEN:
-        return s->list.Valid(index) ? (LRESULT)s->list.At(index).text.size() : LB_ERR;
+        return ItemTextLength(s->list, index);
     case LB_FINDSTRING:
-        return s->list.FindPrefix(index, TextOf(lParam));
+        return s->list.FindPrefix(index, ItemTextOf(lParam));
     case LB_FINDSTRINGEXACT:
-        return s->list.FindExact(index, TextOf(lParam));
+        return s->list.FindExact(index, ItemTextOf(lParam));
     case LB_SELECTSTRING: {
-        const int found = s->list.FindPrefix(index, TextOf(lParam));
+        const int found = s->list.FindPrefix(index, ItemTextOf(lParam));
         if (found != LB_ERR && !IsMultiple(hwnd))
             SelectSingle(hwnd, *s, found);
         return found;
     }
     case LB_GETITEMDATA:
-        return s->list.Valid(index) ? (LRESULT)s->list.At(index).data : LB_ERR;
+        return ItemData(s->list, index);
     case LB_SETITEMDATA:
-        if (!s->list.Valid(index))
-            return LB_ERR;
-        s->list.At(index).data = (DWORD)lParam;
-        return LB_OKAY;
+        return SetItemData(s->list, index, (DWORD)lParam);
     case LB_GETTOPINDEX:
         return s->top;
     case LB_SETTOPINDEX:

@@ -77,6 +77,36 @@ int StringList::FindExact(int start, const std::string& text) const
     return Find(start, [&](const std::string& item) { return CompareNoCase(item, text) == 0; });
 }
 
+int AddItem(StringList& list, int& current, const std::string& text)
+{
+    const int at = list.Add(text);
+    if (current != LB_ERR && at <= current)
+        ++current;
+    return at;
+}
+
+int InsertItem(StringList& list, int& current, int index, const std::string& text)
+{
+    const int at = list.Insert(index, text);
+    if (at != LB_ERR && current != LB_ERR && at <= current)
+        ++current;
+    return at;
+}
+
+int DeleteItem(StringList& list, int& current, int index)
+{
+    const int left = list.Delete(index);
+    if (left != LB_ERR) {
+        if (index == current)
+            current = LB_ERR;
+        else if (index < current)
+            --current;
+    }
+    return left;
+}
+
+std::string ItemTextOf(LPARAM lParam) { return lParam ? (const char*)lParam : ""; }
+
 LRESULT CopyItemText(const StringList& list, int index, LPARAM buffer)
 {
     if (!list.Valid(index) || !buffer)
@@ -84,6 +114,24 @@ LRESULT CopyItemText(const StringList& list, int index, LPARAM buffer)
     const std::string& text = list.At(index).text;
     std::memcpy((char*)buffer, text.c_str(), text.size() + 1);
     return (LRESULT)text.size();
+}
+
+LRESULT ItemTextLength(const StringList& list, int index)
+{
+    return list.Valid(index) ? (LRESULT)list.At(index).text.size() : LB_ERR;
+}
+
+LRESULT ItemData(const StringList& list, int index)
+{
+    return list.Valid(index) ? (LRESULT)list.At(index).data : LB_ERR;
+}
+
+LRESULT SetItemData(StringList& list, int index, DWORD data)
+{
+    if (!list.Valid(index))
+        return LB_ERR;
+    list.At(index).data = data;
+    return LB_OKAY;
 }
 
 }  // namespace win16::controls

@@ -48,7 +48,22 @@ private:
     std::vector<Item> m_items;
 };
 
+// The list's edits as the list and combo box messages make them: current
+// (the selected or caret item, or LB_ERR) goes on naming the same item, and
+// becomes LB_ERR when that item is deleted. Each returns what Add, Insert or
+// Delete does.
+int AddItem(StringList& list, int& current, const std::string& text);
+int InsertItem(StringList& list, int& current, int index, const std::string& text);
+int DeleteItem(StringList& list, int& current, int index);
+
+// The string an LB_ or CB_ message carries in lParam; none is empty.
+std::string ItemTextOf(LPARAM lParam);
+
 // Copies an item's text the way LB_GETTEXT does: the whole text and a NUL.
 LRESULT CopyItemText(const StringList& list, int index, LPARAM buffer);
+// LB_GETTEXTLEN, LB_GETITEMDATA and LB_SETITEMDATA: LB_ERR for no such item.
+LRESULT ItemTextLength(const StringList& list, int index);
+LRESULT ItemData(const StringList& list, int index);
+LRESULT SetItemData(StringList& list, int index, DWORD data);
 
 }  // namespace win16::controls

@@ -22,17 +22,6 @@
 #include "platform/modules/peerapp.h"
 #include "user_sequence.h"
 
-/* Names of Windows 3.1's <windows.h> that this one leaves out. */
-#ifndef HWND_BROADCAST
-#define HWND_BROADCAST ((HWND)0xFFFF)
-#endif
-#ifndef QS_POSTMESSAGE
-#define QS_POSTMESSAGE 0x0008
-#endif
-#ifndef QS_SENDMESSAGE
-#define QS_SENDMESSAGE 0x0040
-#endif
-
 namespace {
 
 using desktop::SpyEvent;
@@ -799,8 +788,7 @@ TEST_F(TwoTaskProgram, APostedBroadcastReachesEveryTopLevelWindow)
     EXPECT_EQ(WindowsThatGot(WM_PEER_PING), (std::vector<HWND> { hwndHost, hwndPeer, hwndTool }));
 }
 
-// Disabled while the platform's SendMessage sends a broadcast to no window.
-TEST_F(TwoTaskProgram, DISABLED_ASentBroadcastReachesEveryTopLevelWindow)
+TEST_F(TwoTaskProgram, ASentBroadcastReachesEveryTopLevelWindow)
 {
     ShowWindow(hwndTool, SW_SHOWNOACTIVATE);
     ClearLog();

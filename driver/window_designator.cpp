@@ -108,11 +108,11 @@ DesignatorText TakeDesignator(std::string_view text, std::size_t firstColumn)
     std::size_t start = 0;
     while (start < text.size() && text[start] == ' ')
         start++;
-    // Captions may hold blanks, so the designator is the shortest text up to
-    // a blank (or the end) that reads as one.
+    // Captions may hold blanks and braces, so the designator is the shortest
+    // text that reads as one and ends at a blank, a closing bracket or the end.
     SyntaxError furthest;
     for (std::size_t end = start + 1; end <= text.size(); end++) {
-        if (end < text.size() && text[end] != ' ')
+        if (end < text.size() && text[end] != ' ' && text[end - 1] != '}' && text[end - 1] != ')')
             continue;
         SyntaxError error;
         if (ParseDesignator(text.substr(start, end - start), &error))

@@ -15,9 +15,8 @@ struct DesignatorText {
     std::size_t consumed = 0;  // characters of the input it took
 };
 
-// The designator at the start of text, ending at a blank or the end of the
-// text; BadInputAt with the column (firstColumn + offset) when no such text
-// reads as a designator.
+// The designator at the start of text: the shortest text there that reads as
+// one; BadInputAt with the column (firstColumn + offset) when none does.
 DesignatorText TakeDesignator(std::string_view text, std::size_t firstColumn);
 
 // The window the designator names in the window tree as it is now;

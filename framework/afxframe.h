@@ -1,7 +1,8 @@
 // CFrameWnd: the main frame of a single-document program. It loads its menu,
 // accelerators, icon and title from one resource id, creates the view inside
-// its client area, routes commands to the view, the document, itself and the
-// application, and updates its menu items when a popup opens.
+// its client area, passes the keyboard focus on to that view, routes commands
+// to the view, the document, itself and the application, and updates its menu
+// items when a popup opens.
 #pragma once
 
 #include "afxwnd.h"
@@ -24,7 +25,9 @@ public:
     virtual void RecalcLayout();
 
     CView* GetActiveView() const { return m_pViewActive; }
-    void SetActiveView(CView* pViewNew) { m_pViewActive = pViewNew; }
+    // Makes pViewNew the view that takes the frame's focus and commands; with
+    // bNotify, tells the old view and the new one.
+    void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
     CDocument* GetActiveDocument();
     // The title from the document string, without the document's part.
     LPCSTR GetTitle() const { return m_strTitle; }
@@ -44,6 +47,7 @@ protected:
 
     int OnCreate(LPCREATESTRUCT lpcs);
     void OnClose();
+    void OnSetFocus(CWnd* pOldWnd);
     void OnSize(UINT nType, int cx, int cy);
     void OnInitMenuPopup(HMENU hPopupMenu, UINT nIndex, BOOL bSysMenu);
 

@@ -20,6 +20,14 @@ struct CCreateContext {
     CDocTemplate* m_pNewDocTemplate = NULL;
 };
 
+// What a WM_MOUSEACTIVATE handler answers.
+#ifndef MA_ACTIVATE
+#define MA_ACTIVATE 1
+#define MA_ACTIVATEANDEAT 2
+#define MA_NOACTIVATE 3
+#define MA_NOACTIVATEANDEAT 4
+#endif
+
 // The class that frames and views are registered under.
 #define AFX_WNDFRAMEORVIEW "AfxFrameOrView"
 
@@ -59,6 +67,10 @@ public:
     }
     CWnd* GetParent() const { return FromHandlePermanent(::GetParent(m_hWnd)); }
     CFrameWnd* GetParentFrame() const;
+    CWnd* SetFocus() { return FromHandlePermanent(::SetFocus(m_hWnd)); }
+    // Whether the window's top-level window, or the popup it last
+    // activated, is the active window.
+    BOOL IsTopParentActive() const;
     DWORD GetStyle() const { return (DWORD)::GetWindowLong(m_hWnd, GWL_STYLE); }
 
     // Dispatch.
@@ -83,6 +95,8 @@ protected:
     void OnNcDestroy();
     void OnClose();
     void OnPaint();
+    void OnSetFocus(CWnd* pOldWnd);
+    int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
 
     DECLARE_MESSAGE_MAP()
 
@@ -101,6 +115,12 @@ protected:
 #define ON_WM_INITMENUPOPUP()                                                                    \
     {WM_INITMENUPOPUP, 0, 0, 0, NULL,                                                            \
      AFX_THUNK(pThis->OnInitMenuPopup((HMENU)wParam, LOWORD(lParam), (BOOL)HIWORD(lParam)); return 0;)},
+#define ON_WM_SETFOCUS() \
+    {WM_SETFOCUS, 0, 0, 0, NULL, AFX_THUNK(pThis->OnSetFocus(CWnd::FromHandlePermanent((HWND)wParam)); return 0;)},
+#define ON_WM_MOUSEACTIVATE()                                                                              \
+    {WM_MOUSEACTIVATE, 0, 0, 0, NULL,                                                                      \
+     AFX_THUNK(return (LRESULT)pThis->OnMouseActivate(CWnd::FromHandlePermanent((HWND)wParam), LOWORD(lParam), \
+                                                      HIWORD(lParam));)},
 #define ON_WM_CTLCOLOR()                                                                         \
     {WM_CTLCOLOR, 0, 0, 0, NULL,                                                                 \
      AFX_THUNK(return (LRESULT)pThis->OnCtlColor((HDC)wParam, (HWND)LOWORD(lParam), HIWORD(lParam));)},

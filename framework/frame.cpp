@@ -12,6 +12,7 @@ IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_SETFOCUS()
     ON_WM_SIZE()
     ON_WM_INITMENUPOPUP()
 END_MESSAGE_MAP()
@@ -91,6 +92,29 @@ void CFrameWnd::OnSize(UINT nType, int, int)
     Default();
     if (nType != SIZE_MINIMIZED)
         RecalcLayout();
+}
+
+void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify)
+{
+    CView* pViewOld = m_pViewActive;
+    if (pViewNew == pViewOld)
+        return;
+    // No view is active while the old one hears that it no longer is.
+    m_pViewActive = NULL;
+    if (pViewOld != NULL && bNotify)
+        pViewOld->OnActivateView(FALSE, pViewNew, pViewOld);
+    m_pViewActive = pViewNew;
+    if (pViewNew != NULL && bNotify)
+        pViewNew->OnActivateView(TRUE, pViewNew, pViewOld);
+}
+
+// The frame holds no input of its own: its focus belongs to the active view.
+void CFrameWnd::OnSetFocus(CWnd* pOldWnd)
+{
+    if (m_pViewActive != NULL)
+        m_pViewActive->SetFocus();
+    else
+        CWnd::OnSetFocus(pOldWnd);
 }
 
 CDocument* CFrameWnd::GetActiveDocument()

@@ -2,11 +2,14 @@
 #include "afxres.h"
 #include "afxdc.h"
 #include "afxdoc.h"
+#include "afxframe.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_MOUSEACTIVATE()
     ON_WM_PAINT()
     ON_COMMAND_RANGE(ID_NEXT_PANE, ID_PREV_PANE, OnNextPaneCmd)
 END_MESSAGE_MAP()
@@ -39,7 +42,40 @@ int CView::OnCreate(LPCREATESTRUCT lpcs)
     return 0;
 }
 
+void CView::OnDestroy()
+{
+    // The frame must not pass its focus or commands to a view that is gone.
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pFrame != NULL && pFrame->GetActiveView() == this)
+        pFrame->SetActiveView(NULL, FALSE);
+    CWnd::OnDestroy();
+}
+
 void CView::PostNcDestroy() { delete this; }
+
+// A click in the view makes it the frame's active view, with the focus; when
+// the click also activates the frame, the frame passes the focus on.
+int CView::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)
+{
+    int nResult = CWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);
+    if (nResult == MA_NOACTIVATE || nResult == MA_NOACTIVATEANDEAT)
+        return nResult;
+    CFrameWnd* pParentFrame = GetParentFrame();
+    if (pParentFrame != NULL) {
+        HWND hWndFocus = ::GetFocus();
+        if (pParentFrame->GetActiveView() == this && m_hWnd != hWndFocus && !::IsChild(m_hWnd, hWndFocus))
+            OnActivateView(TRUE, this, this);
+        else
+            pParentFrame->SetActiveView(this);
+    }
+    return nResult;
+}
+
+void CView::OnActivateView(BOOL bActivate, CView*, CView*)
+{
+    if (bActivate && IsTopParentActive())
+        SetFocus();
+}
 
 void CView::OnPaint()
 {

@@ -189,6 +189,18 @@ void CWnd::OnClose() { Default(); }
 
 void CWnd::OnPaint() { Default(); }
 
+void CWnd::OnSetFocus(CWnd*) { Default(); }
+
+int CWnd::OnMouseActivate(CWnd*, UINT, UINT) { return (int)Default(); }
+
+BOOL CWnd::IsTopParentActive() const
+{
+    HWND hWndTop = m_hWnd;
+    while (::GetWindowLong(hWndTop, GWL_STYLE) & WS_CHILD)
+        hWndTop = ::GetParent(hWndTop);
+    return hWndTop != 0 && ::GetLastActivePopup(hWndTop) == ::GetActiveWindow();
+}
+
 void CWnd::OnNcDestroy()
 {
     // The main window's end is the program's end.

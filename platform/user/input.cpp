@@ -183,14 +183,18 @@ bool ActivateAndSetCursor(HWND hwnd, const InputEvent& event, const MSG& msg)
     UserState* state = State();
     const int hit = HitCode(msg);
     const LPARAM where = (LPARAM)(DWORD)MAKELONG(hit, msg.message);
-    if (ButtonDown(event.message) && !state->capture) {
+    // Every press in a window that is not the active one asks it (a child
+    // asks its parents through DefWindowProc); only an inactive top-level
+    // window is then activated.
+    if (ButtonDown(event.message) && !state->capture && hwnd != state->active) {
         const Window* top = FindWindowRecord(hwnd);
         while (top && !IsTopLevel(*top))
             top = FindWindowRecord(top->parent);
-        if (top && top->hwnd != state->active) {
+        if (top) {
             const HWND topHwnd = top->hwnd;
             const LRESULT answer = SendMessage(hwnd, WM_MOUSEACTIVATE, topHwnd, where);
-            if (answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT && FindWindowRecord(topHwnd))
+            if (answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT && FindWindowRecord(topHwnd) &&
+                topHwnd != state->active)
                 ActivateWindow(topHwnd, WA_CLICKACTIVE);
             if (answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT)
                 return false;
@@ -224,7 +228,7 @@ void Inject(InputEvent event)
     UserState* state = State();
     if (!state)
         return;
-    state->tick += metrics::kInputClockStep;
+    state->tick += state->inputClockStep;
     event.time = state->tick;
     event.pt = state->input.cursor;
     auto& queue = state->input.systemQueue;

@@ -152,6 +152,20 @@ public:
         Loop();
     }
 
+    // TrackPopupMenu: one popup at a point, no bar.
+    void RunPopup(HMENU popup, POINT where, int align)
+    {
+        SendMessage(m_owner, WM_INITMENU, popup, 0);
+        OpenPopupAt(popup, 0, where, align);
+        if (!m_popup) {
+            End(nullptr);
+            return;
+        }
+        m_justOpened = GetAsyncKeyState(VK_LBUTTON) < 0 || GetAsyncKeyState(VK_RBUTTON) < 0;
+        SetCapture(m_owner);
+        Loop();
+    }
+
 private:
     int BarItemAt(POINT pt) const
     {
@@ -201,16 +215,28 @@ private:
                         (LPARAM)(DWORD)MAKELONG(MF_POPUP | MF_HILITE | MF_SYSMENU | (mouse ? MF_MOUSESELECT : 0), m_bar));
         }
         if (open)
-            OpenPopup(index);
+            OpenPopup(index, !mouse);
     }
 
-    void OpenPopup(int index)
+    void OpenPopup(int index, bool byKeyboard)
     {
-        const HMENU popup = PopupOf(index);
+        if (index < 0 || (size_t)index >= m_barItems.size())
+            return;
+        const RECT& under = m_barItems[(size_t)index];
+        OpenPopupAt(PopupOf(index), m_system ? 0 : index, POINT{under.left, under.bottom}, 0);
+        // Dropped from the keyboard, a menu shows its first item highlighted.
+        if (byKeyboard && m_popup)
+            MovePopupHighlight(1);
+    }
+
+    // align: 0 the left edge at where.x, 1 centred on it, 2 the right edge at it.
+    void OpenPopupAt(HMENU popup, int index, POINT where, int align)
+    {
+        ClosePopup();
         const Menu* menu = FindMenu(popup);
         if (!popup || !menu || !PopupClass())
             return;
-        SendMessage(m_owner, WM_INITMENUPOPUP, popup, (LPARAM)(DWORD)MAKELONG(m_system ? 0 : index, m_system));
+        SendMessage(m_owner, WM_INITMENUPOPUP, popup, (LPARAM)(DWORD)MAKELONG(index, m_system));
         menu = FindMenu(popup);
         if (!menu || !IsWindow(m_owner))
             return;
@@ -224,10 +250,10 @@ private:
         }
         const int width = (int)(widest + 4) * metrics::kCharWidth + 2 * metrics::kBorder;
         const int height = (int)menu->items.size() * kItemHeight + 2 * metrics::kBorder;
-        const RECT& under = m_barItems[(size_t)index];
+        const int left = align == 1 ? where.x - width / 2 : align == 2 ? where.x - width : where.x;
         m_popupMenu = popup;
-        m_popup = CreateWindowEx(WS_EX_TOPMOST, metrics::kMenuClass, "", WS_POPUP | WS_BORDER, under.left, under.bottom,
-                                 width, height, m_owner, 0, 0, nullptr);
+        m_popup = CreateWindowEx(WS_EX_TOPMOST, metrics::kMenuClass, "", WS_POPUP | WS_BORDER, left, where.y, width,
+                                 height, m_owner, 0, 0, nullptr);
         if (!m_popup)
             return;
         SetWindowWord(m_popup, 0, popup);
@@ -324,6 +350,8 @@ private:
             break;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
             m_buttonDown = true;
             if (bar >= 0 && bar == m_barIndex && m_popup)
                 End(nullptr);
@@ -331,11 +359,13 @@ private:
                 SelectBar(bar, true, true);
             break;
         case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
             m_buttonDown = false;
             if (item >= 0)
                 Choose(item);
-            else if (bar < 0)
+            else if (bar < 0 && !m_justOpened)
                 End(nullptr);
+            m_justOpened = false;
             break;
         default:
             break;
@@ -390,13 +420,14 @@ private:
         case VK_RETURN:
             if (m_popup && m_popupIndex >= 0)
                 Choose(m_popupIndex);
-            else
-                OpenPopup(m_barIndex);
+            else if (!m_popup)
+                OpenPopup(m_barIndex, true);
             break;
         case VK_DOWN:
             if (!m_popup)
-                OpenPopup(m_barIndex);
-            MovePopupHighlight(1);
+                OpenPopup(m_barIndex, true);
+            else
+                MovePopupHighlight(1);
             break;
         case VK_UP:
             MovePopupHighlight(-1);
@@ -433,7 +464,8 @@ private:
             if (mouse && msg.message != WM_MOUSEMOVE && msg.hwnd == m_owner) {
                 POINT pt = MakePointFromLong((DWORD)msg.lParam);
                 ClientToScreen(m_owner, &pt);
-                if (BarItemAt(pt) < 0 && PopupItemAt(pt) < 0 && msg.message != WM_LBUTTONUP) {
+                if (BarItemAt(pt) < 0 && PopupItemAt(pt) < 0 && msg.message != WM_LBUTTONUP &&
+                    msg.message != WM_RBUTTONUP) {
                     // A press outside closes the menu and reaches the
                     // application as an ordinary message.
                     End(nullptr);
@@ -462,6 +494,8 @@ private:
     HMENU m_popupMenu = 0;
     int m_popupIndex = -1;
     bool m_buttonDown = false;
+    // The release of the press that opened a popup menu does not close it.
+    bool m_justOpened = false;
     bool m_done = false;
 };
 
@@ -510,3 +544,18 @@ void TrackMenuWithKeyboard(HWND hwnd, char key)
 }
 
 }  // namespace win16::user
+
+BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT FAR* rc)
+{
+    using namespace win16;
+    using namespace win16::user;
+    (void)reserved;
+    (void)rc;
+    if (!FindMenu(menu) || !FindWindowRecord(owner))
+        return FALSE;
+    const UINT TPM_CENTERALIGN = 0x0004, TPM_RIGHTALIGN = 0x0008;
+    const int align = (flags & TPM_RIGHTALIGN) ? 2 : (flags & TPM_CENTERALIGN) ? 1 : 0;
+    MenuLoop loop(owner, menu, false);
+    loop.RunPopup(menu, POINT{(SHORT)x, (SHORT)y}, align);
+    return TRUE;
+}

@@ -34,9 +34,7 @@ bool DeliverOne(MessageQueue& queue)
     queue.inbox.pop_front();
     queue.answering.push_back(sent);
     const LRESULT result = CallWindowProcedure(sent->hwnd, sent->message, sent->wParam, sent->lParam, false);
-    // The queue may be gone if the window procedure ended the task's last window.
-    MessageQueue& again = QueueOf(CurrentTask());
-    std::erase(again.answering, sent);
+    std::erase(queue.answering, sent);
     if (!sent->done) {
         sent->result = result;
         sent->done = true;
@@ -196,9 +194,21 @@ LRESULT CallWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 using namespace win16;
 using namespace win16::user;
 
+// The top-level windows a broadcast goes to, in z-order.
+std::vector<HWND> BroadcastTargets()
+{
+    return FindWindowRecord(DesktopHandle())->children;
+}
+
 LRESULT WINAPI SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     UserState* state = State();
+    if (state && hwnd == HWND_BROADCAST) {
+        for (HWND top : BroadcastTargets())
+            if (FindWindowRecord(top))
+                SendMessage(top, message, wParam, lParam);
+        return 0;
+    }
     const Window* w = FindWindowRecord(hwnd);
     if (!state || !w)
         return 0;
@@ -232,10 +242,11 @@ BOOL WINAPI PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     UserState* state = State();
     if (!state)
         return FALSE;
-    if (hwnd == 0xFFFF) {
+    if (hwnd == HWND_BROADCAST) {
         // Every top-level window hears a broadcast.
-        for (HWND top : FindWindowRecord(state->desktop)->children)
-            PostToTask(FindWindowRecord(top)->task, top, message, wParam, lParam);
+        for (HWND top : BroadcastTargets())
+            if (Scheduler::Get()->IsTask(FindWindowRecord(top)->task))
+                PostToTask(FindWindowRecord(top)->task, top, message, wParam, lParam);
         return TRUE;
     }
     const Window* w = FindWindowRecord(hwnd);
@@ -363,15 +374,28 @@ LRESULT WINAPI CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wPar
 
 DWORD WINAPI GetQueueStatus(UINT flags)
 {
-    if (!State())
+    UserState* state = State();
+    if (!state)
         return 0;
-    const MessageQueue& queue = QueueOf(CurrentTask());
-    const UINT QS_POSTMESSAGE = 0x0008, QS_SENDMESSAGE = 0x0040;
+    const HTASK task = CurrentTask();
+    const MessageQueue& queue = QueueOf(task);
     UINT now = 0;
     if (!queue.posted.empty())
         now |= QS_POSTMESSAGE;
     if (!queue.inbox.empty())
         now |= QS_SENDMESSAGE;
+    if (HasInput(task, 0, WM_KEYFIRST, WM_KEYLAST))
+        now |= QS_KEY;
+    if (HasInput(task, 0, WM_MOUSEMOVE, WM_MOUSEMOVE))
+        now |= QS_MOUSEMOVE;
+    if (HasInput(task, 0, WM_LBUTTONDOWN, WM_MOUSELAST))
+        now |= QS_MOUSEBUTTON;
+    if (FindPaintWindow(*FindWindowRecord(state->desktop), task, Filter{}))
+        now |= QS_PAINT;
+    for (const Timer& timer : state->timers)
+        if (timer.task == task && timer.due <= state->tick)
+            now |= QS_TIMER;
+    // What is there now; nothing is kept of what was there at an earlier call.
     now &= flags;
     return (DWORD)MAKELONG(now, now);
 }

@@ -60,6 +60,14 @@ void InvalidateWindow(Window& w, const RECT* rc, bool erase)
     }
 }
 
+void InvalidateTree(Window& w)
+{
+    InvalidateWindow(w, nullptr, true);
+    for (HWND hwnd : w.children)
+        if (Window* child = FindWindowRecord(hwnd); child && (child->style & WS_VISIBLE))
+            InvalidateTree(*child);
+}
+
 }  // namespace win16::user
 
 using namespace win16;

@@ -93,7 +93,15 @@ RECT Offset(const RECT& rc, POINT by)
 CellRect DrawFrame(Canvas& canvas, const Window& w, const CellRect& cells, const CellRect& clip)
 {
     CellRect inside = cells;
-    if (FrameOf(w.style, w.exStyle) != FrameKind::None) {
+    const FrameKind frame = FrameOf(w.style, w.exStyle);
+    if (frame == FrameKind::Thin && !HasCaption(w.style)) {
+        // A one-pixel border around a window without a caption takes no row
+        // of its own: its sides are drawn, and what the window draws may cover them.
+        for (int row = cells.top; row < cells.bottom; ++row) {
+            canvas.Put(cells.left, row, '|', clip);
+            canvas.Put(cells.right - 1, row, '|', clip);
+        }
+    } else if (frame != FrameKind::None) {
         canvas.Box(cells, clip);
         inside = CellRect{cells.left + 1, cells.top + 1, cells.right - 1, cells.bottom - 1};
     }

@@ -28,6 +28,12 @@ void AdvanceClock(DWORD milliseconds)
 
 DWORD ClockNow() { return State() ? State()->tick : 0; }
 
+void SetInputClockStep(DWORD milliseconds)
+{
+    if (UserState* state = State())
+        state->inputClockStep = milliseconds;
+}
+
 }  // namespace desktop
 
 DWORD WINAPI GetTickCount(void) { return desktop::ClockNow(); }

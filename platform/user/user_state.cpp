@@ -42,6 +42,9 @@ void EndTask(HTASK task)
     if (found != state->queues.end()) {
         for (auto& sent : found->second->inbox)
             sent->done = true;
+        // A task ended while it answered (unwound at shutdown) answers 0.
+        for (auto& sent : found->second->answering)
+            sent->done = true;
         state->queues.erase(found);
     }
 }
@@ -87,6 +90,7 @@ const bool g_registered =
 
 UserState::UserState()
 {
+    inputClockStep = metrics::kInputClockStep;
     auto cls = std::make_unique<WindowClass>();
     cls->atom = nextClassAtom++;
     cls->name = metrics::kDesktopClass;

@@ -99,6 +99,7 @@ public:
     std::vector<Timer> timers;
     UINT nextTimerId = 1;
     DWORD tick = 0;
+    DWORD inputClockStep = 0;  // set at boot
 
     std::vector<Hook> hooks;  // oldest first, so in the order of their ids
     DWORD nextHookId = 0x00010001;

@@ -30,6 +30,8 @@ void ActivateOtherWindow(HWND leaving, bool leavingMayStay = false);
 
 // Painting.
 void InvalidateWindow(Window& w, const RECT* rc, bool erase);
+// A window that comes into view, with everything shown inside it.
+void InvalidateTree(Window& w);
 
 // What a window may size to: the defaults for its place, then what it
 // answers to WM_GETMINMAXINFO.

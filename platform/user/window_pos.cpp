@@ -174,8 +174,9 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
         const bool sized = w->client.right - w->client.left != oldClient.right - oldClient.left ||
                            w->client.bottom - w->client.top != oldClient.bottom - oldClient.top;
         const UINT classStyle = w->cls->wc.style;
-        if ((pos.flags & (SWP_SHOWWINDOW | SWP_FRAMECHANGED)) ||
-            (sized && (classStyle & (CS_HREDRAW | CS_VREDRAW))))
+        if (pos.flags & SWP_SHOWWINDOW)
+            InvalidateTree(*w);
+        else if ((pos.flags & SWP_FRAMECHANGED) || (sized && (classStyle & (CS_HREDRAW | CS_VREDRAW))))
             InvalidateWindow(*w, nullptr, true);
         else if (sized) {
             // Only what the window gained needs painting.

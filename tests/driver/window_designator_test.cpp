@@ -95,6 +95,7 @@ TEST_F(WindowDesignatorTest, EveryRecordedDesignatorIsTakenWholeAndLeadsBackToIt
         EXPECT_EQ(taken.text, designator);
         EXPECT_EQ(taken.consumed, designator.size() + 2);
         EXPECT_EQ(tolvex::ResolveDesignator(designator), hwnd) << designator;
+        EXPECT_EQ(tolvex::TakeDesignator(designator + "GetValues", 0).text, designator);
     }
     // The rules the recorder followed, as the driver read them back.
     EXPECT_EQ(Describe(m_named), "{\"Untitled\",\"$main_area\"}");

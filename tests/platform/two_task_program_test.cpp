@@ -22,17 +22,6 @@
 #include "platform/modules/peerapp.h"
 #include "user_sequence.h"
 
-/* Names of Windows 3.1's <windows.h> that this one leaves out. */
-#ifndef HWND_BROADCAST
-#define HWND_BROADCAST ((HWND)0xFFFF)
-#endif
-#ifndef QS_POSTMESSAGE
-#define QS_POSTMESSAGE 0x0008
-#endif
-#ifndef QS_SENDMESSAGE
-#define QS_SENDMESSAGE 0x0040
-#endif
-
 namespace {
 
 using desktop::SpyEvent;
@@ -583,7 +572,7 @@ TEST_F(TwoTaskProgram, TheHostMovesMinimisesMaximisesAndRestoresThePeer)
         seq::Expect(got,
             {
                 { hwndPeer, WM_WINDOWPOSCHANGING },
-                { hwndPeer, WM_GETMINMAXINFO, SpyEvent::Sent, std::nullopt, true },
+                { hwndPeer, WM_GETMINMAXINFO },
                 { hwndPeer, WM_NCCALCSIZE, SpyEvent::Sent, TRUE },
                 { hwndPeer, WM_WINDOWPOSCHANGED },
                 { hwndPeer, WM_MOVE },
@@ -699,7 +688,7 @@ TEST_F(TwoTaskProgram, TheHostMovesMinimisesMaximisesAndRestoresThePeer)
             {
                 { hwndPeer, WM_SYSCOMMAND, SpyEvent::Sent, SC_RESTORE },
                 { hwndPeer, WM_WINDOWPOSCHANGING },
-                { hwndPeer, WM_GETMINMAXINFO, SpyEvent::Sent, std::nullopt, true },
+                { hwndPeer, WM_GETMINMAXINFO },
                 { hwndPeer, WM_NCCALCSIZE, SpyEvent::Sent, TRUE },
                 { hwndPeer, WM_WINDOWPOSCHANGED },
                 { hwndPeer, WM_MOVE },
@@ -799,8 +788,7 @@ TEST_F(TwoTaskProgram, APostedBroadcastReachesEveryTopLevelWindow)
     EXPECT_EQ(WindowsThatGot(WM_PEER_PING), (std::vector<HWND> { hwndHost, hwndPeer, hwndTool }));
 }
 
-// Disabled while the platform's SendMessage sends a broadcast to no window.
-TEST_F(TwoTaskProgram, DISABLED_ASentBroadcastReachesEveryTopLevelWindow)
+TEST_F(TwoTaskProgram, ASentBroadcastReachesEveryTopLevelWindow)
 {
     ShowWindow(hwndTool, SW_SHOWNOACTIVATE);
     ClearLog();
@@ -972,9 +960,40 @@ TEST_F(TwoTaskProgram, AnotherTasksWindowAnswersQuestions)
     ExpectLog(Log(), want);
 }
 
+// Text and enabled state set from the host are messages the peer's window
+// procedure answers in the peer's task.
+TEST_F(TwoTaskProgram, TheHostRenamesAndDisablesThePeersWindow)
+{
+    ClearLog();
+    char szText[16];
+    SetWindowText(hwndPeer, "Renamed");
+    GetWindowText(hwndPeer, szText, sizeof(szText));
+    EXPECT_STREQ(szText, "Renamed");
+    EXPECT_EQ(FindWindow(PEER_CLASS, "Renamed"), hwndPeer);
+    EXPECT_FALSE(EnableWindow(hwndPeer, FALSE));
+    EXPECT_FALSE(IsWindowEnabled(hwndPeer));
+    // A disabled window cannot keep the focus.
+    EXPECT_EQ(GetFocus(), 0);
+    EXPECT_TRUE(EnableWindow(hwndPeer, TRUE));
+    EXPECT_TRUE(IsWindowEnabled(hwndPeer));
+    const auto got = Events(m_spy, m_mark, { hwndPeer });
+    seq::Expect(got,
+        {
+            { hwndPeer, WM_SETTEXT },
+            { hwndPeer, WM_GETTEXT, SpyEvent::Sent, sizeof(szText) },
+            { hwndPeer, WM_KILLFOCUS, SpyEvent::Sent, 0, true },
+            { hwndPeer, WM_ENABLE, SpyEvent::Sent, FALSE },
+            { hwndPeer, WM_KILLFOCUS, SpyEvent::Sent, 0, true },
+            { hwndPeer, WM_ENABLE, SpyEvent::Sent, TRUE },
+        });
+    EXPECT_EQ(Only(got, { WM_KILLFOCUS }).size(), 1u);
+    for (const LogStep& s : Log({ WM_SETTEXT, WM_GETTEXT, WM_ENABLE }))
+        EXPECT_EQ(s.task, m_peerTask) << Describe(s);
+    ExpectHooksSawWhatTheWindowsGot();
+}
+
 // Activated by a mouse click, a window is told so with WA_CLICKACTIVE.
-// Disabled while the platform activates on a click with WA_ACTIVE.
-TEST_F(TwoTaskProgram, DISABLED_AClickActivationSaysItWasAClick)
+TEST_F(TwoTaskProgram, AClickActivationSaysItWasAClick)
 {
     ClearLog();
     ClickOnTheHostsWindow();
@@ -986,8 +1005,7 @@ TEST_F(TwoTaskProgram, DISABLED_AClickActivationSaysItWasAClick)
 
 // A WH_CALLWNDPROC hook's wParam tells whether the current task sent the
 // message: nonzero for a send within the task, 0 for one from another task.
-// Disabled while the platform passes 0 as the hook's wParam for every send.
-TEST_F(TwoTaskProgram, DISABLED_TheCallWndProcHookTellsWhetherTheReceivingTaskSent)
+TEST_F(TwoTaskProgram, TheCallWndProcHookTellsWhetherTheReceivingTaskSent)
 {
     ClearLog();
     SendMessage(hwndHost, WM_PEER_CALLBACK, 1, 0);
@@ -1002,8 +1020,7 @@ TEST_F(TwoTaskProgram, DISABLED_TheCallWndProcHookTellsWhetherTheReceivingTaskSe
 
 // For a window with WS_OVERLAPPED or WS_THICKFRAME, DefWindowProc answers
 // WM_WINDOWPOSCHANGING of a new size by asking the window for its limits.
-// Disabled while the platform's DefWindowProc leaves WM_WINDOWPOSCHANGING unanswered.
-TEST_F(TwoTaskProgram, DISABLED_SizingAsksAnOverlappedWindowForItsLimits)
+TEST_F(TwoTaskProgram, SizingAsksAnOverlappedWindowForItsLimits)
 {
     ClearLog();
     MoveWindow(hwndPeer, 150, 120, 320, 220, TRUE);
@@ -1020,8 +1037,7 @@ TEST_F(TwoTaskProgram, DISABLED_SizingAsksAnOverlappedWindowForItsLimits)
 
 // An icon has no frame: its client area is the whole icon, which WM_SIZE
 // and WM_MOVE report.
-// Disabled while the platform keeps the frame of a minimised window.
-TEST_F(TwoTaskProgram, DISABLED_AnIconsClientAreaIsTheWholeIcon)
+TEST_F(TwoTaskProgram, AnIconsClientAreaIsTheWholeIcon)
 {
     ClearLog();
     ShowWindow(hwndPeer, SW_MINIMIZE);
@@ -1041,8 +1057,7 @@ TEST_F(TwoTaskProgram, DISABLED_AnIconsClientAreaIsTheWholeIcon)
 
 // An owned window is always above its owner in the z-order: activating the
 // owner brings its owned windows along.
-// Disabled while the platform brings an owner to the top without its owned windows.
-TEST_F(TwoTaskProgram, DISABLED_AnOwnedWindowStaysAboveItsOwner)
+TEST_F(TwoTaskProgram, AnOwnedWindowStaysAboveItsOwner)
 {
     ShowWindow(hwndTool, SW_SHOWNOACTIVATE);
     SetActiveWindow(hwndHost);

@@ -224,6 +224,38 @@ TEST_F(Input, APressActivatesAnInactiveWindow)
                                                });
 }
 
+TEST_F(Input, EachEventMovesTheClockByTheInputStep)
+{
+    const DWORD start = desktop::ClockNow();
+    desktop::KeyDown('A');
+    EXPECT_EQ(desktop::ClockNow(), start + 10);
+    desktop::SetInputClockStep(0);
+    desktop::KeyUp('A');
+    EXPECT_EQ(desktop::ClockNow(), start + 10);
+    Pump();
+    ASSERT_GE(g_got.size(), 2u);
+    EXPECT_EQ((DWORD)GetMessageTime(), start + 10);
+}
+
+TEST_F(Input, EveryPressOutsideTheActiveWindowAsksForMouseActivation)
+{
+    HWND child = CreateWindow("Clicks", "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, m_hwnd, (HMENU)1, 0, nullptr);
+    desktop::MessageSpy spy;
+    Click(120, 90);  // in the child of the active window
+    Pump();
+    std::vector<HWND> asked;
+    for (const auto& r : spy.Records())
+        if (r.event == SpyEvent::Sent && r.message == WM_MOUSEACTIVATE)
+            asked.push_back(r.hwnd);
+    // The child asks, and through DefWindowProc its parent.
+    EXPECT_EQ(asked, (std::vector<HWND>{child, m_hwnd}));
+    EXPECT_EQ(GetActiveWindow(), m_hwnd);
+    EXPECT_EQ(desktop::WindowTree().children.size(), 1u);
+    EXPECT_EQ(GetQueueStatus(QS_ALLINPUT) & QS_PAINT, 0u);
+    InvalidateRect(child, nullptr, TRUE);
+    EXPECT_NE(GetQueueStatus(QS_ALLINPUT) & QS_PAINT, 0u);
+}
+
 TEST_F(Input, ADisabledWindowLosesTheMouse)
 {
     EnableWindow(m_hwnd, FALSE);

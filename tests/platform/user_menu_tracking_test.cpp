@@ -188,6 +188,45 @@ TEST_F(MenuTracking, TheKeyboardHighlightsWithoutTheMouseFlag)
     EXPECT_EQ(g_seen.back().lParam, (DWORD)MAKELONG(0xFFFF, 0));
 }
 
+TEST_F(MenuTracking, APopupMenuAtAPoint)
+{
+    // The popup's items from (200, 101), 16 high: "Exit" is the fifth.
+    Click(220, 101 + 4 * 16 + 5);
+    EXPECT_TRUE(TrackPopupMenu(m_file, 0, 200, 100, 0, m_hwnd, nullptr));
+    Pump();
+    EXPECT_EQ(Commands(), (std::vector<UINT>{103}));
+    ASSERT_FALSE(g_seen.empty());
+    EXPECT_EQ(g_seen[0].message, (UINT)WM_INITMENU);
+    EXPECT_EQ(g_seen[1].message, (UINT)WM_INITMENUPOPUP);
+
+    g_seen.clear();
+    Click(10, 470);  // outside: nothing chosen
+    EXPECT_TRUE(TrackPopupMenu(m_file, 0, 200, 100, 0, m_hwnd, nullptr));
+    Pump();
+    EXPECT_TRUE(Commands().empty());
+    EXPECT_FALSE(TrackPopupMenu(0, 0, 200, 100, 0, m_hwnd, nullptr));
+}
+
+TEST_F(MenuTracking, AMenuDroppedFromTheKeyboardHasItsFirstItemHighlighted)
+{
+    desktop::KeyDown(VK_MENU);
+    Key('H');
+    desktop::KeyUp(VK_MENU);
+    Key(VK_RETURN);  // chooses "About", highlighted when Help dropped
+    Pump();
+    EXPECT_EQ(Commands(), (std::vector<UINT>{201}));
+    int popups = 0;
+    for (const Seen& s : g_seen)
+        popups += s.message == WM_INITMENUPOPUP;
+    EXPECT_EQ(popups, 1);
+    // No menu window is left behind.
+    for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        char name[16];
+        GetClassName(w, name, sizeof name);
+        EXPECT_STRNE(name, "#32768");
+    }
+}
+
 TEST_F(MenuTracking, TheSystemMenuSendsSystemCommands)
 {
     desktop::KeyDown(VK_MENU);

@@ -149,6 +149,42 @@ TEST_F(Messages, GetMessageHookTurnsAKeyIntoNull)
     UnhookWindowsHookEx(g_first);
 }
 
+int g_peeksHooked = 0;
+
+LRESULT CALLBACK CountingGetHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    ++g_peeksHooked;
+    return CallNextHookEx(g_first, code, wParam, lParam);
+}
+
+TEST_F(Messages, PeekingWithoutRemovingLeavesTheMessageAndPassesNoHook)
+{
+    const HWND mine = CreateWindow("Recording", "Mine", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 0, nullptr);
+    g_peeksHooked = 0;
+    g_first = SetWindowsHookEx(WH_GETMESSAGE, CountingGetHook, 0, 0);
+    desktop::AdvanceClock(40);
+    PostMessage(mine, WM_USER + 20, 1, 0);
+    MSG msg;
+    ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_NOREMOVE | PM_NOYIELD));
+    EXPECT_EQ(msg.message, (UINT)(WM_USER + 20));
+    EXPECT_EQ(g_peeksHooked, 0);
+    ASSERT_TRUE(PeekMessage(&msg, mine, WM_USER + 20, WM_USER + 20, PM_REMOVE | PM_NOYIELD));
+    EXPECT_EQ(g_peeksHooked, 1);
+    EXPECT_EQ((DWORD)GetMessageTime(), desktop::ClockNow());
+    EXPECT_FALSE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD));
+    // A filter passes over what it does not ask for, which stays queued.
+    PostMessage(mine, WM_USER + 21, 0, 0);
+    PostMessage(mine, WM_USER + 22, 0, 0);
+    ASSERT_TRUE(PeekMessage(&msg, 0, WM_USER + 22, WM_USER + 22, PM_REMOVE | PM_NOYIELD));
+    ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+    EXPECT_EQ(msg.message, (UINT)(WM_USER + 21));
+    PostQuitMessage(3);
+    EXPECT_FALSE(GetMessage(&msg, 0, 0, 0));
+    EXPECT_EQ(msg.message, (UINT)WM_QUIT);
+    EXPECT_EQ(msg.wParam, 3);
+    UnhookWindowsHookEx(g_first);
+}
+
 TEST_F(Messages, AHookMayUnhookItselfWhileTheChainRuns)
 {
     const HWND worker = StartWorker();
@@ -179,6 +215,45 @@ TEST_F(Messages, RegisteredMessagesAreTheSameInEveryTask)
     EXPECT_EQ(g_registered, here);
     EXPECT_NE(RegisterWindowMessage("#12"), 12u) << "a number-like name is a name";
     EXPECT_EQ(RegisterWindowMessage(""), 0u);
+}
+
+TEST_F(Messages, AHookForOneTaskSeesOnlyThatTaskAndEndsWithIt)
+{
+    const HWND worker = StartWorker();
+    const HWND mine = CreateWindow("Recording", "Mine", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 0, nullptr);
+    g_first = SetWindowsHookEx(WH_CALLWNDPROC, CallWndFirst, 0, GetWindowTask(worker));
+    ASSERT_NE(g_first, 0u);
+    SendMessage(mine, WM_USER + 12, 0, 0);
+    SendMessage(worker, WM_USER + 13, 0, 0);
+    EXPECT_EQ(g_hookTrace, (std::vector<std::string>{"first 13 in WORKER"}));
+    EXPECT_EQ(SetWindowsHookEx(WH_CALLWNDPROC, CallWndFirst, 0, 0x7777), 0u) << "no such task";
+    EXPECT_EQ(SetWindowsHookEx(WH_MOUSE, CallWndFirst, 0, 0), 0u) << "a kind of hook the desktop does not keep";
+    // The task ends, and its hook with it.
+    PostAppMessage(GetWindowTask(worker), WM_QUIT, 0, 0);
+    desktop::RunUntilIdle();
+    EXPECT_FALSE(UnhookWindowsHookEx(g_first));
+}
+
+TEST_F(Messages, BroadcastsReachEveryTopLevelWindow)
+{
+    const HWND worker = StartWorker();
+    const HWND mine = CreateWindow("Recording", "Mine", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 0, nullptr);
+    const HWND child = CreateWindow("Recording", "", WS_CHILD, 0, 0, 5, 5, mine, (HMENU)1, 0, nullptr);
+    SendMessage((HWND)0xFFFF, WM_USER + 10, 1, 0);
+    PostMessage((HWND)0xFFFF, WM_USER + 11, 2, 0);
+    desktop::RunUntilIdle();
+    MSG msg;
+    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD))
+        DispatchMessage(&msg);
+    int sent = 0, posted = 0;
+    for (const Seen& s : g_procSeen) {
+        sent += s.message == WM_USER + 10;
+        posted += s.message == WM_USER + 11;
+    }
+    EXPECT_EQ(sent, 2) << "the worker's window and mine, not the child";
+    EXPECT_EQ(posted, 2);
+    (void)worker;
+    (void)child;
 }
 
 TEST_F(Messages, CloseFromAnotherTaskDestroysTheWindow)

@@ -112,6 +112,19 @@ TEST_F(Painting, PaintingOnlyRedrawsTheInvalidPart)
     EXPECT_EQ(texts, (std::vector<std::string>{"Below", "Painted"}));
 }
 
+TEST_F(Painting, ShowingAParentPaintsTheChildrenItHidIfItClipsThem)
+{
+    HWND parent = CreateWindow("Painting", "Parent", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 300, 200, 0, 0, 0,
+                               nullptr);
+    HWND child = CreateWindow("Painting", "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 50, parent, (HMENU)1, 0, nullptr);
+    Pump();
+    g_paints = 0;
+    ShowWindow(parent, SW_SHOW);
+    Pump();
+    EXPECT_EQ(g_paints, 2);
+    EXPECT_EQ(desktop::WindowText(child).size(), 1u);
+}
+
 TEST_F(Painting, TimersFollowTheVirtualClock)
 {
     Pump();

@@ -1,8 +1,8 @@
 // A small Windows 3.1 program, written against <windows.h> alone: it keeps a
 // note in a moveable block that it grows and shrinks, names things with
-// global atoms, formats numbers with wsprintf and calls a library by ordinal
-// and by name. Each step checks what Windows 3.1 gives. The desktop is only
-// booted from outside.
+// global atoms, formats numbers with wsprintf, handles ANSI text and calls a
+// library by ordinal and by name. Each step checks what Windows 3.1 gives.
+// The desktop is only booted from outside.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -166,6 +166,27 @@ TEST_F(WindowsProgram, FormatsInWindowsWidths)
     EXPECT_STREQ(szLine, "OK far near 100%");
     wsprintf(szLine, "{%d,%d}", (int)(short)-5, 7);
     EXPECT_STREQ(szLine, "{-5,7}");
+}
+
+TEST_F(WindowsProgram, HandlesTextInTheAnsiCharacterSet)
+{
+    char szText[32];
+
+    /* Case follows the ANSI character set, accented letters too. */
+    lstrcpy(szText, "Caf\xe9 cr\xe8me");
+    EXPECT_EQ(AnsiUpper(szText), szText);
+    EXPECT_STREQ(szText, "CAF\xc9 CR\xc8ME");
+    AnsiLower(szText);
+    EXPECT_STREQ(szText, "caf\xe9 cr\xe8me");
+    EXPECT_EQ(lstrcmpi("CAF\xc9", "caf\xe9"), 0);
+    EXPECT_NE(lstrcmp("CAF\xc9", "caf\xe9"), 0);
+
+    /* lstrcpyn counts the NUL in its limit. */
+    lstrcpyn(szText, "Kerdane", 4);
+    EXPECT_STREQ(szText, "Ker");
+    EXPECT_EQ(lstrlen(szText), 3);
+    lstrcat(szText, "dane");
+    EXPECT_STREQ(szText, "Kerdane");
 }
 
 TEST_F(WindowsProgram, CallsALibraryByOrdinalAndByName)

@@ -580,11 +580,11 @@ TEST(RecordedKerdane, TheViewIsNamedByItsScriptName)
     Type("Go");
     StopKey();
     EXPECT_EQ(recorder.hasDone(), 1);
-    // The frame keeps the focus, so the typing is the frame's.
+    // The frame passes its focus to the view, so the typing is the view's.
     std::string script = recorder.Stop();
     EXPECT_EQ(script,
               "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{20,30},0};\r\n"
-              "typetext{{\"Kerdane Windows Application\"},16,\"g\",-16,\"o\",-16};\r\n");
+              "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},16,\"g\",-16,\"o\",-16};\r\n");
     ExpectWellFormed(script);
 }
 

@@ -9,5 +9,7 @@ namespace desktop {
 
 void AdvanceClock(DWORD milliseconds);
 DWORD ClockNow();
+// How far each input event moves the clock (10 ms unless a session sets it).
+void SetInputClockStep(DWORD milliseconds);
 
 }  // namespace desktop

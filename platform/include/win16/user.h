@@ -341,6 +341,7 @@ void WINAPI CopyRect(RECT FAR* dst, const RECT FAR* src);
 #define HWND_BOTTOM ((HWND)1)
 #define HWND_TOPMOST ((HWND)-1)
 #define HWND_NOTOPMOST ((HWND)-2)
+#define HWND_BROADCAST ((HWND)0xFFFF)
 
 // ---- Show state, activation, focus ----
 #define SW_HIDE 0
@@ -401,6 +402,15 @@ UINT WINAPI RegisterWindowMessage(LPCSTR name);
 LRESULT WINAPI CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 DWORD WINAPI GetQueueStatus(UINT flags);
+#define QS_KEY 0x0001
+#define QS_MOUSEMOVE 0x0002
+#define QS_MOUSEBUTTON 0x0004
+#define QS_MOUSE (QS_MOUSEMOVE | QS_MOUSEBUTTON)
+#define QS_POSTMESSAGE 0x0008
+#define QS_TIMER 0x0010
+#define QS_PAINT 0x0020
+#define QS_SENDMESSAGE 0x0040
+#define QS_ALLINPUT 0x007F
 BOOL WINAPI GetInputState(void);
 
 UINT WINAPI SetTimer(HWND hwnd, UINT id, UINT elapse, TIMERPROC proc);

@@ -41,10 +41,6 @@ void AddToUpdate(Window& w, const RECT& area, bool erase)
         w.update = area;
     w.updatePending = true;
     w.erasePending = w.erasePending || erase;
-    // What lies below a window that keeps the screen under it changes.
-    const POINT origin = ClientOrigin(w);
-    DiscardSavedBits(w, RECT{(SHORT)(area.left + origin.x), (SHORT)(area.top + origin.y),
-                             (SHORT)(area.right + origin.x), (SHORT)(area.bottom + origin.y)});
 }
 
 }  // namespace
@@ -57,6 +53,10 @@ void InvalidateWindow(Window& w, const RECT* rc, bool erase)
     if (!Clip(area, ClientArea(w)))
         return;
     AddToUpdate(w, area, erase);
+    // What lies below a window that keeps the screen under it changes.
+    const POINT origin = ClientOrigin(w);
+    DiscardSavedBits(w, Region(RECT{(SHORT)(area.left + origin.x), (SHORT)(area.top + origin.y),
+                                    (SHORT)(area.right + origin.x), (SHORT)(area.bottom + origin.y)}));
     // Without WS_CLIPCHILDREN the children under the area need painting too.
     if (w.style & WS_CLIPCHILDREN)
         return;

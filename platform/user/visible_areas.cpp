@@ -1,7 +1,5 @@
 #include "visible_areas.h"
 
-#include <algorithm>
-
 #include "window_ops.h"
 
 namespace win16::user {
@@ -14,12 +12,6 @@ const Window& TopLevelAncestor(const Window& w)
     while (at->hwnd != DesktopHandle() && !IsTopLevel(*at))
         at = FindWindowRecord(at->parent);
     return *at;
-}
-
-bool Overlap(const RECT& a, const RECT& b)
-{
-    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
-           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
 }
 
 bool Inside(const Window& w, HWND ancestor)
@@ -73,6 +65,7 @@ void InvalidateUncovered(const VisibleAreas& before, const VisibleAreas& after, 
         }
         if (exposed.Empty())
             continue;
+        DiscardSavedBits(*w, exposed);
         const RECT bounds = exposed.Bounds();
         const RECT inClient{(SHORT)(bounds.left - now.origin.x), (SHORT)(bounds.top - now.origin.y),
                             (SHORT)(bounds.right - now.origin.x), (SHORT)(bounds.bottom - now.origin.y)};
@@ -86,7 +79,7 @@ void SaveBitsUnder(Window& w)
     w.bitsSaved = IsTopLevel(w) && (w.cls->wc.style & CS_SAVEBITS) && IsShowing(w);
 }
 
-void DiscardSavedBits(const Window& changed, const RECT& rc)
+void DiscardSavedBits(const Window& changed, const Region& region)
 {
     const Window* desktop = FindWindowRecord(DesktopHandle());
     const Window& top = TopLevelAncestor(changed);
@@ -94,7 +87,7 @@ void DiscardSavedBits(const Window& changed, const RECT& rc)
         if (hwnd == top.hwnd)
             return;  // the rest lie below what changed
         Window* above = FindWindowRecord(hwnd);
-        if (above->bitsSaved && Overlap(ScreenRect(*above), rc))
+        if (above->bitsSaved && region.Intersects(ScreenRect(*above)))
             above->bitsSaved = false;
     }
 }

@@ -37,8 +37,8 @@ void InvalidateUncovered(const VisibleAreas& before, const VisibleAreas& after, 
 // Windows of a class with CS_SAVEBITS keep the screen under them while they
 // show, so hiding one repaints nothing below while the saved bits hold.
 void SaveBitsUnder(Window& w);
-// Forgets the bits saved under windows above the one that changes in rc
-// (screen coordinates): the screen they hold is no longer what lies below.
-void DiscardSavedBits(const Window& changed, const RECT& rc);
+// Forgets the bits saved under windows above the one that changes in the
+// region (screen coordinates): the screen they hold is no longer what lies below.
+void DiscardSavedBits(const Window& changed, const Region& region);
 
 }  // namespace win16::user

@@ -134,7 +134,7 @@ void RepaintAfterChange(Window& w, UINT flags, const RECT& oldClient, const RECT
         w.bitsSaved = false;
     const bool showing = IsShowing(w);
     if (showing)
-        DiscardSavedBits(w, ScreenRect(w));
+        DiscardSavedBits(w, Region(ScreenRect(w)));
     if (flags & SWP_NOREDRAW)
         return;
     if (!restoreBits && (showing || !before.Windows().empty()))
@@ -191,7 +191,7 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
     const bool wasShowing = changes && IsShowing(*w);
     const VisibleAreas before(wasShowing ? changed : RECT{});
     if (wasShowing)
-        DiscardSavedBits(*w, oldScreen);
+        DiscardSavedBits(*w, Region(oldScreen));
 
     if (!(pos.flags & SWP_NOMOVE) || !(pos.flags & SWP_NOSIZE))
         w->rect = RECT{pos.x, pos.y, (SHORT)(pos.x + pos.cx), (SHORT)(pos.y + pos.cy)};

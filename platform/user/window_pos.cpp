@@ -123,10 +123,10 @@ void ApplyZOrder(Window& w, HWND after, bool withOwned)
         BringOwnedAlong(w);
 }
 
-
 // What the change shows again, below the window and in it, is painted again.
-void RepaintAfterChange(Window& w, UINT flags, const RECT& oldClient, const RECT& changed, const VisibleAreas& before)
+void RepaintAfterChange(HWND hwnd, UINT flags, const RECT& oldClient, const RECT& changed, const VisibleAreas& before)
 {
+    Window& w = *FindWindowRecord(hwnd);
     const bool moved = !(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE);
     // The bits under a window that keeps them come back when it hides.
     const bool restoreBits = w.bitsSaved && (flags & SWP_HIDEWINDOW) && !moved;
@@ -137,22 +137,22 @@ void RepaintAfterChange(Window& w, UINT flags, const RECT& oldClient, const RECT
         DiscardSavedBits(w, Region(ScreenRect(w)));
     if (flags & SWP_NOREDRAW)
         return;
-    if (!restoreBits && (showing || !before.Windows().empty()))
-        InvalidateUncovered(before, VisibleAreas(changed), (flags & SWP_NOCOPYBITS) ? w.hwnd : 0);
-    if (!showing)
-        return;
     const int oldWidth = oldClient.right - oldClient.left, oldHeight = oldClient.bottom - oldClient.top;
     const bool widthChanged = w.client.right - w.client.left != oldWidth;
     const bool heightChanged = w.client.bottom - w.client.top != oldHeight;
     const UINT classStyle = w.cls->wc.style;
-    if (flags & SWP_SHOWWINDOW)
+    if (showing && (flags & SWP_SHOWWINDOW))
         InvalidateTree(w);
-    else if ((flags & SWP_FRAMECHANGED) || (widthChanged && (classStyle & CS_HREDRAW)) ||
-             (heightChanged && (classStyle & CS_VREDRAW)))
+    else if (showing && ((flags & SWP_FRAMECHANGED) || (widthChanged && (classStyle & CS_HREDRAW)) ||
+                         (heightChanged && (classStyle & CS_VREDRAW))))
         InvalidateWindow(w, nullptr, true);
-    if (flags & SWP_SHOWWINDOW)
+    if (showing && (flags & SWP_SHOWWINDOW))
         SaveBitsUnder(w);
+    // Last, as the desktop paints at once.
+    if (!restoreBits && (showing || !before.Windows().empty()))
+        InvalidateUncovered(before, VisibleAreas(changed), (flags & SWP_NOCOPYBITS) ? hwnd : 0);
 }
+
 }  // namespace
 
 }  // namespace win16::user
@@ -179,14 +179,16 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
     const RECT oldRect = w->rect;
     const RECT oldScreen = ScreenRect(*w);
     const POINT parentOrigin{(SHORT)(oldScreen.left - oldRect.left), (SHORT)(oldScreen.top - oldRect.top)};
-    const RECT newScreen = (pos.flags & SWP_NOMOVE) && (pos.flags & SWP_NOSIZE)
-                               ? oldScreen
-                               : RECT{(SHORT)(parentOrigin.x + pos.x), (SHORT)(parentOrigin.y + pos.y),
-                                      (SHORT)(parentOrigin.x + pos.x + pos.cx), (SHORT)(parentOrigin.y + pos.y + pos.cy)};
+    const RECT newScreen =
+        (pos.flags & SWP_NOMOVE) && (pos.flags & SWP_NOSIZE)
+            ? oldScreen
+            : RECT{(SHORT)(parentOrigin.x + pos.x), (SHORT)(parentOrigin.y + pos.y),
+                   (SHORT)(parentOrigin.x + pos.x + pos.cx), (SHORT)(parentOrigin.y + pos.y + pos.cy)};
     // Only where the window was and will be can others show or hide.
     const RECT changed{std::min(oldScreen.left, newScreen.left), std::min(oldScreen.top, newScreen.top),
                        std::max(oldScreen.right, newScreen.right), std::max(oldScreen.bottom, newScreen.bottom)};
-    const bool changes = (pos.flags & (SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER)) != (SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER) ||
+    const UINT unchanged = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
+    const bool changes = (pos.flags & unchanged) != unchanged ||
                          (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED));
     const bool wasShowing = changes && IsShowing(*w);
     const VisibleAreas before(wasShowing ? changed : RECT{});
@@ -216,8 +218,11 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
         w->style |= WS_VISIBLE;
     if (hiding)
         w->style &= ~WS_VISIBLE;
-    if (changes)
-        RepaintAfterChange(*w, pos.flags, oldClient, changed, before);
+    if (changes) {
+        RepaintAfterChange(hwnd, pos.flags, oldClient, changed, before);
+        if (!(w = FindWindowRecord(hwnd)))
+            return TRUE;
+    }
     const HWND active = State()->active;
     if (hiding && (active == hwnd)) {
         ActivateOtherWindow(hwnd);

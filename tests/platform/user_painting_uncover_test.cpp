@@ -218,8 +218,9 @@ TEST_F(Uncovering, AWindowStillCoveredByAnotherIsNotRepainted)
 
 TEST_F(Uncovering, NoRedrawLeavesThePaintingToTheApplication)
 {
-    ExpectPaints([&] { SetWindowPos(m_front, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | kQuiet | SWP_NOREDRAW); },
-                 {});
+    ExpectPaints(
+        [&] { SetWindowPos(m_front, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | kQuiet | SWP_NOREDRAW); },
+        {});
 }
 
 TEST_F(Uncovering, ARedrawClassRepaintsWhollyWhenItsSizeChangesInItsDirection)

@@ -151,13 +151,14 @@ void TrackScrollBar(HWND notify, HWND control, HWND barWindow, int barKind, bool
     };
     const HWND captor = control ? control : barWindow;
     SetCapture(captor);
-    // The thumb keeps the grip the press took on it; until it moves it stands
-    // for the position it had.
+    // The thumb keeps the grip the press took on it; back where it was drawn
+    // it stands for the position it had.
     const int grab = Along(vertical, bar, start) - pressed.thumbAt;
-    int thumbPos = GetScrollPos(barWindow, barKind);
+    const int startPos = GetScrollPos(barWindow, barKind);
+    int thumbPos = startPos;
     auto dragTo = [&](POINT pt) {
-        if (pt.x != start.x || pt.y != start.y)
-            thumbPos = pressed.PositionAt(Along(vertical, bar, pt) - grab);
+        const int thumbStart = Along(vertical, bar, pt) - grab;
+        thumbPos = thumbStart == pressed.thumbAt ? startPos : pressed.PositionAt(thumbStart);
     };
     if (part != ScrollBarPart::Thumb) {
         send(ScrollCodeOf(part), 0);

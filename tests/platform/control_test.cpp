@@ -409,6 +409,26 @@ TEST_F(ScrollBarPress, AnArrowScrollsAtOnceAndRepeatsWhileHeld)
     EXPECT_EQ(GetCapture(), 0);
 }
 
+TEST_F(ScrollBarPress, AHeldPageAreaStopsWhileTheThumbIsUnderTheMouse)
+{
+    At(120);  // below the thumb, which covers 67 to 83
+    Press();
+    desktop::AdvanceClock(400);
+    desktop::RunUntilIdle();
+    EXPECT_EQ(m_heard.size(), 2u);
+    SetScrollPos(m_bar, SB_CTL, 100, FALSE);  // the thumb now covers 117 to 133
+    desktop::AdvanceClock(50);
+    desktop::RunUntilIdle();
+    EXPECT_EQ(m_heard.size(), 2u);
+    SetScrollPos(m_bar, SB_CTL, 50, FALSE);
+    desktop::AdvanceClock(50);
+    desktop::RunUntilIdle();
+    EXPECT_EQ(m_heard.size(), 3u);
+    Release();
+    EXPECT_EQ(m_heard, (std::vector<Notification>{Scroll(SB_PAGEDOWN, 0), Scroll(SB_PAGEDOWN, 0),
+                                                  Scroll(SB_PAGEDOWN, 0), Scroll(SB_ENDSCROLL, 0)}));
+}
+
 TEST_F(ScrollBarPress, APageAreaPressGivesThePageCode)
 {
     At(20);  // between the up arrow and the thumb

@@ -3,6 +3,7 @@
 
 #include "gdi/gdi.h"
 #include "user_state.h"
+#include "visible_areas.h"
 #include "window_ops.h"
 
 namespace win16::user {
@@ -31,6 +32,21 @@ void Union(RECT& into, const RECT& rc)
     into.bottom = std::max(into.bottom, rc.bottom);
 }
 
+// Adds area (client coordinates, inside the client area) to the update region.
+void AddToUpdate(Window& w, const RECT& area, bool erase)
+{
+    if (w.updatePending)
+        Union(w.update, area);
+    else
+        w.update = area;
+    w.updatePending = true;
+    w.erasePending = w.erasePending || erase;
+    // What lies below a window that keeps the screen under it changes.
+    const POINT origin = ClientOrigin(w);
+    DiscardSavedBits(w, RECT{(SHORT)(area.left + origin.x), (SHORT)(area.top + origin.y),
+                             (SHORT)(area.right + origin.x), (SHORT)(area.bottom + origin.y)});
+}
+
 }  // namespace
 
 void InvalidateWindow(Window& w, const RECT* rc, bool erase)
@@ -40,12 +56,7 @@ void InvalidateWindow(Window& w, const RECT* rc, bool erase)
     RECT area = rc ? *rc : ClientArea(w);
     if (!Clip(area, ClientArea(w)))
         return;
-    if (w.updatePending)
-        Union(w.update, area);
-    else
-        w.update = area;
-    w.updatePending = true;
-    w.erasePending = w.erasePending || erase;
+    AddToUpdate(w, area, erase);
     // Without WS_CLIPCHILDREN the children under the area need painting too.
     if (w.style & WS_CLIPCHILDREN)
         return;
@@ -58,6 +69,21 @@ void InvalidateWindow(Window& w, const RECT* rc, bool erase)
         if (Clip(inChild, ClientArea(*child)))
             InvalidateWindow(*child, &inChild, erase);
     }
+}
+
+void InvalidateOwnArea(Window& w, const RECT& rc)
+{
+    RECT area = rc;
+    if (IsShowing(w) && Clip(area, ClientArea(w)))
+        AddToUpdate(w, area, true);
+}
+
+void PaintDesktopNow()
+{
+    const HWND desktop = DesktopHandle();
+    const Window* w = FindWindowRecord(desktop);
+    if (w && w->updatePending)
+        SendMessage(desktop, WM_PAINT, 0, 0);
 }
 
 void InvalidateTree(Window& w)
@@ -81,10 +107,13 @@ void WINAPI InvalidateRect(HWND hwnd, const RECT FAR* rc, BOOL erase)
     if (!hwnd) {
         // The whole screen: every window, erased.
         state->windows.ForEach([](HWND, Window& w) { InvalidateWindow(w, nullptr, true); });
+        PaintDesktopNow();
         return;
     }
     if (Window* w = FindWindowRecord(hwnd))
         InvalidateWindow(*w, rc, erase != 0);
+    if (hwnd == DesktopHandle())
+        PaintDesktopNow();
 }
 
 void WINAPI ValidateRect(HWND hwnd, const RECT FAR* rc)

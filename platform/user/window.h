@@ -63,6 +63,8 @@ struct Window {
     bool erasePending = false;
     RECT update{};  // client coordinates
     bool redraw = true;
+    // CS_SAVEBITS: the screen under the window is kept while it shows.
+    bool bitsSaved = false;
     gdi::DisplayList drawn;
     bool destroying = false;
 };

@@ -32,6 +32,12 @@ void ActivateOtherWindow(HWND leaving, bool leavingMayStay = false);
 void InvalidateWindow(Window& w, const RECT* rc, bool erase);
 // A window that comes into view, with everything shown inside it.
 void InvalidateTree(Window& w);
+// Adds rc (client coordinates) to the window's own update region, to be
+// erased, leaving its children alone.
+void InvalidateOwnArea(Window& w, const RECT& rc);
+// The desktop belongs to no task that would ask for its WM_PAINT: it
+// paints what is invalid at once.
+void PaintDesktopNow();
 
 // What a window may size to: the defaults for its place, then what it
 // answers to WM_GETMINMAXINFO.

@@ -4,6 +4,7 @@
 #include "frame.h"
 #include "metrics.h"
 #include "user_state.h"
+#include "visible_areas.h"
 #include "window_ops.h"
 
 namespace win16::user {
@@ -122,6 +123,36 @@ void ApplyZOrder(Window& w, HWND after, bool withOwned)
         BringOwnedAlong(w);
 }
 
+
+// What the change shows again, below the window and in it, is painted again.
+void RepaintAfterChange(Window& w, UINT flags, const RECT& oldClient, const RECT& changed, const VisibleAreas& before)
+{
+    const bool moved = !(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE);
+    // The bits under a window that keeps them come back when it hides.
+    const bool restoreBits = w.bitsSaved && (flags & SWP_HIDEWINDOW) && !moved;
+    if (moved || (flags & SWP_HIDEWINDOW))
+        w.bitsSaved = false;
+    const bool showing = IsShowing(w);
+    if (showing)
+        DiscardSavedBits(w, ScreenRect(w));
+    if (flags & SWP_NOREDRAW)
+        return;
+    if (!restoreBits && (showing || !before.Windows().empty()))
+        InvalidateUncovered(before, VisibleAreas(changed), (flags & SWP_NOCOPYBITS) ? w.hwnd : 0);
+    if (!showing)
+        return;
+    const int oldWidth = oldClient.right - oldClient.left, oldHeight = oldClient.bottom - oldClient.top;
+    const bool widthChanged = w.client.right - w.client.left != oldWidth;
+    const bool heightChanged = w.client.bottom - w.client.top != oldHeight;
+    const UINT classStyle = w.cls->wc.style;
+    if (flags & SWP_SHOWWINDOW)
+        InvalidateTree(w);
+    else if ((flags & SWP_FRAMECHANGED) || (widthChanged && (classStyle & CS_HREDRAW)) ||
+             (heightChanged && (classStyle & CS_VREDRAW)))
+        InvalidateWindow(w, nullptr, true);
+    if (flags & SWP_SHOWWINDOW)
+        SaveBitsUnder(w);
+}
 }  // namespace
 
 }  // namespace win16::user
@@ -146,6 +177,22 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
 
     const RECT oldClient = w->client;
     const RECT oldRect = w->rect;
+    const RECT oldScreen = ScreenRect(*w);
+    const POINT parentOrigin{(SHORT)(oldScreen.left - oldRect.left), (SHORT)(oldScreen.top - oldRect.top)};
+    const RECT newScreen = (pos.flags & SWP_NOMOVE) && (pos.flags & SWP_NOSIZE)
+                               ? oldScreen
+                               : RECT{(SHORT)(parentOrigin.x + pos.x), (SHORT)(parentOrigin.y + pos.y),
+                                      (SHORT)(parentOrigin.x + pos.x + pos.cx), (SHORT)(parentOrigin.y + pos.y + pos.cy)};
+    // Only where the window was and will be can others show or hide.
+    const RECT changed{std::min(oldScreen.left, newScreen.left), std::min(oldScreen.top, newScreen.top),
+                       std::max(oldScreen.right, newScreen.right), std::max(oldScreen.bottom, newScreen.bottom)};
+    const bool changes = (pos.flags & (SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER)) != (SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER) ||
+                         (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED));
+    const bool wasShowing = changes && IsShowing(*w);
+    const VisibleAreas before(wasShowing ? changed : RECT{});
+    if (wasShowing)
+        DiscardSavedBits(*w, oldScreen);
+
     if (!(pos.flags & SWP_NOMOVE) || !(pos.flags & SWP_NOSIZE))
         w->rect = RECT{pos.x, pos.y, (SHORT)(pos.x + pos.cx), (SHORT)(pos.y + pos.cy)};
     if (!(pos.flags & SWP_NOSIZE) || (pos.flags & SWP_FRAMECHANGED)) {
@@ -169,29 +216,8 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
         w->style |= WS_VISIBLE;
     if (hiding)
         w->style &= ~WS_VISIBLE;
-
-    if (!(pos.flags & SWP_NOREDRAW) && (w->style & WS_VISIBLE)) {
-        const bool sized = w->client.right - w->client.left != oldClient.right - oldClient.left ||
-                           w->client.bottom - w->client.top != oldClient.bottom - oldClient.top;
-        const UINT classStyle = w->cls->wc.style;
-        if (pos.flags & SWP_SHOWWINDOW)
-            InvalidateTree(*w);
-        else if ((pos.flags & SWP_FRAMECHANGED) || (sized && (classStyle & (CS_HREDRAW | CS_VREDRAW))))
-            InvalidateWindow(*w, nullptr, true);
-        else if (sized) {
-            // Only what the window gained needs painting.
-            const int oldW = oldClient.right - oldClient.left, oldH = oldClient.bottom - oldClient.top;
-            const int newW = w->client.right - w->client.left, newH = w->client.bottom - w->client.top;
-            if (newW > oldW) {
-                RECT gained{(SHORT)oldW, 0, (SHORT)newW, (SHORT)newH};
-                InvalidateWindow(*w, &gained, true);
-            }
-            if (newH > oldH) {
-                RECT gained{0, (SHORT)oldH, (SHORT)newW, (SHORT)newH};
-                InvalidateWindow(*w, &gained, true);
-            }
-        }
-    }
+    if (changes)
+        RepaintAfterChange(*w, pos.flags, oldClient, changed, before);
     const HWND active = State()->active;
     if (hiding && (active == hwnd)) {
         ActivateOtherWindow(hwnd);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "metrics.h"
+#include "scrollbar_layout.h"
 #include "user_state.h"
 #include "window_ops.h"
 
@@ -116,94 +116,52 @@ void TrackMoveSize(HWND hwnd, int hit, POINT start)
 
 namespace {
 
-enum class BarPart { LineUp, PageUp, Thumb, PageDown, LineDown, None };
-
-struct BarGeometry {
-    int length = 0;     // along the bar
-    int thumbStart = 0;  // offset of the thumb from the bar's start
-    int thumbSize = 0;
-    int trackLength = 0;  // room the thumb moves in
-};
-
-BarGeometry Measure(HWND barWindow, int barKind, bool vertical, const RECT& bar)
-{
-    BarGeometry g;
-    g.length = vertical ? bar.bottom - bar.top : bar.right - bar.left;
-    const int arrows = 2 * metrics::kScrollArrowLength;
-    g.thumbSize = std::max(metrics::kMinThumb, std::min(metrics::kScrollArrowLength, g.length - arrows));
-    g.trackLength = std::max(0, g.length - arrows - g.thumbSize);
-    int minPos = 0, maxPos = 0;
-    GetScrollRange(barWindow, barKind, &minPos, &maxPos);
-    const int pos = GetScrollPos(barWindow, barKind);
-    const int range = maxPos - minPos;
-    g.thumbStart = metrics::kScrollArrowLength + (range > 0 ? (pos - minPos) * g.trackLength / range : 0);
-    return g;
-}
-
-BarPart PartAt(const BarGeometry& g, bool vertical, const RECT& bar, POINT pt)
-{
-    const int along = vertical ? pt.y - bar.top : pt.x - bar.left;
-    const int across = vertical ? pt.x - bar.left : pt.y - bar.top;
-    const int width = vertical ? bar.right - bar.left : bar.bottom - bar.top;
-    if (across < 0 || across >= width || along < 0 || along >= g.length)
-        return BarPart::None;
-    if (along < metrics::kScrollArrowLength)
-        return BarPart::LineUp;
-    if (along >= g.length - metrics::kScrollArrowLength)
-        return BarPart::LineDown;
-    if (g.trackLength <= 0)
-        return BarPart::None;
-    if (along < g.thumbStart)
-        return BarPart::PageUp;
-    if (along < g.thumbStart + g.thumbSize)
-        return BarPart::Thumb;
-    return BarPart::PageDown;
-}
-
-WPARAM CodeOf(BarPart part)
-{
-    switch (part) {
-    case BarPart::LineUp: return SB_LINEUP;
-    case BarPart::PageUp: return SB_PAGEUP;
-    case BarPart::PageDown: return SB_PAGEDOWN;
-    case BarPart::LineDown: return SB_LINEDOWN;
-    default: return SB_ENDSCROLL;
-    }
-}
-
 // The scroll-repeat timer: the first repeat after a pause, then faster.
 const UINT kRepeatTimer = 0xFFFE;
 const UINT kFirstRepeat = 400;
 const UINT kRepeat = 50;
+
+// Distance of a screen point from the bar's start along the bar, and whether
+// it is on the bar across it.
+int Along(bool vertical, const RECT& bar, POINT pt) { return vertical ? pt.y - bar.top : pt.x - bar.left; }
+
+bool Across(bool vertical, const RECT& bar, POINT pt)
+{
+    return vertical ? pt.x >= bar.left && pt.x < bar.right : pt.y >= bar.top && pt.y < bar.bottom;
+}
 
 }  // namespace
 
 void TrackScrollBar(HWND notify, HWND control, HWND barWindow, int barKind, bool vertical, const RECT& bar,
                     POINT start)
 {
-    const UINT message = vertical ? WM_VSCROLL : WM_HSCROLL;
-    const BarGeometry g = Measure(barWindow, barKind, vertical, bar);
-    const BarPart part = PartAt(g, vertical, bar, start);
-    if (part == BarPart::None)
-        return;
-    auto send = [&](WPARAM code, int pos) {
-        SendMessage(notify, message, code, (LPARAM)(DWORD)MAKELONG(pos, control));
+    const int length = vertical ? bar.bottom - bar.top : bar.right - bar.left;
+    auto layout = [&] { return ScrollBarLayout::OfBar(barWindow, barKind, length); };
+    auto partAt = [&](const ScrollBarLayout& l, POINT pt) {
+        return Across(vertical, bar, pt) ? l.PartAt(Along(vertical, bar, pt)) : ScrollBarPart::None;
     };
-    int minPos = 0, maxPos = 0;
-    GetScrollRange(barWindow, barKind, &minPos, &maxPos);
-    const int grab = (vertical ? start.y - bar.top : start.x - bar.left) - g.thumbStart;
-    auto positionAt = [&](POINT pt) {
-        const int along = (vertical ? pt.y - bar.top : pt.x - bar.left) - grab - metrics::kScrollArrowLength;
-        if (g.trackLength <= 0)
-            return minPos;
-        const int clamped = std::clamp(along, 0, g.trackLength);
-        return minPos + (clamped * (maxPos - minPos) + g.trackLength / 2) / g.trackLength;
+    const ScrollBarLayout pressed = layout();
+    const ScrollBarPart part = partAt(pressed, start);
+    if (part == ScrollBarPart::None)
+        return;
+    // The position travels with the thumb codes only; the others carry 0.
+    const UINT message = vertical ? WM_VSCROLL : WM_HSCROLL;
+    auto send = [&](int code, int pos) {
+        SendMessage(notify, message, (WPARAM)code, (LPARAM)(DWORD)MAKELONG(pos, control));
     };
     const HWND captor = control ? control : barWindow;
     SetCapture(captor);
-    int thumbPos = GetScrollPos(barWindow, barKind);
-    if (part != BarPart::Thumb) {
-        send(CodeOf(part), 0);
+    // The thumb keeps the grip the press took on it; back where it was drawn
+    // it stands for the position it had.
+    const int grab = Along(vertical, bar, start) - pressed.thumbAt;
+    const int startPos = GetScrollPos(barWindow, barKind);
+    int thumbPos = startPos;
+    auto dragTo = [&](POINT pt) {
+        const int thumbStart = Along(vertical, bar, pt) - grab;
+        thumbPos = thumbStart == pressed.thumbAt ? startPos : pressed.PositionAt(thumbStart);
+    };
+    if (part != ScrollBarPart::Thumb) {
+        send(ScrollCodeOf(part), 0);
         SetTimer(captor, kRepeatTimer, kFirstRepeat, nullptr);
     }
     POINT at = start;
@@ -211,24 +169,34 @@ void TrackScrollBar(HWND notify, HWND control, HWND barWindow, int barKind, bool
     while (StillTracking(captor) && NextMessage(&msg)) {
         if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP)
             at = ScreenPoint(captor, msg);
-        if (part == BarPart::Thumb && msg.message == WM_MOUSEMOVE) {
-            thumbPos = positionAt(at);
-            send(SB_THUMBTRACK, thumbPos);
-        } else if (msg.message == WM_TIMER && msg.hwnd == captor && msg.wParam == kRepeatTimer) {
-            // Held over the part it started on, it goes on.
-            const BarGeometry now = Measure(barWindow, barKind, vertical, bar);
-            if (PartAt(now, vertical, bar, at) == part)
-                send(CodeOf(part), 0);
-            SetTimer(captor, kRepeatTimer, kRepeat, nullptr);
-        } else if (msg.message == WM_LBUTTONUP) {
+        if (msg.message == WM_LBUTTONUP) {
+            if (part == ScrollBarPart::Thumb)
+                dragTo(at);
             break;
         }
+        if (msg.message == WM_MOUSEMOVE && part == ScrollBarPart::Thumb) {
+            const int before = thumbPos;
+            dragTo(at);
+            if (thumbPos != before)
+                send(SB_THUMBTRACK, thumbPos);
+        } else if (msg.message == WM_TIMER && msg.hwnd == captor && msg.wParam == kRepeatTimer) {
+            // Held over the part it started on, it goes on; a page area
+            // stops once the thumb has come under the mouse.
+            if (partAt(layout(), at) == part)
+                send(ScrollCodeOf(part), 0);
+            SetTimer(captor, kRepeatTimer, kRepeat, nullptr);
+        } else if (msg.message == WM_TIMER) {
+            DispatchMessage(&msg);
+        }
     }
+    // A bar destroyed while held has nothing left to report.
+    if (!IsWindow(captor))
+        return;
     KillTimer(captor, kRepeatTimer);
     if (GetCapture() == captor)
         ReleaseCapture();
-    if (part == BarPart::Thumb)
-        send(SB_THUMBPOSITION, positionAt(at));
+    if (part == ScrollBarPart::Thumb)
+        send(SB_THUMBPOSITION, thumbPos);
     send(SB_ENDSCROLL, 0);
 }
 

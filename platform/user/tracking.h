@@ -14,9 +14,13 @@ void TrackCaptionButton(HWND hwnd, int hit);
 // SC_MOVE and SC_SIZE: an outline follows the mouse; the window moves once,
 // at the release, with one SetWindowPos. hit is HTCAPTION or a sizing-border code.
 void TrackMoveSize(HWND hwnd, int hit, POINT start);
-// A press on a scroll bar: bar is its screen rectangle; messages go to notify
-// as WM_VSCROLL or WM_HSCROLL with control in lParam's high word (0 for a
-// window's own bar); position is read from barWindow's bar of kind barKind.
+// A press on a scroll bar, a window's own or the scroll-bar control: bar is
+// its screen rectangle; messages go to notify as WM_VSCROLL or WM_HSCROLL with
+// control in lParam's high word (0 for a window's own bar); position is read
+// from barWindow's bar of kind barKind. An arrow or page area sends its code
+// at once and again on a timer while held over it; the thumb sends
+// SB_THUMBTRACK as its position changes and SB_THUMBPOSITION at the release;
+// SB_ENDSCROLL comes last.
 void TrackScrollBar(HWND notify, HWND control, HWND barWindow, int barKind, bool vertical, const RECT& bar,
                     POINT start);
 

@@ -339,8 +339,9 @@ TEST_F(Controls, ScrollBarKeysNotifyTheParentWithTheBarInLParam)
     desktop::KeyDown(VK_DOWN);
     desktop::KeyUp(VK_DOWN);
     Pump();
-    EXPECT_EQ(m_heard, (std::vector<Notification>{{WM_VSCROLL, SB_LINEDOWN, (DWORD)MAKELONG(4, bar)},
-                                                  {WM_VSCROLL, SB_ENDSCROLL, (DWORD)MAKELONG(4, bar)}}));
+    // Only the thumb codes carry a position.
+    EXPECT_EQ(m_heard, (std::vector<Notification>{{WM_VSCROLL, SB_LINEDOWN, (DWORD)MAKELONG(0, bar)},
+                                                  {WM_VSCROLL, SB_ENDSCROLL, (DWORD)MAKELONG(0, bar)}}));
     EXPECT_EQ(SendMessage(bar, WM_GETDLGCODE, 0, 0), DLGC_WANTARROWS);
 }
 
@@ -396,7 +397,7 @@ TEST_F(ScrollBarPress, AnArrowScrollsAtOnceAndRepeatsWhileHeld)
 {
     At(150 - 5);  // the down arrow
     Press();
-    EXPECT_EQ(m_heard, (std::vector<Notification>{Scroll(SB_LINEDOWN, 50)}));
+    EXPECT_EQ(m_heard, (std::vector<Notification>{Scroll(SB_LINEDOWN, 0)}));
     desktop::AdvanceClock(400);
     desktop::RunUntilIdle();
     EXPECT_EQ(m_heard.size(), 2u);
@@ -404,8 +405,28 @@ TEST_F(ScrollBarPress, AnArrowScrollsAtOnceAndRepeatsWhileHeld)
     desktop::RunUntilIdle();
     EXPECT_EQ(m_heard.size(), 3u);
     Release();
-    EXPECT_EQ(m_heard.back(), Scroll(SB_ENDSCROLL, 50));
+    EXPECT_EQ(m_heard.back(), Scroll(SB_ENDSCROLL, 0));
     EXPECT_EQ(GetCapture(), 0);
+}
+
+TEST_F(ScrollBarPress, AHeldPageAreaStopsWhileTheThumbIsUnderTheMouse)
+{
+    At(120);  // below the thumb, which covers 67 to 83
+    Press();
+    desktop::AdvanceClock(400);
+    desktop::RunUntilIdle();
+    EXPECT_EQ(m_heard.size(), 2u);
+    SetScrollPos(m_bar, SB_CTL, 100, FALSE);  // the thumb now covers 117 to 133
+    desktop::AdvanceClock(50);
+    desktop::RunUntilIdle();
+    EXPECT_EQ(m_heard.size(), 2u);
+    SetScrollPos(m_bar, SB_CTL, 50, FALSE);
+    desktop::AdvanceClock(50);
+    desktop::RunUntilIdle();
+    EXPECT_EQ(m_heard.size(), 3u);
+    Release();
+    EXPECT_EQ(m_heard, (std::vector<Notification>{Scroll(SB_PAGEDOWN, 0), Scroll(SB_PAGEDOWN, 0),
+                                                  Scroll(SB_PAGEDOWN, 0), Scroll(SB_ENDSCROLL, 0)}));
 }
 
 TEST_F(ScrollBarPress, APageAreaPressGivesThePageCode)
@@ -413,7 +434,7 @@ TEST_F(ScrollBarPress, APageAreaPressGivesThePageCode)
     At(20);  // between the up arrow and the thumb
     Press();
     Release();
-    EXPECT_EQ(m_heard, (std::vector<Notification>{Scroll(SB_PAGEUP, 50), Scroll(SB_ENDSCROLL, 50)}));
+    EXPECT_EQ(m_heard, (std::vector<Notification>{Scroll(SB_PAGEUP, 0), Scroll(SB_ENDSCROLL, 0)}));
 }
 
 TEST_F(ScrollBarPress, DraggingTheThumbTracksThenGivesItsPosition)
@@ -427,5 +448,5 @@ TEST_F(ScrollBarPress, DraggingTheThumbTracksThenGivesItsPosition)
     desktop::RunUntilIdle();
     Release();
     EXPECT_EQ(m_heard, (std::vector<Notification>{Scroll(SB_THUMBTRACK, 25), Scroll(SB_THUMBTRACK, 100),
-                                                  Scroll(SB_THUMBPOSITION, 100), Scroll(SB_ENDSCROLL, 50)}));
+                                                  Scroll(SB_THUMBPOSITION, 100), Scroll(SB_ENDSCROLL, 0)}));
 }

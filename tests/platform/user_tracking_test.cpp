@@ -186,6 +186,21 @@ TEST_F(Tracking, ScrollBarArrowsPagesAndThumb)
     }
 }
 
+TEST_F(Tracking, AThumbBackWhereItWasDrawnKeepsItsPosition)
+{
+    // Position 33 draws the thumb at 17 + 121 * 33 / 100 = 56 from the bar's
+    // top, which read back alone would give 32.
+    SetScrollPos(m_hwnd, SB_VERT, 33, FALSE);
+    Drag(387, 74 + 56 + 5, 390, 74 + 56 + 5);  // across the bar only
+    std::vector<std::pair<WPARAM, int>> got;
+    for (const Note& n : Only(WM_VSCROLL))
+        got.push_back({n.wParam, (int)LOWORD(n.lParam)});
+    EXPECT_EQ(got, (std::vector<std::pair<WPARAM, int>>{{SB_THUMBPOSITION, 33}, {SB_ENDSCROLL, 0}}));
+}
+
+int g_ticks = 0;
+void CALLBACK CountTick(HWND, UINT, UINT, DWORD) { ++g_ticks; }
+
 TEST_F(Tracking, AHeldArrowRepeatsOnTheClock)
 {
     // The host runs no message loop here: it keeps no window that the
@@ -201,6 +216,9 @@ TEST_F(Tracking, AHeldArrowRepeatsOnTheClock)
     });
     desktop::RunUntilIdle();
     g_notes.clear();
+    // The program's own timers keep running while the bar is held.
+    g_ticks = 0;
+    SetTimer(worker, 7, 100, CountTick);
     desktop::MouseMove(387, 240);
     desktop::MouseDown(MouseButton::Left);
     desktop::RunUntilIdle();
@@ -216,6 +234,7 @@ TEST_F(Tracking, AHeldArrowRepeatsOnTheClock)
     ASSERT_EQ(scrolls.size(), 4u);
     EXPECT_EQ(scrolls[1].wParam, SB_LINEDOWN);
     EXPECT_EQ(scrolls[3].wParam, SB_ENDSCROLL);
+    EXPECT_GE(g_ticks, 1);
     DestroyWindow(worker);
 }
 

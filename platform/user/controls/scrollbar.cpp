@@ -1,151 +1,38 @@
 // The "ScrollBar" control: a bar whose range and position the window system
 // keeps (SetScrollRange, SetScrollPos with SB_CTL); it draws them and turns
 // presses and keys into scroll notifications to its parent.
-#include <algorithm>
-
 #include "user/controls/control_state.h"
-#include "user/metrics.h"
+#include "user/scrollbar_layout.h"
+#include "user/tracking.h"
 #include "windows.h"
 
 namespace win16::controls {
 
 namespace {
 
-// A held arrow or page area repeats after the first delay, then at each interval.
-constexpr UINT kRepeatTimer = 0xFFF0;
-constexpr UINT kFirstRepeatDelay = 400;
-constexpr UINT kRepeatInterval = 100;
+using user::ScrollBarLayout;
 
 bool IsVertical(HWND hwnd) { return ControlStyle(hwnd) & SBS_VERT; }
 
-// The bar laid out along its length: two arrows, the track between them and
-// the thumb in the track.
-struct BarLayout {
-    int length = 0;
-    int arrow = 0;
-    int track = 0;
-    int thumb = 0;
-    int thumbAt = 0;  // from the bar's start; meaningful when hasThumb
-    bool hasThumb = false;
-    int minPos = 0;
-    int maxPos = 0;
-};
-
-BarLayout LayoutOf(HWND hwnd)
+// The control's bar is its whole client area.
+ScrollBarLayout LayoutOf(HWND hwnd)
 {
-    BarLayout l;
     RECT rc;
     GetClientRect(hwnd, &rc);
-    l.length = IsVertical(hwnd) ? rc.bottom - rc.top : rc.right - rc.left;
-    l.arrow = std::min(metrics::kScrollArrowLength, l.length / 2);
-    l.track = l.length - 2 * l.arrow;
-    l.thumb = std::max(metrics::kMinThumb, std::min(l.arrow, l.track));
-    GetScrollRange(hwnd, SB_CTL, &l.minPos, &l.maxPos);
-    l.hasThumb = l.maxPos > l.minPos && l.track >= l.thumb && IsWindowEnabled(hwnd);
-    if (l.hasThumb) {
-        const int pos = std::clamp(GetScrollPos(hwnd, SB_CTL), l.minPos, l.maxPos);
-        l.thumbAt = l.arrow + (int)((long)(l.track - l.thumb) * (pos - l.minPos) / (l.maxPos - l.minPos));
-    }
-    return l;
+    return ScrollBarLayout::OfBar(hwnd, SB_CTL, IsVertical(hwnd) ? rc.bottom - rc.top : rc.right - rc.left);
 }
 
-enum class BarPart { LineUp, LineDown, PageUp, PageDown, Thumb, None };
-
-BarPart PartAt(const BarLayout& l, int along)
-{
-    if (along < 0 || along >= l.length)
-        return BarPart::None;
-    if (along < l.arrow)
-        return BarPart::LineUp;
-    if (along >= l.length - l.arrow)
-        return BarPart::LineDown;
-    if (!l.hasThumb)
-        return BarPart::None;
-    if (along < l.thumbAt)
-        return BarPart::PageUp;
-    if (along >= l.thumbAt + l.thumb)
-        return BarPart::PageDown;
-    return BarPart::Thumb;
-}
-
-int CodeOf(BarPart part)
-{
-    switch (part) {
-    case BarPart::LineUp: return SB_LINEUP;
-    case BarPart::LineDown: return SB_LINEDOWN;
-    case BarPart::PageUp: return SB_PAGEUP;
-    case BarPart::PageDown: return SB_PAGEDOWN;
-    default: return -1;
-    }
-}
-
-int Along(HWND hwnd, POINT pt) { return IsVertical(hwnd) ? pt.y : pt.x; }
-
-void Notify(HWND hwnd, int code, int pos)
-{
-    SendMessage(GetParent(hwnd), IsVertical(hwnd) ? WM_VSCROLL : WM_HSCROLL, (WPARAM)code,
-                MAKELPARAM((WORD)pos, hwnd));
-}
-
-// The position a thumb dragged to this point stands for.
-int ThumbPosition(const BarLayout& l, int thumbStart)
-{
-    const int span = l.track - l.thumb;
-    if (span <= 0)
-        return l.minPos;
-    const int offset = std::clamp(thumbStart - l.arrow, 0, span);
-    return l.minPos + (int)((long)offset * (l.maxPos - l.minPos) / span);
-}
-
-// The press on the bar: its own modal loop, taking the mouse with GetMessage
-// like any application, until the button comes up.
+// A press follows the mouse as a window's own bar does, notifying the parent
+// with the control in lParam's high word.
 void Track(HWND hwnd, POINT pressed)
 {
-    const BarLayout layout = LayoutOf(hwnd);
-    const BarPart part = PartAt(layout, Along(hwnd, pressed));
-    if (part == BarPart::None)
-        return;
-    SetCapture(hwnd);
-    const int grab = Along(hwnd, pressed) - layout.thumbAt;
-    int thumbPos = GetScrollPos(hwnd, SB_CTL);
-    bool inside = true;
-    if (part != BarPart::Thumb) {
-        Notify(hwnd, CodeOf(part), GetScrollPos(hwnd, SB_CTL));
-        SetTimer(hwnd, kRepeatTimer, kFirstRepeatDelay, nullptr);
-    }
-    MSG msg;
-    while (IsWindow(hwnd) && GetCapture() == hwnd && GetMessage(&msg, 0, 0, 0)) {
-        if (msg.message == WM_LBUTTONUP)
-            break;
-        if (msg.message == WM_MOUSEMOVE && msg.hwnd == hwnd) {
-            if (part == BarPart::Thumb) {
-                const int pos = ThumbPosition(layout, Along(hwnd, MAKEPOINT(msg.lParam)) - grab);
-                if (pos != thumbPos) {
-                    thumbPos = pos;
-                    Notify(hwnd, SB_THUMBTRACK, pos);
-                }
-            } else {
-                inside = PartAt(LayoutOf(hwnd), Along(hwnd, MAKEPOINT(msg.lParam))) == part;
-            }
-            continue;
-        }
-        if (msg.message == WM_TIMER && msg.hwnd == hwnd && msg.wParam == kRepeatTimer) {
-            SetTimer(hwnd, kRepeatTimer, kRepeatInterval, nullptr);
-            if (inside && PartAt(LayoutOf(hwnd), Along(hwnd, pressed)) == part)
-                Notify(hwnd, CodeOf(part), GetScrollPos(hwnd, SB_CTL));
-            continue;
-        }
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-    if (!IsWindow(hwnd))
-        return;
-    KillTimer(hwnd, kRepeatTimer);
-    if (GetCapture() == hwnd)
-        ReleaseCapture();
-    if (part == BarPart::Thumb)
-        Notify(hwnd, SB_THUMBPOSITION, thumbPos);
-    Notify(hwnd, SB_ENDSCROLL, GetScrollPos(hwnd, SB_CTL));
+    RECT bar;
+    GetClientRect(hwnd, &bar);
+    POINT origin = {0, 0};
+    ClientToScreen(hwnd, &origin);
+    OffsetRect(&bar, origin.x, origin.y);
+    ClientToScreen(hwnd, &pressed);
+    user::TrackScrollBar(GetParent(hwnd), hwnd, hwnd, SB_CTL, IsVertical(hwnd), bar, pressed);
 }
 
 void Paint(HWND hwnd)
@@ -158,7 +45,7 @@ void Paint(HWND hwnd)
     FillRect(hdc, &rc, (HBRUSH)(COLOR_SCROLLBAR + 1));
     if (!(ControlStyle(hwnd) & SBS_SIZEBOX)) {
         const bool vertical = IsVertical(hwnd);
-        const BarLayout l = LayoutOf(hwnd);
+        const ScrollBarLayout l = LayoutOf(hwnd);
         RECT first = rc, second = rc;
         if (vertical) {
             first.bottom = (SHORT)(rc.top + l.arrow);
@@ -187,7 +74,8 @@ void Paint(HWND hwnd)
     EndPaint(hwnd, &ps);
 }
 
-// Keys act as the arrows and the page areas would: the code, then SB_ENDSCROLL.
+// Keys act as the arrows and the page areas would: the code, then
+// SB_ENDSCROLL, with no position.
 void KeyDown(HWND hwnd, WPARAM key)
 {
     int code = -1;
@@ -202,9 +90,9 @@ void KeyDown(HWND hwnd, WPARAM key)
     case VK_END: code = SB_BOTTOM; break;
     default: return;
     }
-    const int pos = GetScrollPos(hwnd, SB_CTL);
-    Notify(hwnd, code, pos);
-    Notify(hwnd, SB_ENDSCROLL, pos);
+    const UINT message = IsVertical(hwnd) ? WM_VSCROLL : WM_HSCROLL;
+    SendMessage(GetParent(hwnd), message, (WPARAM)code, MAKELPARAM(0, hwnd));
+    SendMessage(GetParent(hwnd), message, SB_ENDSCROLL, MAKELPARAM(0, hwnd));
 }
 
 LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

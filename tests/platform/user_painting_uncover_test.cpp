@@ -202,6 +202,9 @@ TEST_F(Uncovering, AMovedWindowKeepsItsBitsAndThoseOfItsChildren)
     Settle();
     ExpectPaints([&] { SetWindowPos(m_front, 0, 80, 30, 200, 100, kQuiet); },
                  {{m_back, RECT{80, 30, 280, 130}}, {m_child, RECT{0, 30, 50, 40}}});
+    // Told to keep no bits, it paints itself whole.
+    ExpectPaints([&] { SetWindowPos(m_front, 0, 90, 30, 200, 100, kQuiet | SWP_NOCOPYBITS); },
+                 {{m_front, RECT{0, 0, 200, 100}}, {m_back, RECT{60, 10, 70, 110}}});
 }
 
 TEST_F(Uncovering, AWindowStillCoveredByAnotherIsNotRepainted)

@@ -203,8 +203,10 @@ void GetVarString(LPCVAROBJ op1, DWORD cbAvail, WORD FAR* lpValid, LPSTR lpBuffe
     lpBuffer[0] = '\0';
     if (cbAvail < 2 || (op1->vtype != VT_STRING && op1->vtype != VT_ERROR))
         return;
-    /* Characters that claim to go past the block are not a text. */
-    if (!IsWhole(op1, cbAvail))
+    /* Characters that claim to go past the block are not a text. A length
+       from 0xFFFC up has a rounded size that wraps to 4 or less in 16 bits,
+       so the characters are measured against the block as well. */
+    if (!IsWhole(op1, cbAvail) || (DWORD)op1->tstring.length > cbAvail - 4)
         return;
     n = op1->tstring.length;
     if (n > (WORD)(cbBuffer - 1))

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages), then configures and builds.
-# Usage: scripts/setup.sh [--sanitize]   (build folder: build/ or build-sanitize/)
+# Usage: scripts/setup.sh [--sanitize|--fuzz]
+#   (build folder: build/, build-sanitize/, or build-fuzz/ with clang and only
+#   the fuzz targets)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev binutils-mingw-w64-x86-64 cpp)
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -23,9 +28,14 @@ fi
 
 build=build
 options=()
+targets=()
 if [ "${1:-}" = "--sanitize" ]; then
   build=build-sanitize
   options+=(-DTOLVEX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
+elif [ "${1:-}" = "--fuzz" ]; then
+  build=build-fuzz
+  options+=(-DTOLVEX_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+  targets+=(--target fuzz_targets)
 fi
 cmake -S . -B "$build" -G Ninja "${options[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$(nproc)" "${targets[@]}"

@@ -259,6 +259,9 @@ TEST(ValueBlockReaders, TextsAreCutToTheBuffer)
         { "t_equation", Text(VT_EQUATION, "1+1"), 256, "", 0 },
         { "t_int", Block<LONG>(VT_INT, 5), 256, "", 0 },
         { "characters past the end", Hex("04 00 09 00 61 62 63 64"), 256, "", 0 },
+        // The rounded size of 65,535 characters wraps to 4 in 16 bits.
+        { "length FFFF, size wrapping to 4", Hex("04 00 FF FF FF"), 256, "", 0 },
+        { "t_error of length -1", Hex("06 00 FF FF 61 62"), 256, "", 0 },
     };
     for (const Case& c : cases) {
         char buffer[512];

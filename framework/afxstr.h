@@ -52,6 +52,8 @@ private:
 
 inline BOOL operator==(const CString& a, LPCSTR b) { return a.Compare(b) == 0; }
 inline BOOL operator!=(const CString& a, LPCSTR b) { return a.Compare(b) != 0; }
+inline BOOL operator==(const CString& a, const CString& b) { return a.Compare(b) == 0; }
+inline BOOL operator!=(const CString& a, const CString& b) { return a.Compare(b) != 0; }
 
 // The nSub-th of the substrings of strFull that are separated by chSep;
 // FALSE, with an empty result, when there are fewer.

@@ -56,10 +56,16 @@ private:
             const UINT itemFlags = option & ~(UINT)(MF_END | MF_POPUP);
             if (popup) {
                 HMENU sub = CreatePopupMenu();
-                if (!ReadItems(sub, depth + 1) || !AppendMenu(menu, itemFlags | MF_POPUP, sub, text.c_str())) {
+                const bool read = ReadItems(sub, depth + 1);
+                // A separator takes no popup: its items are read past and dropped.
+                const bool separator = itemFlags & MF_SEPARATOR;
+                const bool attached = read && !separator && AppendMenu(menu, itemFlags | MF_POPUP, sub, text.c_str());
+                if (!attached)
                     DestroyMenu(sub);
+                if (!read || (!separator && !attached))
                     return false;
-                }
+                if (separator)
+                    AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
             } else if (id == 0 && text.empty() && !(itemFlags & (MF_BITMAP | MF_OWNERDRAW))) {
                 // The resource compiler writes MENUITEM SEPARATOR as an empty item with id 0.
                 AppendMenu(menu, MF_SEPARATOR, 0, nullptr);

@@ -183,6 +183,28 @@ void Utf16(std::vector<BYTE>& out, const std::u16string& s)
 
 }  // namespace
 
+TEST_F(MenuData, APopupMarkedAsSeparatorIsASeparatorAndItsMenuIsFreed)
+{
+    // Handles come in a fixed order: the template's popup is the one after the bar.
+    HMENU probe = CreatePopupMenu();
+    DestroyMenu(probe);
+    std::vector<BYTE> t;
+    Word(t, 0);
+    Word(t, 0);
+    Word(t, MF_POPUP | MF_SEPARATOR | MF_END);
+    Ansi(t, "");
+    Word(t, MF_END);
+    Word(t, 0);
+    Ansi(t, "");
+
+    HMENU bar = LoadMenuIndirect(t.data());
+    ASSERT_NE(bar, 0);
+    ASSERT_EQ(GetMenuItemCount(bar), 1);
+    EXPECT_EQ(GetMenuState(bar, 0, MF_BYPOSITION), (UINT)MF_SEPARATOR);
+    EXPECT_FALSE(IsMenu((HMENU)(bar + (bar - probe))));
+    DestroyMenu(bar);
+}
+
 TEST_F(MenuData, LoadMenuIndirectReadsAWindows31Template)
 {
     std::vector<BYTE> t;

@@ -13,6 +13,7 @@
 #include "command_failure.h"
 #include "command_registry.h"
 #include "desktop.h"
+#include "value_notation.h"
 
 namespace tolvex {
 
@@ -295,6 +296,43 @@ void RunScreen(CommandContext& context, Arguments& args)
     context.Out() << desktop::ScreenText();
 }
 
+// A text as the value notation shows it: in quotes, with escapes.
+std::string Quoted(const std::string& text)
+{
+    const std::size_t length = std::min<std::size_t>(text.size(), 0xFFFF);
+    Bytes value = { 4, 0, (std::uint8_t)(length & 0xFF), (std::uint8_t)(length >> 8) };
+    value.insert(value.end(), text.begin(), text.begin() + (std::ptrdiff_t)length);
+    if (length % 2)
+        value.push_back(0);
+    return FormatValue(value);
+}
+
+std::string Hex(unsigned value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04X", value);
+    return text;
+}
+
+// One line per window, its children below it and indented, in z-order.
+void ListWindow(std::ostream& out, const desktop::WindowInfo& window, int depth)
+{
+    out << std::string((std::size_t)depth * 2, ' ') << Hex(window.hwnd) << ' ' << Quoted(window.className) << ' '
+        << Quoted(window.text) << " (" << window.rect.left << ',' << window.rect.top << ")-(" << window.rect.right
+        << ',' << window.rect.bottom << ')' << ((window.style & WS_VISIBLE) ? "" : " hidden")
+        << (window.hwnd == GetActiveWindow() ? " active" : "") << (window.hwnd == GetFocus() ? " focus" : "") << '\n';
+    for (const desktop::WindowInfo& child : window.children)
+        ListWindow(out, child, depth + 1);
+}
+
+void RunWindows(CommandContext& context, Arguments& args)
+{
+    args.ExpectEnd();
+    desktop::RunUntilIdle();
+    for (const desktop::WindowInfo& window : desktop::WindowTree().children)
+        ListWindow(context.Out(), window, 0);
+}
+
 const CommandRegistration kMove { "move", "X Y", "moves the mouse to the screen point (X, Y)", RunMove };
 const CommandRegistration kPress { "press", "B", "presses mouse button B (left, right or middle)", RunPress };
 const CommandRegistration kRelease { "release", "B", "releases mouse button B", RunRelease };
@@ -312,6 +350,8 @@ const CommandRegistration kType { "type", "\"TEXT\"",
     "types TEXT key by key, with Shift for capitals and shifted symbols", RunType };
 const CommandRegistration kWait { "wait", "MS", "lets MS milliseconds of the virtual clock pass", RunWait };
 const CommandRegistration kScreen { "screen", "", "the whole screen as text", RunScreen };
+const CommandRegistration kWindows { "windows", "",
+    "the window tree below the desktop: handle, class, caption and screen rectangle of each window,\n    marked hidden, active, focus", RunWindows };
 
 }  // namespace
 

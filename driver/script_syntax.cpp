@@ -50,6 +50,11 @@ constexpr std::array kStatementForms = {
 
 constexpr std::array<std::string_view, 4> kModifierSuffixes = {",shift+control", ",shift", ",control", ",0"};
 constexpr std::string_view kGuessClient = "GuessClient(";
+// The recorder names at most 19 levels below the desktop.
+constexpr size_t kMostItems = 19;
+// Readings tried before a text counts as too ambiguous to read: quotes inside
+// captions multiply the ways to read one.
+constexpr size_t kMostReadings = 100000;
 constexpr std::string_view kStatementEnd = ";\r\n";
 
 const StatementForm* FindForm(std::string_view name)
@@ -101,6 +106,7 @@ public:
 
     bool ReadStatement(size_t pos, Statement& out, const Next& next)
     {
+        m_readings = 0;  // the budget is per statement
         size_t end = pos;
         while (end < m_text.size() && std::isalpha((unsigned char)m_text[end]))
             end++;
@@ -135,7 +141,12 @@ public:
         return form && At(end, form->shape == Shape::Braced ? "{" : "(");
     }
 
-    SyntaxError Error() const { return {m_furthest, "expected " + m_expected}; }
+    SyntaxError Error() const
+    {
+        if (m_readings > kMostReadings)
+            return {m_furthest, "too many ways to read the quotes in it"};
+        return {m_furthest, "expected " + m_expected};
+    }
 
 private:
     bool At(size_t pos, std::string_view what) const { return m_text.substr(std::min(pos, m_text.size())).starts_with(what); }
@@ -290,6 +301,8 @@ private:
 
     bool ReadItems(size_t pos, std::vector<DesignatorItem>& items, const Next& next)
     {
+        if (items.size() == kMostItems)
+            return Fail(pos, "at most 19 items");
         return ReadItem(pos, items, [&](size_t p) {
             if (At(p, ",") && ReadItems(p + 1, items, next))
                 return true;
@@ -303,6 +316,8 @@ private:
     bool ReadItem(size_t pos, std::vector<DesignatorItem>& items, const Next& next)
     {
         auto tryItem = [&](DesignatorItem item, size_t after) {
+            if (++m_readings > kMostReadings)
+                return false;
             items.push_back(std::move(item));
             if (next(after))
                 return true;
@@ -364,6 +379,7 @@ private:
     }
 
     std::string_view m_text;
+    size_t m_readings = 0;
     size_t m_furthest = 0;
     std::string m_expected = "a statement";
 };

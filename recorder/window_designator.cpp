@@ -133,10 +133,11 @@ static void DescribeLevel(LPSTATEMENTTEXT text, HWND FAR* path, int level, HWND 
         AnsiLower(className);
         int rank = ClassRank(path[level - 1], hwnd, className);
         // A rank too high for the buffer is cut before the class name is.
-        int room = TextRoom(text) - DESIGNATOR_RESERVE - lstrlen(className) - 1;
+        int room = TextRoom(text) - DESIGNATOR_RESERVE - lstrlen(className) - 2;
 
-        TextAddChar(text, '"');
-        for (; rank > 0 && room > 0; rank--, room--)
+        // The first ">" marks the item as a class item and always goes in.
+        TextAddString(text, "\">");
+        for (rank--; rank > 0 && room > 0; rank--, room--)
             TextAddChar(text, '>');
         AddName(text, className);
         TextAddChar(text, '"');

@@ -4,6 +4,7 @@
 
 #include "frame.h"
 #include "metrics.h"
+#include "tracking.h"
 #include "user_state.h"
 #include "window_ops.h"
 
@@ -33,9 +34,32 @@ LRESULT HitTestAt(const Window& w, LPARAM lParam)
                    HasMenuBar(w.style, w.idOrMenu), (w.style & WS_MINIMIZE) != 0, w.client);
 }
 
-LRESULT SysCommand(HWND hwnd, WPARAM wParam)
+// A window's own scroll bar, in screen coordinates.
+RECT WindowBar(const Window& w, bool vertical)
 {
+    const RECT client = ScreenClientRect(w);
+    if (vertical)
+        return RECT{client.right, client.top, (SHORT)(client.right + metrics::kScrollBarWidth), client.bottom};
+    return RECT{client.left, client.bottom, client.right, (SHORT)(client.bottom + metrics::kScrollBarWidth)};
+}
+
+LRESULT SysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    const POINT at = MakePointFromLong((DWORD)lParam);
     switch (wParam & 0xFFF0) {
+    case SC_MOVE:
+        TrackMoveSize(hwnd, HTCAPTION, at);
+        break;
+    case SC_SIZE:
+        TrackMoveSize(hwnd, (int)(wParam & 0x000F) + HTLEFT - 1, at);
+        break;
+    case SC_VSCROLL:
+    case SC_HSCROLL: {
+        const bool vertical = (wParam & 0xFFF0) == SC_VSCROLL;
+        if (const Window* w = FindWindowRecord(hwnd))
+            TrackScrollBar(hwnd, 0, hwnd, vertical ? SB_VERT : SB_HORZ, vertical, WindowBar(*w, vertical), at);
+        break;
+    }
     case SC_MINIMIZE:
         ShowWindow(hwnd, GetActiveWindow() == hwnd ? SW_MINIMIZE : SW_SHOWMINNOACTIVE);
         break;
@@ -74,6 +98,33 @@ void WindowPosChanged(HWND hwnd, const WINDOWPOS* pos)
     }
 }
 
+// A press on the frame starts what that part does, through WM_SYSCOMMAND
+// where Windows sends one.
+LRESULT NcButtonDown(HWND hwnd, const Window& w, int hit, LPARAM lParam)
+{
+    switch (hit) {
+    case HTCAPTION:
+        if (!(w.style & WS_MAXIMIZE))
+            SendMessage(hwnd, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lParam);
+        break;
+    case HTMINBUTTON:
+    case HTMAXBUTTON:
+        TrackCaptionButton(hwnd, hit);
+        break;
+    case HTVSCROLL:
+        SendMessage(hwnd, WM_SYSCOMMAND, SC_VSCROLL + HTVSCROLL, lParam);
+        break;
+    case HTHSCROLL:
+        SendMessage(hwnd, WM_SYSCOMMAND, SC_HSCROLL + HTHSCROLL, lParam);
+        break;
+    default:
+        if (hit >= HTSIZEFIRST && hit <= HTSIZELAST && (w.style & WS_THICKFRAME) && !(w.style & WS_MAXIMIZE))
+            SendMessage(hwnd, WM_SYSCOMMAND, SC_SIZE + (hit - HTSIZEFIRST + 1), lParam);
+        break;
+    }
+    return 0;
+}
+
 }  // namespace
 
 LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -110,7 +161,7 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         DestroyWindow(hwnd);
         return 0;
     case WM_SYSCOMMAND:
-        return SysCommand(hwnd, wParam);
+        return SysCommand(hwnd, wParam, lParam);
     case WM_PAINT: {
         PAINTSTRUCT ps;
         BeginPaint(hwnd, &ps);
@@ -165,6 +216,8 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         SetBkColor((HDC)wParam, GetSysColor(COLOR_WINDOW));
         SetTextColor((HDC)wParam, GetSysColor(COLOR_WINDOWTEXT));
         return (LRESULT)GetStockObject(WHITE_BRUSH);
+    case WM_NCLBUTTONDOWN:
+        return NcButtonDown(hwnd, *w, (int)(SHORT)wParam, lParam);
     case WM_NCLBUTTONDBLCLK:
         // A caption double-click maximises, or restores an icon or a
         // maximised window.

@@ -1,4 +1,5 @@
 // Modal dialogs: DialogBox and its kin, EndDialog, and the modal loop.
+#include <limits>
 #include <optional>
 
 #include "kernel/module_registry.h"
@@ -106,6 +107,11 @@ int WINAPI DialogBoxIndirectParam(HINSTANCE h, HGLOBAL templ, HWND owner, DLGPRO
     return win16::RunTemplate(win16::TemplateFromMemory(templ), h, owner, proc, param);
 }
 
+int WINAPI DialogBoxIndirect(HINSTANCE h, HGLOBAL templ, HWND owner, DLGPROC proc)
+{
+    return DialogBoxIndirectParam(h, templ, owner, proc, 0);
+}
+
 HWND WINAPI CreateDialog(HINSTANCE h, LPCSTR templ, HWND owner, DLGPROC proc)
 {
     return CreateDialogParam(h, templ, owner, proc, 0);
@@ -131,4 +137,16 @@ void WINAPI EndDialog(HWND hdlg, int result)
     // Ended from a message sent while the loop waits: wake the loop.
     if (state->waitingForInput)
         PostMessage(hdlg, WM_NULL, 0, 0);
+}
+
+HWND WINAPI CreateDialogIndirect(HINSTANCE h, const void FAR* templ, HWND owner, DLGPROC proc)
+{
+    return CreateDialogIndirectParam(h, templ, owner, proc, 0);
+}
+
+HWND WINAPI CreateDialogIndirectParam(HINSTANCE h, const void FAR* templ, HWND owner, DLGPROC proc, LPARAM param)
+{
+    // A template in memory carries no size: like Windows, trust it as far as it says.
+    auto dlg = win16::ReadDialogTemplate((const BYTE*)templ, std::numeric_limits<std::size_t>::max());
+    return dlg ? win16::CreateDialogFromTemplate(*dlg, h, owner, proc, param) : 0;
 }

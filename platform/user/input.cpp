@@ -254,7 +254,8 @@ void InjectKey(UINT vkey, bool down)
     }
     const UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (systemUp ? WM_SYSKEYUP : WM_KEYUP);
     DWORD data = 1 | ((DWORD)ScanCode(vkey) << 16);
-    if (alt && !control && (down || vkey != VK_MENU || systemUp))
+    // Alt's own release carries no context bit.
+    if (alt && !control && (down || vkey != VK_MENU))
         data |= 1ul << 29;
     if (wasDown || !down)
         data |= 1ul << 30;

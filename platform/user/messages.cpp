@@ -268,8 +268,11 @@ BOOL WINAPI GetMessage(MSG FAR* msg, HWND hwnd, UINT first, UINT last)
         return FALSE;
     const Filter filter{hwnd, first, last};
     const HTASK self = CurrentTask();
-    while (!FindMessage(filter, true, msg))
+    while (!FindMessage(filter, true, msg)) {
         Scheduler::Get()->WaitUntil([self, filter] { return HasMessage(self, filter); });
+        if (!State())
+            return FALSE;
+    }
     Retrieved(msg);
     return msg->message != WM_QUIT;
 }

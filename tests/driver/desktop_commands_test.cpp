@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ protected:
             RegisterClass(&wc);
             m_target = CreateWindow("Target", "Target", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 50, 300, 200, 0, 0, 0,
                 nullptr);
+            m_button = CreateWindow("Button", "OK", WS_CHILD | WS_VISIBLE, 200, 130, 80, 24, m_target, (HMENU)1, 0,
+                nullptr);
+            CreateWindow("Static", "", WS_CHILD, 10, 40, 80, 16, m_target, (HMENU)2, 0, nullptr);
             SetFocus(m_target);
             SetTimer(m_target, 1, kTimerElapse, nullptr);
             MSG msg;
@@ -102,6 +106,7 @@ protected:
 
     desktop::Session m_session;
     HWND m_target = 0;
+    HWND m_button = 0;
     POINT m_origin {};
     std::vector<Taken> m_taken;
 };
@@ -246,7 +251,8 @@ TEST_F(DesktopCommands, HeldKeysRepeatAndAltGivesSystemKeys)
         rest.emplace_back(keys[i].message, keys[i].wParam);
     EXPECT_EQ(rest,
         (std::vector<std::pair<UINT, WPARAM>> { { WM_SYSKEYDOWN, VK_MENU }, { WM_SYSKEYDOWN, 'X' },
-            { WM_SYSKEYUP, 'X' }, { WM_SYSKEYUP, VK_MENU } }));
+            { WM_SYSKEYUP, 'X' }, { WM_KEYUP, VK_MENU } }))
+        << "Alt released after a combination is a plain key-up";
 }
 
 TEST_F(DesktopCommands, WaitLetsTimersFireAsOftenAsTheTimePassing)
@@ -266,6 +272,24 @@ TEST_F(DesktopCommands, ScreenShowsTheWholeScreen)
     EXPECT_EQ(outcome.out, desktop::ScreenText());
     EXPECT_NE(outcome.out.find("Target"), std::string::npos) << outcome.out;
     EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), desktop::kScreenRows);
+}
+
+TEST_F(DesktopCommands, WindowsShowsTheTreeInZOrder)
+{
+    Outcome outcome = Run("windows\n");
+    EXPECT_EQ(outcome.status, ExitStatus::Ok) << outcome.err;
+    char expected[512];
+    std::snprintf(expected, sizeof expected,
+        "0x%04X \"Target\" \"Target\" (100,50)-(400,250) active focus\n"
+        "  0x%04X \"Button\" \"OK\" (%d,%d)-(%d,%d)\n"
+        "  0x%04X \"Static\" \"\" (%d,%d)-(%d,%d) hidden\n",
+        m_target, m_button, m_origin.x + 200, m_origin.y + 130, m_origin.x + 280, m_origin.y + 154,
+        GetWindow(m_button, GW_HWNDNEXT), m_origin.x + 10, m_origin.y + 40, m_origin.x + 90, m_origin.y + 56);
+    EXPECT_EQ(outcome.out, expected);
+
+    SetWindowText(m_button, "Say \"yes\"\t");
+    EXPECT_NE(Run("windows\n").out.find(" \"Button\" \"Say \\\"yes\\\"\\t\" "), std::string::npos)
+        << "texts are shown in the value notation";
 }
 
 TEST_F(DesktopCommands, BadInputNamesTheWordAndGivesNoInput)

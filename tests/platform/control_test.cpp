@@ -227,6 +227,27 @@ TEST_F(Controls, ListBoxStringsSelectionAndNotifications)
     EXPECT_EQ(SendMessage(list, LB_GETTEXT, 9, (LPARAM)text), LB_ERR);
 }
 
+TEST_F(Controls, AListBoxScrollBarCoversTheRowsThatDoNotFit)
+{
+    // 100 pixels high: six rows of 16 show.
+    const HWND list = Make("ListBox", "", WS_VSCROLL, 12, 10, 10, 150, 100);
+    int minPos = -1, maxPos = -1;
+    for (int i = 0; i < 10; ++i)
+        SendMessage(list, LB_ADDSTRING, 0, (LPARAM) "row");
+    GetScrollRange(list, SB_VERT, &minPos, &maxPos);
+    EXPECT_EQ(minPos, 0);
+    EXPECT_EQ(maxPos, 10 - 6);
+    SendMessage(list, WM_VSCROLL, SB_PAGEDOWN, 0);
+    EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 4);  // no further than the last full page
+    EXPECT_EQ(GetScrollPos(list, SB_VERT), 4);
+    SendMessage(list, WM_VSCROLL, SB_LINEUP, 0);
+    EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 3);
+    SendMessage(list, LB_RESETCONTENT, 0, 0);
+    GetScrollRange(list, SB_VERT, &minPos, &maxPos);
+    EXPECT_EQ(maxPos, 0);
+    EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 0);
+}
+
 TEST_F(Controls, ComboBoxSelectionShowsInItsField)
 {
     const HWND combo = Make("ComboBox", "", CBS_DROPDOWNLIST, 13, 10, 10, 150, 120);
@@ -248,6 +269,21 @@ TEST_F(Controls, ComboBoxSelectionShowsInItsField)
     EXPECT_EQ(SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0), TRUE);
     EXPECT_EQ(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0), TRUE);
     EXPECT_NE(std::find(m_heard.begin(), m_heard.end(), Command(13, combo, CBN_DROPDOWN)), m_heard.end());
+
+    // The mouse drops the list and picks from it.
+    SendMessage(combo, CB_SHOWDROPDOWN, FALSE, 0);
+    Click(combo);
+    ASSERT_EQ(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0), TRUE);
+    GetWindowRect(combo, &rc);
+    m_heard.clear();
+    desktop::MouseMove(rc.left + 10, rc.bottom + 1 + 8);  // the first row
+    desktop::MouseDown(desktop::MouseButton::Left);
+    desktop::MouseUp(desktop::MouseButton::Left);
+    Pump();
+    EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(Text(combo), "red");
+    EXPECT_EQ(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0), FALSE);
+    EXPECT_EQ(m_heard, (std::vector<Notification>{Command(13, combo, CBN_SELCHANGE), Command(13, combo, CBN_CLOSEUP)}));
 
     // A drop-down combo box types into its edit field.
     const HWND typed = Make("ComboBox", "", CBS_DROPDOWN, 14, 10, 60, 150, 120);

@@ -6,79 +6,16 @@
 
 #include "desktop.h"
 #include "kernel/scheduler.h"
+#include "platform/dialog_test_template.h"
 #include "windows.h"
 
 namespace {
 
-// A dialog template in the resource compiler's form, written item by item.
-class TemplateWriter {
-public:
-    TemplateWriter(DWORD style, const std::u16string& caption, int x, int y, int cx, int cy)
-    {
-        Dword(style);
-        Dword(0);
-        m_countAt = m_bytes.size();
-        Word(0);
-        Word((WORD)x);
-        Word((WORD)y);
-        Word((WORD)cx);
-        Word((WORD)cy);
-        Word(0);  // no menu
-        Word(0);  // the system's dialog class
-        Text(caption);
-    }
+using dialogtest::kButton;
+using dialogtest::kEdit;
+using dialogtest::kStatic;
+using dialogtest::TemplateWriter;
 
-    TemplateWriter& Item(WORD classOrdinal, DWORD style, int id, const std::u16string& text, int x, int y, int cx, int cy)
-    {
-        while (m_bytes.size() % 4)
-            m_bytes.push_back(0);
-        Dword(WS_CHILD | WS_VISIBLE | style);
-        Dword(0);
-        Word((WORD)x);
-        Word((WORD)y);
-        Word((WORD)cx);
-        Word((WORD)cy);
-        Word((WORD)id);
-        Word(0xFFFF);
-        Word(classOrdinal);
-        Text(text);
-        Word(0);
-        ++m_bytes[m_countAt];
-        return *this;
-    }
-
-    // In global memory, as DialogBoxIndirectParam takes it.
-    HGLOBAL Global() const
-    {
-        HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, m_bytes.size());
-        std::copy(m_bytes.begin(), m_bytes.end(), (BYTE*)GlobalLock(h));
-        GlobalUnlock(h);
-        return h;
-    }
-
-private:
-    void Word(WORD w)
-    {
-        m_bytes.push_back((BYTE)w);
-        m_bytes.push_back((BYTE)(w >> 8));
-    }
-    void Dword(DWORD d)
-    {
-        Word(LOWORD(d));
-        Word(HIWORD(d));
-    }
-    void Text(const std::u16string& s)
-    {
-        for (char16_t c : s)
-            Word((WORD)c);
-        Word(0);
-    }
-
-    std::vector<BYTE> m_bytes;
-    std::size_t m_countAt = 0;
-};
-
-constexpr WORD kButton = 0x80, kEdit = 0x81, kStatic = 0x82;
 enum : int { kLabel = 20, kName = 10, kMatchCase = 11, kUp = 12, kDown = 13, kOptions = 14, kDisabled = 15 };
 
 // "&Name:" label, an edit, a check box, a group of two radio buttons, two

@@ -65,7 +65,8 @@ TEST_F(Input, ButtonsBecomeClientOrNonClientMessages)
     Click(114, 84);
     Click(250, 60);
     Pump();
-    ASSERT_EQ(g_got.size(), 4u);
+    // The caption press starts the move loop, which takes its release.
+    ASSERT_EQ(g_got.size(), 3u);
     EXPECT_EQ(g_got[0].message, (UINT)WM_LBUTTONDOWN);
     EXPECT_EQ(g_got[0].wParam, MK_LBUTTON);
     EXPECT_EQ(g_got[0].lParam, (DWORD)MAKELONG(10, 10));
@@ -74,7 +75,18 @@ TEST_F(Input, ButtonsBecomeClientOrNonClientMessages)
     EXPECT_EQ(g_got[2].message, (UINT)WM_NCLBUTTONDOWN);
     EXPECT_EQ(g_got[2].wParam, HTCAPTION);
     EXPECT_EQ(g_got[2].lParam, (DWORD)MAKELONG(250, 60));
-    EXPECT_EQ(g_got[3].message, (UINT)WM_NCLBUTTONUP);
+
+    g_got.clear();
+    HWND bordered = Overlapped("Bordered", WS_POPUP | WS_BORDER | WS_VISIBLE, 450, 300, 100, 100);
+    Pump();
+    g_got.clear();
+    Click(450, 320);
+    Pump();
+    ASSERT_EQ(g_got.size(), 2u);
+    EXPECT_EQ(g_got[0].hwnd, bordered);
+    EXPECT_EQ(g_got[0].message, (UINT)WM_NCLBUTTONDOWN);
+    EXPECT_EQ(g_got[0].wParam, HTBORDER);
+    EXPECT_EQ(g_got[1].message, (UINT)WM_NCLBUTTONUP);
 }
 
 TEST_F(Input, DoubleClicksNeedTheClassStyleTimeAndPlace)
@@ -167,6 +179,7 @@ TEST_F(Input, AltMakesSystemKeys)
     Pump();
     ASSERT_EQ(g_got.size(), 2u);
     EXPECT_EQ(g_got[1].message, (UINT)WM_SYSKEYUP);
+    EXPECT_EQ(g_got[1].lParam, 0xC0380001u);
 }
 
 TEST_F(Input, AltF4ClosesTheActiveWindow)

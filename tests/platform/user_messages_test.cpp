@@ -20,8 +20,23 @@ std::vector<Seen> g_procSeen;
 std::vector<std::string> g_hookTrace;
 HHOOK g_first = 0, g_second = 0;
 
+HWND g_hostWindow = 0;
+UINT g_registered = 0;
+
 LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_USER + 6)  // asks back the sender's window, while the sender waits
+        return SendMessage(g_hostWindow, WM_USER + 7, 0, 0) + 1;
+    if (message == WM_USER + 7)
+        return InSendMessage() ? 100 : 0;
+    if (message == WM_USER + 8) {
+        ReplyMessage(5);
+        return 6;
+    }
+    if (message == WM_USER + 9) {
+        g_registered = RegisterWindowMessage("SharedName");
+        return 0;
+    }
     if (message >= WM_USER || message == WM_NULL || message == WM_KEYDOWN)
         g_procSeen.push_back({GetCurrentTask(), message, wParam});
     if (message == WM_USER + 1)
@@ -143,6 +158,27 @@ TEST_F(Messages, AHookMayUnhookItselfWhileTheChainRuns)
     SendMessage(worker, WM_USER + 5, 0, 0);
     EXPECT_EQ(g_hookTrace, (std::vector<std::string>{"self", "first 4 in WORKER", "first 5 in WORKER"}));
     UnhookWindowsHookEx(g_first);
+}
+
+TEST_F(Messages, AWaitingSenderAnswersWhatIsSentToIt)
+{
+    const HWND worker = StartWorker();
+    g_hostWindow = CreateWindow("Recording", "Host", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 0, nullptr);
+    EXPECT_EQ(SendMessage(worker, WM_USER + 6, 0, 0), 101);
+    EXPECT_FALSE(InSendMessage());
+    EXPECT_EQ(SendMessage(worker, WM_USER + 8, 0, 0), 5) << "the reply given early is the result";
+}
+
+TEST_F(Messages, RegisteredMessagesAreTheSameInEveryTask)
+{
+    const HWND worker = StartWorker();
+    const UINT here = RegisterWindowMessage("SharedName");
+    EXPECT_GE(here, 0xC000u);
+    EXPECT_EQ(RegisterWindowMessage("sharedname"), here);
+    SendMessage(worker, WM_USER + 9, 0, 0);
+    EXPECT_EQ(g_registered, here);
+    EXPECT_NE(RegisterWindowMessage("#12"), 12u) << "a number-like name is a name";
+    EXPECT_EQ(RegisterWindowMessage(""), 0u);
 }
 
 TEST_F(Messages, CloseFromAnotherTaskDestroysTheWindow)

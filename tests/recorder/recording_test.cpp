@@ -184,9 +184,9 @@ TEST_F(Recording, AUserSessionInTwoApplications)
     EXPECT_EQ(g_escapeKeyDowns, 0) << "the stop key never reaches the application";
     std::string script = m_recorder.Stop();
     // Menu tracking flushes nothing, so the click before the choice is
-    // written at the next flush, the scroll's. A click in another task's
-    // window activates it: the press is written as a click when the window
-    // comes to the top, and its release finds nothing pending.
+    // written at the next flush, the scroll's. A press in another task's
+    // window activates it before the press is taken; minimising that window
+    // activates Notes again.
     EXPECT_EQ(script,
               "typetext{{\"Notes\",\">appedit\"},16,\"h\",-16,\"i\",13};\r\n"
               "SelectMenu{{\"Notes\"},103};\r\n"
@@ -194,10 +194,11 @@ TEST_F(Recording, AUserSessionInTwoApplications)
               "vscrolllinedown({\"Notes\"});\r\n"
               "vscrollthumb{{\"Notes\"},28%};\r\n"
               "SetWindowRect{{\"Notes\"},{{60,40},{460,340}}};\r\n"
-              "lclick{{\"Other Task\"},{196,106},0};\r\n"
               "BringWindowToTop({\"Other Task\"});\r\n"
+              "lclick{{\"Other Task\"},{196,106},0};\r\n"
               "typetext{{\"Other Task\"},\"x\",-16,\"c\"};\r\n"
-              "minwindow({\"Other Task\"});\r\n");
+              "minwindow({\"Other Task\"});\r\n"
+              "BringWindowToTop({\"Notes\"});\r\n");
     ExpectWellFormed(script);
     EXPECT_EQ(m_recorder.hasDone(), 1) << "until the next recording starts";
 }
@@ -471,6 +472,76 @@ TEST(DriverTask, RecordsUntilTheUserAsksToStop)
               "maxwindow({\"Notes\"});\r\n"
               "BringWindowToTop({\"Notes\"});\r\n");
     ExpectWellFormed(result.script);
+}
+
+}  // namespace
+}  // namespace recorder_test
+
+namespace recorder_test {
+namespace {
+
+HWND g_settings, g_edit, g_list1, g_list2, g_ok, g_bar;
+
+// A window of standard controls in an application task of its own.
+void StartControlsApp()
+{
+    StartApp("SETTINGS", [] {
+        g_settings = CreateWindow("AppWindow", "Settings", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 100, 100, 320, 220, 0,
+                                  0, 0, nullptr);
+        const DWORD child = WS_CHILD | WS_VISIBLE;
+        g_edit = CreateWindow("Edit", "typed", child | WS_BORDER, 10, 10, 120, 24, g_settings, (HMENU)101, 0, nullptr);
+        g_list1 = CreateWindow("ListBox", "", child | WS_BORDER, 10, 40, 100, 60, g_settings, (HMENU)102, 0, nullptr);
+        g_list2 = CreateWindow("ListBox", "", child | WS_BORDER, 120, 40, 100, 60, g_settings, (HMENU)103, 0, nullptr);
+        g_ok = CreateWindow("Button", "&OK", child | BS_PUSHBUTTON, 10, 120, 60, 24, g_settings, (HMENU)IDOK, 0, nullptr);
+        g_bar = CreateWindow("ScrollBar", "", child | SBS_VERT, 260, 10, 17, 100, g_settings, (HMENU)104, 0, nullptr);
+        SetScrollRange(g_bar, SB_CTL, 0, 10, FALSE);
+    });
+    desktop::RunUntilIdle();
+}
+
+POINT OnScreen(HWND hwnd, int x, int y)
+{
+    POINT point = {(SHORT)x, (SHORT)y};
+    ClientToScreen(hwnd, &point);
+    return point;
+}
+
+void ClickAt(HWND hwnd, int x, int y)
+{
+    POINT point = OnScreen(hwnd, x, y);
+    Click(point.x, point.y);
+}
+
+TEST(RecordedControls, ControlsAreNamedByCaptionOrClassAndRank)
+{
+    desktop::Session session;
+    Recorder recorder;
+    recorder.Load();
+    StartControlsApp();
+    ASSERT_EQ(recorder.start(), RECORD_STARTED);
+
+    ClickAt(g_edit, 5, 5);
+    Type("ab");
+    ClickAt(g_list2, 20, 10);
+    ClickAt(g_ok, 30, 12);
+    ClickAt(g_bar, 8, 95);  // the down arrow
+    ClickAt(g_bar, 8, 95);
+    POINT thumb = OnScreen(g_bar, 8, 30), dropped = OnScreen(g_bar, 8, 60);
+    Mouse(desktop::MouseButton::Left, thumb.x, thumb.y, dropped.x, dropped.y);  // the thumb, released at 6 of 0 to 10
+
+    // The edit's text and the list boxes are content: class and rank; the
+    // button by its caption; the scroll bar's presses become the parent's
+    // scroll statements, not clicks.
+    std::string script = recorder.Stop();
+    EXPECT_EQ(script,
+              "lclick{{\"Settings\",\">edit\"},{5,5},0};\r\n"
+              "typetext{{\"Settings\",\">edit\"},\"ab\"};\r\n"
+              "lclick{{\"Settings\",\">>listbox\"},{20,10},0};\r\n"
+              "lclick{{\"Settings\",\"OK\"},{30,12},0};\r\n"
+              "vscrolllinedown({\"Settings\"});\r\n"
+              "vscrolllinedown({\"Settings\"});\r\n"
+              "vscrollthumb{{\"Settings\"},60%};\r\n");
+    ExpectWellFormed(script);
 }
 
 }  // namespace

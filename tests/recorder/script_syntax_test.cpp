@@ -109,6 +109,24 @@ TEST(ScriptSyntax, MalformedStatementsAreRefused)
     }
 }
 
+TEST(ScriptSyntax, TextsThatCannotBeReadFailQuickly)
+{
+    // Nineteen items at most, as the recorder writes them.
+    std::string nineteen = "{{0,0}";
+    for (int i = 1; i < 19; i++)
+        nineteen += ",{" + std::to_string(i) + ",0}";
+    EXPECT_TRUE(tolvex::ParseDesignator(nineteen + "}").has_value());
+    EXPECT_FALSE(tolvex::ParseDesignator(nineteen + ",{19,0}}").has_value());
+
+    // Quotes everywhere and no ending: refused without trying every reading.
+    std::string quotes = "maxwindow({";
+    for (int i = 0; i < 300; i++)
+        quotes += "\",\"";
+    tolvex::SyntaxError error;
+    EXPECT_FALSE(tolvex::ParseStatement(quotes, &error).has_value());
+    EXPECT_NE(error.message.find("too many ways"), std::string::npos) << error.message;
+}
+
 TEST(ScriptSyntax, ScriptsSplitIntoStatements)
 {
     auto script = tolvex::ParseScript("typetext{{\"A\"},\"abc\"};\r\nlclick{{\"A\"},{1,2},0};\r\nmaxwindow({\"A\"});\r\n");

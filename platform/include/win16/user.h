@@ -819,6 +819,9 @@ int WINAPI DialogBoxParam(HINSTANCE h, LPCSTR templ, HWND owner, DLGPROC proc, L
 int WINAPI DialogBoxIndirectParam(HINSTANCE h, HGLOBAL templ, HWND owner, DLGPROC proc, LPARAM param);
 HWND WINAPI CreateDialog(HINSTANCE h, LPCSTR templ, HWND owner, DLGPROC proc);
 HWND WINAPI CreateDialogParam(HINSTANCE h, LPCSTR templ, HWND owner, DLGPROC proc, LPARAM param);
+int WINAPI DialogBoxIndirect(HINSTANCE h, HGLOBAL templ, HWND owner, DLGPROC proc);
+HWND WINAPI CreateDialogIndirect(HINSTANCE h, const void FAR* templ, HWND owner, DLGPROC proc);
+HWND WINAPI CreateDialogIndirectParam(HINSTANCE h, const void FAR* templ, HWND owner, DLGPROC proc, LPARAM param);
 void WINAPI EndDialog(HWND hdlg, int result);
 HWND WINAPI GetDlgItem(HWND hdlg, int id);
 int WINAPI GetDlgCtrlID(HWND hwnd);

@@ -17,12 +17,18 @@ constexpr int kEditId = 1001;
 // The selection field: one text row and a frame round it.
 constexpr int kFieldHeight = metrics::kCharHeight + 6;
 constexpr int kButtonWidth = metrics::kScrollBarWidth;
+// What the dropped list tells its combo box: the row chosen, in wParam.
+constexpr UINT kChooseRow = WM_USER + 0x0300;
+constexpr const char* kListClass = "ComboLBox";
+// WM_MOUSEACTIVATE's MA_NOACTIVATE: a click in the list leaves the activation where it is.
+constexpr LRESULT kNoActivate = 3;
 
 struct ComboState {
     StringList list;
     int current = CB_ERR;
     bool dropped = false;
     HWND edit = 0;
+    HWND droppedList = 0;   // the popup that shows the list while dropped
     int droppedHeight = 0;  // the height the template asked for, list included
 };
 
@@ -56,7 +62,27 @@ void UserSelect(HWND hwnd, ComboState& s, int index)
     if (!s.list.Valid(index) || index == s.current)
         return;
     Select(hwnd, s, index);
+    if (ComboState* now = g_combos.Find(hwnd); now && now->droppedList)
+        InvalidateRect(now->droppedList, nullptr, TRUE);
     NotifyParent(hwnd, CBN_SELCHANGE);
+}
+
+// The dropped list: a popup below the field, as high as the template asked
+// (or as the strings need), that takes no activation.
+HWND MakeDroppedList(HWND hwnd, const ComboState& s)
+{
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    const int rows = std::max(1, s.list.Count());
+    const int wanted = rows * metrics::kCharHeight + 2 * metrics::kBorder;
+    const int height = std::max(metrics::kCharHeight + 2 * metrics::kBorder,
+                                std::min(wanted, s.droppedHeight - kFieldHeight));
+    const HWND list = CreateWindow(kListClass, "", WS_POPUP | WS_BORDER, rc.left, rc.bottom, rc.right - rc.left,
+                                   height, hwnd, 0, (HINSTANCE)GetWindowWord(hwnd, GWW_HINSTANCE),
+                                   (void*)(std::uintptr_t)hwnd);
+    if (list)
+        ShowWindow(list, SW_SHOWNA);
+    return list;
 }
 
 void Drop(HWND hwnd, ComboState& s, bool drop)
@@ -65,12 +91,66 @@ void Drop(HWND hwnd, ComboState& s, bool drop)
         return;
     if (drop)
         NotifyParent(hwnd, CBN_DROPDOWN);
-    if (ComboState* now = g_combos.Find(hwnd)) {
-        now->dropped = drop;
-        Redraw(hwnd);
+    ComboState* now = g_combos.Find(hwnd);
+    if (!now)
+        return;
+    now->dropped = drop;
+    if (drop) {
+        now->droppedList = MakeDroppedList(hwnd, *now);
+    } else if (now->droppedList) {
+        const HWND list = now->droppedList;
+        now->droppedList = 0;
+        DestroyWindow(list);
     }
+    Redraw(hwnd);
     if (!drop)
         NotifyParent(hwnd, CBN_CLOSEUP);
+}
+
+// The list keeps its combo box in its window word (its owner is the combo
+// box's top-level window).
+constexpr int kComboWord = 0;
+
+LRESULT CALLBACK DroppedListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE)
+        SetWindowWord(hwnd, kComboWord, (WORD)(std::uintptr_t)((CREATESTRUCT*)lParam)->lpCreateParams);
+    const HWND combo = GetWindowWord(hwnd, kComboWord);
+    ComboState* s = g_combos.Find(combo);
+    switch (message) {
+    case WM_MOUSEACTIVATE:
+        return kNoActivate;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC hdc = BeginPaint(hwnd, &ps);
+        RECT rc;
+        GetClientRect(hwnd, &rc);
+        for (int i = 0; s && i < s->list.Count(); ++i) {
+            RECT row;
+            SetRect(&row, rc.left, i * metrics::kCharHeight, rc.right, (i + 1) * metrics::kCharHeight);
+            if (row.top >= rc.bottom)
+                break;
+            const std::string& text = s->list.At(i).text;
+            DrawText(hdc, text.c_str(), (int)text.size(), &row, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+            if (i == s->current)
+                InvertRect(hdc, &row);
+        }
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_LBUTTONUP: {
+        const POINT pt = MAKEPOINT(lParam);
+        if (s && pt.y >= 0)
+            SendMessage(combo, kChooseRow, (WPARAM)(pt.y / metrics::kCharHeight), 0);
+        return 0;
+    }
+    case WM_NCDESTROY:
+        if (s && s->droppedList == hwnd)
+            s->droppedList = 0;
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
 }
 
 void Paint(HWND hwnd, const ComboState& s)
@@ -210,6 +290,12 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
                 UserSelect(hwnd, *s, found);
         }
         return 0;
+    case kChooseRow:
+        if (s->list.Valid((int)wParam))
+            UserSelect(hwnd, *s, (int)wParam);
+        if (ComboState* now = g_combos.Find(hwnd))
+            Drop(hwnd, *now, false);
+        return 0;
     case CB_ADDSTRING: {
         const int at = s->list.Add(TextOf(lParam));
         if (s->current != CB_ERR && at <= s->current)
@@ -291,7 +377,8 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
-const bool g_registered = (RegisterControlClass("ComboBox", ComboBoxProc, CS_DBLCLKS | CS_PARENTDC, 0), true);
+const bool g_registered = (RegisterControlClass("ComboBox", ComboBoxProc, CS_DBLCLKS | CS_PARENTDC, 0),
+                           RegisterControlClass(kListClass, DroppedListProc, CS_SAVEBITS, sizeof(WORD)), true);
 
 }  // namespace
 

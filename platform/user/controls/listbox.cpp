@@ -16,6 +16,8 @@ struct ListBoxState {
     int current = LB_ERR;  // the selection of a single-selection list, the caret of a multiple one
     int top = 0;
     bool focus = false;
+    // Created with WS_VSCROLL: the style bit goes while an empty range hides the bar.
+    bool hasScrollBar = false;
 };
 
 ControlStates<ListBoxState> g_listBoxes;
@@ -24,13 +26,44 @@ bool IsMultiple(HWND hwnd) { return ControlStyle(hwnd) & (LBS_MULTIPLESEL | LBS_
 
 bool Notifies(HWND hwnd) { return ControlStyle(hwnd) & LBS_NOTIFY; }
 
-void Redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
-
 int VisibleRows(HWND hwnd)
 {
     RECT rc;
     GetClientRect(hwnd, &rc);
     return std::max(1, (rc.bottom - rc.top) / metrics::kCharHeight);
+}
+
+// The top row stays within the list, and the list's own scroll bar (with
+// WS_VSCROLL) follows: its range the rows that do not fit (none hides it),
+// its position the top row.
+void Redraw(HWND hwnd)
+{
+    if (ListBoxState* s = g_listBoxes.Find(hwnd)) {
+        const int hidden = std::max(0, s->list.Count() - VisibleRows(hwnd));
+        s->top = std::clamp(s->top, 0, hidden);
+        if (s->hasScrollBar) {
+            SetScrollRange(hwnd, SB_VERT, 0, hidden, FALSE);
+            SetScrollPos(hwnd, SB_VERT, s->top, TRUE);
+        }
+    }
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void Scroll(HWND hwnd, ListBoxState& s, WPARAM code, int thumb)
+{
+    const int rows = VisibleRows(hwnd);
+    switch (code) {
+    case SB_LINEUP: --s.top; break;
+    case SB_LINEDOWN: ++s.top; break;
+    case SB_PAGEUP: s.top -= rows - 1; break;
+    case SB_PAGEDOWN: s.top += rows - 1; break;
+    case SB_TOP: s.top = 0; break;
+    case SB_BOTTOM: s.top = s.list.Count(); break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: s.top = thumb; break;
+    default: return;
+    }
+    Redraw(hwnd);
 }
 
 void ScrollIntoView(HWND hwnd, ListBoxState& s, int index)
@@ -150,7 +183,9 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_NCCREATE: {
         auto* cs = (CREATESTRUCT*)lParam;
-        g_listBoxes.Attach(hwnd).list = StringList((cs->style & LBS_SORT) != 0);
+        ListBoxState& created = g_listBoxes.Attach(hwnd);
+        created.list = StringList((cs->style & LBS_SORT) != 0);
+        created.hasScrollBar = cs->style & WS_VSCROLL;
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
     case WM_NCDESTROY:
@@ -183,6 +218,9 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     }
     case WM_KEYDOWN:
         KeyDown(hwnd, *s, wParam);
+        return 0;
+    case WM_VSCROLL:
+        Scroll(hwnd, *s, wParam, (SHORT)LOWORD(lParam));
         return 0;
     case WM_CHAR: {
         const int found = s->list.FindPrefix(s->current, std::string(1, (char)wParam));

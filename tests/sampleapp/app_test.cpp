@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "desktop/dialogs.h"
 #include "desktop/input.h"
 #include "framework/afxres.h"
 #include "kerdane_fixture.h"
@@ -205,6 +206,15 @@ TEST_F(AppTest, CtrlOOpensAFileThroughTheOpenDialog)
     // Opening the file listed it first in the recent files.
     OpenPopup(m_frame, 0);
     EXPECT_EQ(ItemText(Popup(m_frame, 0), 5), "&1 " + path);
+
+    // Saving a document with a name asks nothing and writes the file, which
+    // holds nothing of the program's.
+    desktop::KeyDown(VK_CONTROL);
+    PressKey('S');
+    desktop::KeyUp(VK_CONTROL);
+    desktop::RunUntilIdle();
+    EXPECT_TRUE(desktop::OpenDialogs().empty());
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
 
     // Cancelled, the dialog changes nothing.
     desktop::KeyDown(VK_CONTROL);

@@ -355,6 +355,12 @@ private:
             Number(out);
             return;
         }
+        if (word == "raw") {
+            Expect('(', "'(' after raw");
+            Raw(out);
+            Expect(')', "')'");
+            return;
+        }
         struct Form {
             std::string_view name;
             Tag tag;
@@ -369,7 +375,6 @@ private:
             { "date", Tag::Date },
             { "time", Tag::Time },
             { "complex", Tag::Complex },
-            { "raw", Tag::None },
         };
         const Form* form = nullptr;
         for (const Form& f : kForms)
@@ -378,45 +383,41 @@ private:
         if (!form)
             Fail(start, "unknown word '" + std::string(word) + "'");
         Expect('(', "'(' after " + std::string(word));
-        if (word == "raw") {
-            Raw(out);
-        } else {
-            switch (form->tag) {
-            case Tag::Int:
-            case Tag::Boolean:
-                PutTag(out, form->tag);
-                PutU32(out, static_cast<std::uint32_t>(Integer<std::int32_t>("the integer")));
-                break;
-            case Tag::Float:
-                PutTag(out, Tag::Float);
-                PutU32(out, std::bit_cast<std::uint32_t>(ToReal<float>(ScanNumber())));
-                break;
-            case Tag::Double:
-                PutTag(out, Tag::Double);
-                PutU64(out, std::bit_cast<std::uint64_t>(Double()));
-                break;
-            case Tag::Error:
-            case Tag::Equation:
-                Text(out, form->tag);
-                break;
-            case Tag::Date:
-            case Tag::Time:
-                PutTag(out, form->tag);
-                for (int i = 0; i < 3; ++i) {
-                    if (i)
-                        Expect(',', "','");
-                    PutU16(out, static_cast<std::uint16_t>(Integer<std::int16_t>("each field")));
-                }
-                break;
-            case Tag::Complex:
-                PutTag(out, Tag::Complex);
-                PutU64(out, std::bit_cast<std::uint64_t>(Double()));
-                Expect(',', "','");
-                PutU64(out, std::bit_cast<std::uint64_t>(Double()));
-                break;
-            default:
-                break;
+        switch (form->tag) {
+        case Tag::Int:
+        case Tag::Boolean:
+            PutTag(out, form->tag);
+            PutU32(out, static_cast<std::uint32_t>(Integer<std::int32_t>("the integer")));
+            break;
+        case Tag::Float:
+            PutTag(out, Tag::Float);
+            PutU32(out, std::bit_cast<std::uint32_t>(ToReal<float>(ScanNumber())));
+            break;
+        case Tag::Double:
+            PutTag(out, Tag::Double);
+            PutU64(out, std::bit_cast<std::uint64_t>(Double()));
+            break;
+        case Tag::Error:
+        case Tag::Equation:
+            Text(out, form->tag);
+            break;
+        case Tag::Date:
+        case Tag::Time:
+            PutTag(out, form->tag);
+            for (int i = 0; i < 3; ++i) {
+                if (i)
+                    Expect(',', "','");
+                PutU16(out, static_cast<std::uint16_t>(Integer<std::int16_t>("each field")));
             }
+            break;
+        case Tag::Complex:
+            PutTag(out, Tag::Complex);
+            PutU64(out, std::bit_cast<std::uint64_t>(Double()));
+            Expect(',', "','");
+            PutU64(out, std::bit_cast<std::uint64_t>(Double()));
+            break;
+        default:
+            break;
         }
         Expect(')', "')'");
     }

@@ -5,8 +5,11 @@
 namespace tolvex {
 
 namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-}  // namespace
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+} // namespace
 
 void Arguments::SkipBlanks()
 {
@@ -66,4 +69,4 @@ void Arguments::ExpectEnd()
         throw BadInputAt(ColumnAt(m_pos), "unexpected '" + std::string(m_text.substr(m_pos)) + "'");
 }
 
-}  // namespace tolvex
+} // namespace tolvex

@@ -49,7 +49,10 @@ void PutU64(Bytes& out, std::uint64_t v)
     for (int i = 0; i < 8; ++i)
         out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
-void PutTag(Bytes& out, Tag tag) { PutU16(out, static_cast<std::uint16_t>(tag)); }
+void PutTag(Bytes& out, Tag tag)
+{
+    PutU16(out, static_cast<std::uint16_t>(tag));
+}
 void SetU16(Bytes& out, std::size_t at, std::uint16_t v)
 {
     out[at] = static_cast<std::uint8_t>(v);
@@ -73,7 +76,10 @@ struct ParseFailure {
 
 class Parser {
 public:
-    explicit Parser(std::string_view text) : m_text(text) { }
+    explicit Parser(std::string_view text)
+        : m_text(text)
+    {
+    }
 
     void Value(Bytes& out, int depth)
     {
@@ -102,7 +108,10 @@ public:
     }
     bool AtEnd() const { return m_pos >= m_text.size(); }
     std::size_t Pos() const { return m_pos; }
-    [[noreturn]] static void Fail(std::size_t pos, std::string message) { throw ParseFailure { pos, std::move(message) }; }
+    [[noreturn]] static void Fail(std::size_t pos, std::string message)
+    {
+        throw ParseFailure { pos, std::move(message) };
+    }
 
 private:
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -299,8 +308,7 @@ private:
         long long value = 0;
         auto [end, ec] = std::from_chars(token.text.data(), token.text.data() + token.text.size(), value);
         if (ec != std::errc() || value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max())
-            Fail(token.start,
-                std::string(what) + " must fit " + std::to_string(sizeof(Int) * 8) + " bits signed");
+            Fail(token.start, std::string(what) + " must fit " + std::to_string(sizeof(Int) * 8) + " bits signed");
         return static_cast<Int>(value);
     }
 
@@ -433,8 +441,8 @@ ParsedValue Parse(std::string_view text, bool whole)
     try {
         parser.Value(result.block, 0);
         if (result.block.size() > kMaxBlock)
-            Parser::Fail(0, "the value takes " + std::to_string(result.block.size())
-                    + " bytes; a block holds at most 65,535");
+            Parser::Fail(
+                0, "the value takes " + std::to_string(result.block.size()) + " bytes; a block holds at most 65,535");
         if (whole) {
             parser.SkipBlanks();
             if (!parser.AtEnd())
@@ -514,7 +522,10 @@ void FormatText(std::span<const std::uint8_t> chars, std::string& out)
 // False when the value cannot be read whole or has no exact form.
 class Reader {
 public:
-    explicit Reader(std::span<const std::uint8_t> memory) : m_mem(memory.first(std::min(memory.size(), kMaxBlock))) { }
+    explicit Reader(std::span<const std::uint8_t> memory)
+        : m_mem(memory.first(std::min(memory.size(), kMaxBlock)))
+    {
+    }
 
     bool Value(std::size_t& pos, std::string* out, int depth)
     {
@@ -536,7 +547,8 @@ public:
         }
         case Tag::Float: {
             std::string text = "float(";
-            if (!Has(pos, 6) || !FormatReal(std::bit_cast<float>(static_cast<std::uint32_t>(GetLE(m_mem, pos + 2, 4))), text))
+            if (!Has(pos, 6)
+                || !FormatReal(std::bit_cast<float>(static_cast<std::uint32_t>(GetLE(m_mem, pos + 2, 4))), text))
                 return false;
             return Emit(pos, 6, out, text + ")");
         }
@@ -562,7 +574,8 @@ public:
             std::string text = tag == Tag::Date ? "date(" : "time(";
             for (int i = 0; i < 3; ++i)
                 text += (i ? ", " : "")
-                    + std::to_string(static_cast<std::int16_t>(GetLE(m_mem, pos + 2 + 2 * static_cast<std::size_t>(i), 2)));
+                    + std::to_string(
+                        static_cast<std::int16_t>(GetLE(m_mem, pos + 2 + 2 * static_cast<std::size_t>(i), 2)));
             return Emit(pos, 8, out, text + ")");
         }
         case Tag::String:
@@ -632,10 +645,16 @@ std::string Hex(std::span<const std::uint8_t> bytes)
     return text;
 }
 
-}  // namespace
+} // namespace
 
-ParsedValue ParseValue(std::string_view text) { return Parse(text, false); }
-ParsedValue ParseWholeValue(std::string_view text) { return Parse(text, true); }
+ParsedValue ParseValue(std::string_view text)
+{
+    return Parse(text, false);
+}
+ParsedValue ParseWholeValue(std::string_view text)
+{
+    return Parse(text, true);
+}
 
 std::optional<std::size_t> ValueExtent(std::span<const std::uint8_t> memory)
 {
@@ -660,4 +679,4 @@ std::string FormatHex(std::span<const std::uint8_t> memory)
     return Hex(extent ? memory.first(*extent) : memory);
 }
 
-}  // namespace tolvex
+} // namespace tolvex

@@ -126,7 +126,7 @@ typedef const varObj FAR* LPCVAROBJ;
 
 /* A module's size rule for one block (its GetVarSize): the block's size in
    bytes, or VAR_BADSIZE when it does not lie whole within cbAvail bytes. */
-typedef LONG (FAR* VARSIZEPROC)(LPCVAROBJ op1, DWORD cbAvail);
+typedef LONG(FAR* VARSIZEPROC)(LPCVAROBJ op1, DWORD cbAvail);
 
 /* ---- Building a block, for every module ---- */
 
@@ -169,12 +169,12 @@ typedef struct tagVARWALK {
     const BYTE FAR* lpEnd; /* the end of the memory block */
     VARSIZEPROC lpfnSize;
     BOOL bStarted;
-    BOOL bStopped;  /* an element did not fit: the walk ended before the end */
-    WORD cLevels;   /* arrays still open */
-    WORD wLeft;     /* elements still to walk in the innermost open array */
-    WORD cRoom;     /* levels that lpLeft holds */
+    BOOL bStopped; /* an element did not fit: the walk ended before the end */
+    WORD cLevels; /* arrays still open */
+    WORD wLeft; /* elements still to walk in the innermost open array */
+    WORD cRoom; /* levels that lpLeft holds */
     WORD FAR* lpLeft; /* wLeft of each enclosing open array, outermost first */
-    HGLOBAL hLeft;  /* lpLeft's block, once the local levels are used up */
+    HGLOBAL hLeft; /* lpLeft's block, once the local levels are used up */
     WORD aLeft[VARWALK_LOCALLEVELS];
 } VARWALK;
 

@@ -29,12 +29,18 @@ template <typename T> void Put(Bytes& b, short tag, T value)
     PutBytes(b, tag);
     PutBytes(b, value);
 }
-void PutHeader(Bytes& b, short tag, short count) { Put<short>(b, tag, count); }
+void PutHeader(Bytes& b, short tag, short count)
+{
+    Put<short>(b, tag, count);
+}
 
 // Values alternate in sign so that the comparison with 0.0 is not predictable away.
-double ValueAt(int i) { return (i % 3 == 1 ? -1.0 : 1.0) * (1.0 + i * 0.001); }
+double ValueAt(int i)
+{
+    return (i % 3 == 1 ? -1.0 : 1.0) * (1.0 + i * 0.001);
+}
 
-constexpr int kFlatElements = (65535 - 4) / 10;  // t_double elements that fill a block
+constexpr int kFlatElements = (65535 - 4) / 10; // t_double elements that fill a block
 
 Bytes FlatDoubles()
 {
@@ -60,7 +66,7 @@ Bytes NestedMixed()
         Put<float>(b, 2, static_cast<float>(ValueAt(g)));
         Put<double>(b, 3, ValueAt(g + 1));
         Put<double>(b, 9, ValueAt(g + 2));
-        PutBytes(b, -1.0);  // the complex number's imagepart
+        PutBytes(b, -1.0); // the complex number's imagepart
         PutHeader(b, 11, 2);
         Put<double>(b, 3, ValueAt(g + 3));
         Put<LONG>(b, 1, g);
@@ -88,8 +94,14 @@ void RunSumOfPositives(benchmark::State& state, const Bytes& bytes, int elements
     state.counters["elements"] = elements;
 }
 
-void SumOfPositivesFlat(benchmark::State& state) { RunSumOfPositives(state, FlatDoubles(), kFlatElements); }
-void SumOfPositivesNested(benchmark::State& state) { RunSumOfPositives(state, NestedMixed(), kNestedElements); }
+void SumOfPositivesFlat(benchmark::State& state)
+{
+    RunSumOfPositives(state, FlatDoubles(), kFlatElements);
+}
+void SumOfPositivesNested(benchmark::State& state)
+{
+    RunSumOfPositives(state, NestedMixed(), kNestedElements);
+}
 
 void PlainLoopFlat(benchmark::State& state)
 {
@@ -140,7 +152,7 @@ private:
     std::map<std::string, double> m_nsPerElement;
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

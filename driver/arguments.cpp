@@ -7,8 +7,11 @@
 namespace tolvex {
 
 namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-}  // namespace
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+} // namespace
 
 void Arguments::SkipBlanks()
 {

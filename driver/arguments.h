@@ -12,7 +12,11 @@ namespace tolvex {
 class Arguments {
 public:
     // firstColumn: the column of text's first character in what the user wrote.
-    Arguments(std::string_view text, std::size_t firstColumn) : m_text(text), m_firstColumn(firstColumn) { }
+    Arguments(std::string_view text, std::size_t firstColumn)
+        : m_text(text)
+        , m_firstColumn(firstColumn)
+    {
+    }
 
     bool AtEnd();
     // Takes the next word when it is exactly flag (e.g. "--hex").
@@ -42,4 +46,4 @@ private:
     std::size_t m_pos = 0;
 };
 
-}  // namespace tolvex
+} // namespace tolvex

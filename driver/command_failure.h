@@ -12,7 +12,11 @@ enum class ExitStatus { Ok = 0, Failed = 1, BadInput = 2 };
 // input that cannot be used (nothing was called), Failed for work that went wrong.
 class CommandFailure : public std::runtime_error {
 public:
-    CommandFailure(ExitStatus status, const std::string& message) : std::runtime_error(message), m_status(status) { }
+    CommandFailure(ExitStatus status, const std::string& message)
+        : std::runtime_error(message)
+        , m_status(status)
+    {
+    }
     ExitStatus Status() const { return m_status; }
 
 private:
@@ -23,7 +27,8 @@ private:
 class BadInputAt : public CommandFailure {
 public:
     BadInputAt(std::size_t column, const std::string& message)
-        : CommandFailure(ExitStatus::BadInput, message), m_column(column)
+        : CommandFailure(ExitStatus::BadInput, message)
+        , m_column(column)
     {
     }
     std::size_t Column() const { return m_column; }
@@ -32,4 +37,4 @@ private:
     std::size_t m_column;
 };
 
-}  // namespace tolvex
+} // namespace tolvex

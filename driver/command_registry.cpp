@@ -23,4 +23,4 @@ const Command* CommandRegistry::Find(const std::string& name) const
     return it == m_commands.end() ? nullptr : &*it;
 }
 
-}  // namespace tolvex
+} // namespace tolvex

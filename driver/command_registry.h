@@ -17,7 +17,10 @@ namespace tolvex {
 // What a command works with while a session runs.
 class CommandContext {
 public:
-    explicit CommandContext(std::ostream& out) : m_out(out) { }
+    explicit CommandContext(std::ostream& out)
+        : m_out(out)
+    {
+    }
 
     // Where results go, one line each, in the value notation.
     std::ostream& Out() { return m_out; }
@@ -30,7 +33,7 @@ private:
 
 struct Command {
     std::string name;
-    std::string usage;  // the arguments, e.g. "[--hex] [VALUE]"
+    std::string usage; // the arguments, e.g. "[--hex] [VALUE]"
     std::string summary;
     // Throws CommandFailure when it cannot do its work.
     std::function<void(CommandContext&, Arguments&)> run;
@@ -50,11 +53,11 @@ private:
 };
 
 struct CommandRegistration {
-    CommandRegistration(std::string name, std::string usage, std::string summary,
-        std::function<void(CommandContext&, Arguments&)> run)
+    CommandRegistration(
+        std::string name, std::string usage, std::string summary, std::function<void(CommandContext&, Arguments&)> run)
     {
         CommandRegistry::Get().Add({ std::move(name), std::move(usage), std::move(summary), std::move(run) });
     }
 };
 
-}  // namespace tolvex
+} // namespace tolvex

@@ -17,6 +17,6 @@ void RunHelp(CommandContext& context, Arguments& args)
 
 const CommandRegistration kHelp { "help", "", "lists the commands", RunHelp };
 
-}  // namespace
+} // namespace
 
-}  // namespace tolvex
+} // namespace tolvex

@@ -35,6 +35,6 @@ void RunSum(CommandContext& context, Arguments& args)
 const CommandRegistration kSum { "sum", "[--hex] [VALUE]",
     "VOSKDLL's SUMOFPOS: the sum of the positive numbers in VALUE (--hex: the result block's bytes)", RunSum };
 
-}  // namespace
+} // namespace
 
-}  // namespace tolvex
+} // namespace tolvex

@@ -35,7 +35,8 @@ GlobalBlock GlobalBlock::FromBytes(std::span<const std::uint8_t> bytes)
     // bytes reads the same on every run.
     GlobalBlock block(GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE | GMEM_ZEROINIT, static_cast<DWORD>(bytes.size())));
     if (!block.Handle())
-        throw CommandFailure(ExitStatus::Failed, "no global memory for a block of " + std::to_string(bytes.size()) + " bytes");
+        throw CommandFailure(
+            ExitStatus::Failed, "no global memory for a block of " + std::to_string(bytes.size()) + " bytes");
     if (!bytes.empty()) {
         void* data = GlobalLock(block.Handle());
         if (!data)
@@ -58,4 +59,4 @@ Bytes GlobalBlock::Contents() const
     return bytes;
 }
 
-}  // namespace tolvex
+} // namespace tolvex

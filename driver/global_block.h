@@ -13,9 +13,15 @@ class GlobalBlock {
 public:
     GlobalBlock() = default;
     // Takes over a block handed to the driver (0 for none).
-    explicit GlobalBlock(HGLOBAL handle) : m_handle(handle) { }
+    explicit GlobalBlock(HGLOBAL handle)
+        : m_handle(handle)
+    {
+    }
     ~GlobalBlock();
-    GlobalBlock(GlobalBlock&& other) noexcept : m_handle(other.Release()) { }
+    GlobalBlock(GlobalBlock&& other) noexcept
+        : m_handle(other.Release())
+    {
+    }
     GlobalBlock& operator=(GlobalBlock&& other) noexcept;
 
     // A shareable block holding exactly these bytes, as the driver hands
@@ -31,4 +37,4 @@ private:
     HGLOBAL m_handle = 0;
 };
 
-}  // namespace tolvex
+} // namespace tolvex

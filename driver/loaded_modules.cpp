@@ -16,7 +16,8 @@ HINSTANCE LoadedModules::Library(const std::string& module)
         return it->second;
     HINSTANCE instance = LoadLibrary(module.c_str());
     if (instance < HINSTANCE_ERROR)
-        throw CommandFailure(ExitStatus::Failed, "cannot load " + module + " (LoadLibrary gave " + std::to_string(instance) + ")");
+        throw CommandFailure(
+            ExitStatus::Failed, "cannot load " + module + " (LoadLibrary gave " + std::to_string(instance) + ")");
     m_libraries.emplace(module, instance);
     return instance;
 }
@@ -29,4 +30,4 @@ FARPROC LoadedModules::Export(const std::string& module, const std::string& name
     return proc;
 }
 
-}  // namespace tolvex
+} // namespace tolvex

@@ -31,4 +31,4 @@ private:
     std::map<std::string, HINSTANCE> m_libraries;
 };
 
-}  // namespace tolvex
+} // namespace tolvex

@@ -15,7 +15,7 @@ int Usage()
     return static_cast<int>(tolvex::ExitStatus::BadInput);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

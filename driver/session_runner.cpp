@@ -29,7 +29,8 @@ ExitStatus SessionRunner::Report(const Where& where, std::size_t column, ExitSta
     return status;
 }
 
-ExitStatus SessionRunner::Run(const Command& command, std::string_view arguments, std::size_t firstColumn, const Where& where)
+ExitStatus SessionRunner::Run(
+    const Command& command, std::string_view arguments, std::size_t firstColumn, const Where& where)
 {
     Arguments args(arguments, firstColumn);
     try {
@@ -81,4 +82,4 @@ ExitStatus SessionRunner::RunArguments(const std::string& command, std::string_v
     return Run(*found, arguments, 1, { command, false });
 }
 
-}  // namespace tolvex
+} // namespace tolvex

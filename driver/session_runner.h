@@ -13,7 +13,11 @@ namespace tolvex {
 
 class SessionRunner {
 public:
-    SessionRunner(std::ostream& out, std::ostream& err) : m_context(out), m_err(err) { }
+    SessionRunner(std::ostream& out, std::ostream& err)
+        : m_context(out)
+        , m_err(err)
+    {
+    }
 
     // One command line; where names it in error messages (e.g. "file:3").
     ExitStatus RunLine(std::string_view line, const std::string& name);
@@ -40,4 +44,4 @@ private:
 // A session line without its comment (from a '#' outside quotes on).
 std::string_view WithoutComment(std::string_view line);
 
-}  // namespace tolvex
+} // namespace tolvex

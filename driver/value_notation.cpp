@@ -83,7 +83,10 @@ struct ParseFailure {
 
 class Parser {
 public:
-    explicit Parser(std::string_view text) : m_text(text) { }
+    explicit Parser(std::string_view text)
+        : m_text(text)
+    {
+    }
 
     void Value(Bytes& out, int depth)
     {
@@ -112,7 +115,10 @@ public:
     }
     bool AtEnd() const { return m_pos >= m_text.size(); }
     std::size_t Pos() const { return m_pos; }
-    [[noreturn]] static void Fail(std::size_t pos, std::string message) { throw ParseFailure { pos, std::move(message) }; }
+    [[noreturn]] static void Fail(std::size_t pos, std::string message)
+    {
+        throw ParseFailure { pos, std::move(message) };
+    }
 
 private:
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -305,8 +311,7 @@ private:
         long long value = 0;
         auto [end, ec] = std::from_chars(token.text.data(), token.text.data() + token.text.size(), value);
         if (ec != std::errc() || value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max())
-            Fail(token.start,
-                std::string(what) + " must fit " + std::to_string(sizeof(Int) * 8) + " bits signed");
+            Fail(token.start, std::string(what) + " must fit " + std::to_string(sizeof(Int) * 8) + " bits signed");
         return static_cast<Int>(value);
     }
 
@@ -361,6 +366,12 @@ private:
             Number(out);
             return;
         }
+        if (word == "raw") {
+            Expect('(', "'(' after raw");
+            Raw(out);
+            Expect(')', "')'");
+            return;
+        }
         struct Form {
             std::string_view name;
             Tag tag;
@@ -375,7 +386,6 @@ private:
             { "date", Tag::Date },
             { "time", Tag::Time },
             { "complex", Tag::Complex },
-            { "raw", Tag::None },
         };
         const Form* form = nullptr;
         for (const Form& f : kForms)
@@ -384,45 +394,41 @@ private:
         if (!form)
             Fail(start, "unknown word '" + std::string(word) + "'");
         Expect('(', "'(' after " + std::string(word));
-        if (word == "raw") {
-            Raw(out);
-        } else {
-            switch (form->tag) {
-            case Tag::Int:
-            case Tag::Boolean:
-                PutTag(out, form->tag);
-                PutU32(out, static_cast<std::uint32_t>(Integer<std::int32_t>("the integer")));
-                break;
-            case Tag::Float:
-                PutTag(out, Tag::Float);
-                PutU32(out, std::bit_cast<std::uint32_t>(ToReal<float>(ScanNumber())));
-                break;
-            case Tag::Double:
-                PutTag(out, Tag::Double);
-                PutU64(out, std::bit_cast<std::uint64_t>(Double()));
-                break;
-            case Tag::Error:
-            case Tag::Equation:
-                Text(out, form->tag);
-                break;
-            case Tag::Date:
-            case Tag::Time:
-                PutTag(out, form->tag);
-                for (int i = 0; i < 3; ++i) {
-                    if (i)
-                        Expect(',', "','");
-                    PutU16(out, static_cast<std::uint16_t>(Integer<std::int16_t>("each field")));
-                }
-                break;
-            case Tag::Complex:
-                PutTag(out, Tag::Complex);
-                PutU64(out, std::bit_cast<std::uint64_t>(Double()));
-                Expect(',', "','");
-                PutU64(out, std::bit_cast<std::uint64_t>(Double()));
-                break;
-            default:
-                break;
+        switch (form->tag) {
+        case Tag::Int:
+        case Tag::Boolean:
+            PutTag(out, form->tag);
+            PutU32(out, static_cast<std::uint32_t>(Integer<std::int32_t>("the integer")));
+            break;
+        case Tag::Float:
+            PutTag(out, Tag::Float);
+            PutU32(out, std::bit_cast<std::uint32_t>(ToReal<float>(ScanNumber())));
+            break;
+        case Tag::Double:
+            PutTag(out, Tag::Double);
+            PutU64(out, std::bit_cast<std::uint64_t>(Double()));
+            break;
+        case Tag::Error:
+        case Tag::Equation:
+            Text(out, form->tag);
+            break;
+        case Tag::Date:
+        case Tag::Time:
+            PutTag(out, form->tag);
+            for (int i = 0; i < 3; ++i) {
+                if (i)
+                    Expect(',', "','");
+                PutU16(out, static_cast<std::uint16_t>(Integer<std::int16_t>("each field")));
             }
+            break;
+        case Tag::Complex:
+            PutTag(out, Tag::Complex);
+            PutU64(out, std::bit_cast<std::uint64_t>(Double()));
+            Expect(',', "','");
+            PutU64(out, std::bit_cast<std::uint64_t>(Double()));
+            break;
+        default:
+            break;
         }
         Expect(')', "')'");
     }
@@ -438,8 +444,8 @@ ParsedValue Parse(std::string_view text, bool whole)
     try {
         parser.Value(result.block, 0);
         if (result.block.size() > kMaxBlock)
-            Parser::Fail(0, "the value takes " + std::to_string(result.block.size())
-                    + " bytes; a block holds at most 65,535");
+            Parser::Fail(
+                0, "the value takes " + std::to_string(result.block.size()) + " bytes; a block holds at most 65,535");
         if (whole) {
             parser.SkipBlanks();
             if (!parser.AtEnd())
@@ -542,7 +548,8 @@ public:
         }
         case Tag::Float: {
             std::string text = "float(";
-            if (!Has(pos, 6) || !FormatReal(std::bit_cast<float>(static_cast<std::uint32_t>(GetLE(m_mem, pos + 2, 4))), text))
+            if (!Has(pos, 6)
+                || !FormatReal(std::bit_cast<float>(static_cast<std::uint32_t>(GetLE(m_mem, pos + 2, 4))), text))
                 return false;
             return Emit(pos, 6, out, text + ")");
         }
@@ -568,7 +575,8 @@ public:
             std::string text = tag == Tag::Date ? "date(" : "time(";
             for (int i = 0; i < 3; ++i)
                 text += (i ? ", " : "")
-                    + std::to_string(static_cast<std::int16_t>(GetLE(m_mem, pos + 2 + 2 * static_cast<std::size_t>(i), 2)));
+                    + std::to_string(
+                        static_cast<std::int16_t>(GetLE(m_mem, pos + 2 + 2 * static_cast<std::size_t>(i), 2)));
             return Emit(pos, 8, out, text + ")");
         }
         case Tag::String:
@@ -639,10 +647,16 @@ std::string Hex(std::span<const std::uint8_t> bytes)
     return text;
 }
 
-}  // namespace
+} // namespace
 
-ParsedValue ParseValue(std::string_view text) { return Parse(text, false); }
-ParsedValue ParseWholeValue(std::string_view text) { return Parse(text, true); }
+ParsedValue ParseValue(std::string_view text)
+{
+    return Parse(text, false);
+}
+ParsedValue ParseWholeValue(std::string_view text)
+{
+    return Parse(text, true);
+}
 
 std::optional<std::size_t> ValueExtent(std::span<const std::uint8_t> memory)
 {
@@ -700,4 +714,4 @@ std::string FormatHex(std::span<const std::uint8_t> memory)
     return Hex(extent ? memory.first(*extent) : memory);
 }
 
-}  // namespace tolvex
+} // namespace tolvex

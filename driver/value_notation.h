@@ -16,13 +16,13 @@ namespace tolvex {
 using Bytes = std::vector<std::uint8_t>;
 
 struct NotationError {
-    std::size_t column = 1;  // 1-based, in the text given to the parser
+    std::size_t column = 1; // 1-based, in the text given to the parser
     std::string message;
 };
 
 struct ParsedValue {
     Bytes block;
-    std::size_t consumed = 0;  // characters of the text that the value took
+    std::size_t consumed = 0; // characters of the text that the value took
     std::optional<NotationError> error;
 
     explicit operator bool() const { return !error; }
@@ -56,4 +56,4 @@ std::optional<Bytes> ArrayValue(std::span<const Bytes> elements);
 // hex separated by blanks.
 std::string FormatHex(std::span<const std::uint8_t> memory);
 
-}  // namespace tolvex
+} // namespace tolvex

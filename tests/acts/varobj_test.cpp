@@ -67,8 +67,14 @@ Bytes Array(std::initializer_list<Bytes> elements, int count = kAsMany)
     return b;
 }
 
-LPCVAROBJ Var(const Bytes& b) { return reinterpret_cast<LPCVAROBJ>(b.data()); }
-LONG Size(const Bytes& b) { return GetVarSize(Var(b), static_cast<DWORD>(b.size())); }
+LPCVAROBJ Var(const Bytes& b)
+{
+    return reinterpret_cast<LPCVAROBJ>(b.data());
+}
+LONG Size(const Bytes& b)
+{
+    return GetVarSize(Var(b), static_cast<DWORD>(b.size()));
+}
 
 // The bytes of a global block, which the test then frees.
 Bytes TakeBlock(HGLOBAL h, DWORD size)
@@ -85,7 +91,7 @@ protected:
     desktop::Session m_session;
 };
 
-}  // namespace
+} // namespace
 
 TEST(ValueBlockSizes, EveryLayoutByTheSizeRule)
 {
@@ -111,7 +117,8 @@ TEST(ValueBlockSizes, EveryLayoutByTheSizeRule)
         { "t_equation of 2", Text(VT_EQUATION, "ab"), 6 },
         { "empty array", Array({}), 4 },
         { "negative count", Hex("0B 00 FF FF"), 4 },
-        { "nested", Array({ Block<LONG>(VT_INT, 1), Array({ Block<double>(VT_DOUBLE, 1), Text(VT_STRING, "x") }) }), 30 },
+        { "nested", Array({ Block<LONG>(VT_INT, 1), Array({ Block<double>(VT_DOUBLE, 1), Text(VT_STRING, "x") }) }),
+            30 },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Size(c.block), c.size) << c.what;
@@ -174,7 +181,7 @@ TEST(ValueBlockSizes, DeepNestingWithinTheLargestBlock)
         deep.insert(deep.end(), one.begin(), one.end());
     }
     ASSERT_LE(deep.size(), 65535u);
-    desktop::Session session;  // past a few levels the walk takes room from global memory
+    desktop::Session session; // past a few levels the walk takes room from global memory
     EXPECT_EQ(Size(deep), static_cast<LONG>(deep.size()));
     deep.resize(deep.size() - 1);
     EXPECT_EQ(Size(deep), VAR_BADSIZE);
@@ -229,7 +236,7 @@ TEST(ValueBlockReaders, NumbersByTag)
         EXPECT_EQ(GetVarLong(Var(c.block), cb, &valid), c.asLong) << c.what;
         EXPECT_EQ(valid, c.longValid) << c.what;
         double d = GetVarDouble(Var(c.block), cb, &valid);
-        if (c.doubleValid == 2) {  // a NaN reads back as itself
+        if (c.doubleValid == 2) { // a NaN reads back as itself
             EXPECT_TRUE(d != d) << c.what;
             EXPECT_EQ(valid, 1) << c.what;
         } else {
@@ -297,7 +304,7 @@ TEST_F(ValueBlocks, BuildersMakeTheLayouts)
 
     h = MakeStringVar("abc");
     ASSERT_NE(h, 0);
-    EXPECT_EQ(TakeBlock(h, 7), Hex("04 00 03 00 61 62 63"));  // the pad byte is not written
+    EXPECT_EQ(TakeBlock(h, 7), Hex("04 00 03 00 61 62 63")); // the pad byte is not written
 
     // A text whose rounded size KERDANE could not read back is refused.
     EXPECT_EQ(MakeStringVar(std::string(32763, 'a').c_str()), 0);

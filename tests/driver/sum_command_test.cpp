@@ -22,7 +22,7 @@ protected:
     desktop::Session m_session;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(SumCommand, PrintsTheSumInTheValueNotation)
 {
@@ -40,7 +40,7 @@ TEST_F(SumCommand, PrintsTheSumInTheValueNotation)
         { "sum [0.1, 0.2]", "0.30000000000000004\n" },
         { "sum [inf, 1]", "inf\n" },
         { "sum [2147483647, 2147483647]", "4294967294.0\n" },
-        { "sum", "0.0\n" },  // a null handle
+        { "sum", "0.0\n" }, // a null handle
         { "sum --hex none", "03 00 00 00 00 00 00 00 00 00\n" },
         { "sum --hex 5", "03 00 00 00 00 00 00 00 14 40\n" },
         { "  sum   [1, 2]   # a comment", "3.0\n" },
@@ -80,7 +80,7 @@ TEST_F(SumCommand, MalformedRawBlocksGiveAResult)
 
 TEST_F(SumCommand, FreesBothBlocks)
 {
-    Line("sum 1");  // loads VOSKDLL once
+    Line("sum 1"); // loads VOSKDLL once
     auto before = desktop::GlobalBlocks().size();
     EXPECT_EQ(Line("sum [1, 2, [3]]").out, "6.0\n");
     EXPECT_EQ(desktop::GlobalBlocks().size(), before);
@@ -151,7 +151,7 @@ ProgramRun RunTolvex(const std::string& arguments, const std::string& input = ""
     return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, out };
 }
 
-}  // namespace
+} // namespace
 
 TEST(TolvexProgram, ExitStatusesAndOutput)
 {
@@ -166,7 +166,8 @@ TEST(TolvexProgram, ExitStatusesAndOutput)
         { "sum '[1, x]'", 2, "tolvex: sum: column 5: unknown word 'x'\n" },
         { "frobnicate", 2, "tolvex: frobnicate: unknown command (tolvex help lists them)\n" },
         { "run /nonexistent.tolvex", 2, "tolvex: cannot open session file /nonexistent.tolvex\n" },
-        { "", 2, "usage: tolvex run FILE|-\n       tolvex COMMAND [ARGUMENTS...]   (tolvex help lists the commands)\n" },
+        { "", 2,
+            "usage: tolvex run FILE|-\n       tolvex COMMAND [ARGUMENTS...]   (tolvex help lists the commands)\n" },
     };
     for (const Case& c : cases) {
         ProgramRun run = RunTolvex(c.arguments);

@@ -28,7 +28,7 @@ Bytes Parse(const std::string& text)
     return value.block;
 }
 
-}  // namespace
+} // namespace
 
 // Each notation builds exactly these bytes, and shows again as itself.
 TEST(ValueNotation, BuildsEveryLayoutAndShowsItBack)
@@ -115,19 +115,19 @@ TEST(ValueNotation, BuildersMakeTheBlocksOfTheNotation)
 TEST(ValueNotation, ShowsUnreadableBlocksAsRaw)
 {
     const char* cases[] = {
-        "0C 00 00 00 00 00",                    // tag 12
-        "FF FF 00 00",                          // negative tag
-        "01 00 05 00",                          // t_int cut short
-        "03 00 00 00 00 00 00 00 14",           // t_double cut short
-        "04 00 05 00 61 62",                    // characters past the end
-        "04 00 01 00 61 7A",                    // pad byte not zero
-        "06 00 00 80",                          // negative error length
-        "0B 00 FF FF",                          // negative count
-        "0B 00 02 00 01 00 05 00 00 00",        // count larger than the elements
-        "0B 00 01 00 0C 00 00 00 00 00",        // element with tag 12
-        "00 00 01 00 00 00",                    // tag 0 with a payload
-        "03 00 01 00 00 00 00 00 F8 7F",        // a NaN "nan" does not give
-        "01",                                   // not even a tag
+        "0C 00 00 00 00 00", // tag 12
+        "FF FF 00 00", // negative tag
+        "01 00 05 00", // t_int cut short
+        "03 00 00 00 00 00 00 00 14", // t_double cut short
+        "04 00 05 00 61 62", // characters past the end
+        "04 00 01 00 61 7A", // pad byte not zero
+        "06 00 00 80", // negative error length
+        "0B 00 FF FF", // negative count
+        "0B 00 02 00 01 00 05 00 00 00", // count larger than the elements
+        "0B 00 01 00 0C 00 00 00 00 00", // element with tag 12
+        "00 00 01 00 00 00", // tag 0 with a payload
+        "03 00 01 00 00 00 00 00 F8 7F", // a NaN "nan" does not give
+        "01", // not even a tag
         "",
     };
     for (const char* hex : cases) {

@@ -132,7 +132,7 @@ protected:
     static HGLOBAL Block(const Bytes& value)
     {
         HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE | GMEM_ZEROINIT, static_cast<DWORD>(value.size()));
-        if (!value.empty()) {  // an empty block has no storage to lock
+        if (!value.empty()) { // an empty block has no storage to lock
             std::memcpy(GlobalLock(h), value.data(), value.size());
             GlobalUnlock(h);
         }
@@ -153,7 +153,7 @@ protected:
     SumOfPositives m_sumofpos = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(SumOfPositivesTest, SumsThePositiveNumbersDepthFirst)
 {
@@ -169,7 +169,8 @@ TEST_F(SumOfPositivesTest, SumsThePositiveNumbersDepthFirst)
         { "t_float", Float(2.5f), 2.5 },
         { "t_double", Double(0.25), 0.25 },
         { "the mixed example",
-            Array({ Int(3), Double(-1.5), Float(2.5f), Array({ Complex(4.0, -9.0), Text(4, "7") }), Tagged(5, 1) }), 9.5 },
+            Array({ Int(3), Double(-1.5), Float(2.5f), Array({ Complex(4.0, -9.0), Text(4, "7") }), Tagged(5, 1) }),
+            9.5 },
         { "t_complex with a negative real part", Complex(-1.0, 100.0), 0.0 },
         { "empty array", Array({}), 0.0 },
         { "negative count", Array({ Int(5) }, -2), 0.0 },
@@ -177,7 +178,8 @@ TEST_F(SumOfPositivesTest, SumsThePositiveNumbersDepthFirst)
         { "t_boolean", Tagged(5, 7), 0.0 },
         { "tag 0", Tagged(0, 7), 0.0 },
         { "dates, times, errors, equations",
-            Array({ Bytes { 7, 0, 1, 0, 1, 0, 1, 0 }, Bytes { 8, 0, 1, 0, 1, 0, 1, 0 }, Text(6, "1"), Text(10, "1"), Int(1) }),
+            Array({ Bytes { 7, 0, 1, 0, 1, 0, 1, 0 }, Bytes { 8, 0, 1, 0, 1, 0, 1, 0 }, Text(6, "1"), Text(10, "1"),
+                Int(1) }),
             1.0 },
         { "t_int at the 32-bit limit", Array({ Int(2147483647), Int(2147483647) }), 4294967294.0 },
         { "positive infinity", Array({ Double(kInfinity), Int(1) }), kInfinity },

@@ -194,11 +194,12 @@ LRESULT CallWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 using namespace win16;
 using namespace win16::user;
 
+namespace {
+
 // The top-level windows a broadcast goes to, in z-order.
-std::vector<HWND> BroadcastTargets()
-{
-    return FindWindowRecord(DesktopHandle())->children;
-}
+std::vector<HWND> BroadcastTargets() { return FindWindowRecord(DesktopHandle())->children; }
+
+}  // namespace
 
 LRESULT WINAPI SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {

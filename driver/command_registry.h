@@ -17,17 +17,21 @@ namespace tolvex {
 // What a command works with while a session runs.
 class CommandContext {
 public:
-    explicit CommandContext(std::ostream& out)
+    CommandContext(std::ostream& out, std::ostream& err)
         : m_out(out)
+        , m_err(err)
     {
     }
 
     // Where results go, one line each, in the value notation.
     std::ostream& Out() { return m_out; }
+    // Where reports of work partly done go (a played script's failed statements).
+    std::ostream& Err() { return m_err; }
     LoadedModules& Modules() { return m_modules; }
 
 private:
     std::ostream& m_out;
+    std::ostream& m_err;
     LoadedModules m_modules;
 };
 

@@ -1,4 +1,5 @@
 // record, stop, hasdone: a recording by TOLVEXDLL, as session commands.
+#include <fstream>
 #include <ostream>
 
 #include "command_failure.h"
@@ -43,12 +44,19 @@ Bytes ScriptText(const GlobalBlock& block)
 
 void RunStop(CommandContext& context, Arguments& args)
 {
-    args.ExpectEnd();
+    const std::string path = args.TakeRest();
     const HGLOBAL handle = context.Modules().ExportAs<StopRecording>(kRecorder, "UNDORECORD")();
     if (!handle)
         throw CommandFailure(ExitStatus::Failed, "UNDORECORD gave no script: no recording runs");
     GlobalBlock block(handle);
     const Bytes text = ScriptText(block);
+    if (!path.empty()) {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file.write((const char*)text.data(), (std::streamsize)text.size());
+        if (!file.flush())
+            throw CommandFailure(ExitStatus::Failed, "cannot write the script to " + path);
+        return;
+    }
     const std::optional<Bytes> value = TextValue(std::string_view((const char*)text.data(), text.size()));
     if (!value)
         throw CommandFailure(ExitStatus::Failed, "the script is longer than a text value holds");
@@ -62,7 +70,8 @@ void RunHasDone(CommandContext& context, Arguments& args)
 }
 
 const CommandRegistration kRecord{"record", "", "TOLVEXDLL's DORECORD: starts recording what the user does", RunRecord};
-const CommandRegistration kStop{"stop", "", "TOLVEXDLL's UNDORECORD: ends the recording and shows the script", RunStop};
+const CommandRegistration kStop{"stop", "[FILE]",
+    "TOLVEXDLL's UNDORECORD: ends the recording and shows the script, or writes it to FILE byte for byte", RunStop};
 const CommandRegistration kHasDone{"hasdone", "", "TOLVEXDLL's HASDONE: 1 once the user pressed Shift+Esc", RunHasDone};
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace tolvex {
 class SessionRunner {
 public:
     SessionRunner(std::ostream& out, std::ostream& err)
-        : m_context(out)
+        : m_context(out, err)
         , m_err(err)
     {
     }

@@ -1,0 +1,97 @@
+#include "input.h"
+
+#include <cstdlib>
+
+#include "recorded_statements.h"
+
+namespace tolvex {
+namespace {
+
+// The window system's double-click rule.
+constexpr DWORD kDoubleClickTime = 500;
+constexpr int kDoubleClickDistance = 4;
+
+std::size_t IndexOf(desktop::MouseButton button) { return (std::size_t)button; }
+
+}  // namespace
+
+UINT ModifierKey(int bit) { return bit == kShiftBit ? VK_SHIFT : VK_CONTROL; }
+
+void Input::MoveTo(POINT screen)
+{
+    m_cursor = screen;
+    desktop::MouseMove(screen.x, screen.y);
+    desktop::RunUntilIdle();
+}
+
+void Input::Press(desktop::MouseButton button, bool secondOfDoubleClick)
+{
+    LastPress& last = m_lastPress[IndexOf(button)];
+    const DWORD elapsed = desktop::ClockNow() - last.time;
+    if (!secondOfDoubleClick && last.made && elapsed <= kDoubleClickTime &&
+        std::abs(m_cursor.x - last.at.x) <= kDoubleClickDistance && std::abs(m_cursor.y - last.at.y) <= kDoubleClickDistance) {
+        desktop::AdvanceClock(kDoubleClickTime + 1 - elapsed);
+        desktop::RunUntilIdle();
+    }
+    desktop::MouseDown(button);
+    last = {!secondOfDoubleClick, desktop::ClockNow(), m_cursor};
+    desktop::RunUntilIdle();
+}
+
+void Input::Release(desktop::MouseButton button)
+{
+    desktop::MouseUp(button);
+    desktop::RunUntilIdle();
+}
+
+void Input::Click(desktop::MouseButton button, POINT screen)
+{
+    MoveTo(screen);
+    Press(button);
+    Release(button);
+}
+
+void Input::KeyDown(UINT vkey)
+{
+    if (vkey == VK_SHIFT || vkey == VK_CONTROL) {
+        m_shadow.ModifierDown(vkey == VK_SHIFT ? kShiftBit : kControlBit);
+    } else {
+        const HWND focus = GetFocus();
+        m_shadow.KeyDown((int)vkey, focus ? focus : GetActiveWindow());
+    }
+    desktop::KeyDown(vkey);
+    desktop::RunUntilIdle();
+}
+
+void Input::KeyUp(UINT vkey)
+{
+    if (vkey == VK_SHIFT || vkey == VK_CONTROL)
+        m_shadow.ModifierUp(vkey == VK_SHIFT ? kShiftBit : kControlBit);
+    else if (vkey == VK_MENU)
+        m_shadow.AltUp();
+    desktop::KeyUp(vkey);
+    desktop::RunUntilIdle();
+}
+
+void Input::Key(UINT vkey)
+{
+    KeyDown(vkey);
+    KeyUp(vkey);
+}
+
+bool Input::IsDown(UINT vkey) { return GetAsyncKeyState((int)vkey) < 0; }
+
+void Input::HoldModifiers(int bits)
+{
+    for (int bit : {kShiftBit, kControlBit}) {
+        const bool want = bits & bit;
+        if (want == ((m_shadow.Down() & bit) != 0))
+            continue;
+        if (want)
+            KeyDown(ModifierKey(bit));  // while down already: the keyboard's repeat
+        else
+            KeyUp(ModifierKey(bit));
+    }
+}
+
+}  // namespace tolvex

@@ -1,0 +1,52 @@
+// The player's hands: physical mouse and keyboard input through the
+// desktop, the desktop running until idle after each event, and the
+// recorder's view of the keys kept alongside (RecorderShadow).
+#pragma once
+
+#include <array>
+
+#include <windows.h>
+
+#include "desktop.h"
+#include "recorder_shadow.h"
+
+namespace tolvex {
+
+class Input {
+public:
+    RecorderShadow& Shadow() { return m_shadow; }
+
+    void MoveTo(POINT screen);
+    // A press that is not the second of a double-click waits out the
+    // double-click time when it would make one with the press before.
+    void Press(desktop::MouseButton button, bool secondOfDoubleClick = false);
+    void Release(desktop::MouseButton button);
+    void Click(desktop::MouseButton button, POINT screen);
+
+    // The shadow follows: Shift and Control as modifiers, Alt's release as
+    // its own entry, every other key-down as a key of the focus window.
+    void KeyDown(UINT vkey);
+    void KeyUp(UINT vkey);
+    void Key(UINT vkey);
+    static bool IsDown(UINT vkey);
+
+    // Presses and releases Shift and Control until the recorder holds
+    // exactly the bits given down (the changes it lists on the way are the
+    // shadow's to tell).
+    void HoldModifiers(int bits);
+
+private:
+    struct LastPress {
+        bool made = false;
+        DWORD time = 0;
+        POINT at{};
+    };
+    std::array<LastPress, 3> m_lastPress{};
+    POINT m_cursor{-1, -1};
+    RecorderShadow m_shadow;
+};
+
+// The virtual key and the recorder's modifier bit of Shift and Control.
+UINT ModifierKey(int bit);
+
+}  // namespace tolvex

@@ -55,9 +55,13 @@ void PerformSelectMenu(PlayContext& context, const Statement& statement)
     if (first >= (int)barItems.size() || !Reaches(hwnd, Centre(barItems[(std::size_t)first]), HTMENU))
         throw StatementFailed("the menu bar item that leads to " + std::to_string(id) + " is not visible");
     Input& input = context.Gestures();
-    // The press on the bar is a system command, which writes what waits.
-    input.Shadow().FlushAll();
-    input.Click(desktop::MouseButton::Left, Centre(barItems[(std::size_t)first]));
+    // The menu may be open already, by the keys before; a click on its bar
+    // item would close it. The press on the bar is a system command, which
+    // writes what waits.
+    if (!OpenMenu(GetSubMenu(bar, first))) {
+        input.Shadow().FlushAll();
+        input.Click(desktop::MouseButton::Left, Centre(barItems[(std::size_t)first]));
+    }
     HMENU menu = bar;
     for (std::size_t level = 1; level < path->size(); level++) {
         const HMENU popup = GetSubMenu(menu, (*path)[level - 1]);

@@ -50,13 +50,26 @@ std::string ReadWholeFile(const std::string& path)
 
 RoundTrip RecordAndPlay(const std::string& setup, const std::string& actions)
 {
+    return RecordAndPlay(setup, [&](DriverDesktop& desktop) {
+        if (!desktop.Run(actions))
+            return std::string();
+        return actions;
+    });
+}
+
+RoundTrip RecordAndPlay(const std::string& setup, const std::function<std::string(DriverDesktop&)>& user)
+{
     RoundTrip trip;
-    std::string firstFile;
     {
-        DriverDesktop user;
-        firstFile = user.ScratchFile("first.txt");
-        if (!user.Run(setup + "record\n" + actions + "stop " + firstFile + "\n"))
-            trip.sessionError = user.Err() + "(session failed)";
+        DriverDesktop desktop;
+        const std::string firstFile = desktop.ScratchFile("first.txt");
+        if (!desktop.Run(setup + "record\n"))
+            trip.sessionError = desktop.Err();
+        trip.session = user(desktop);
+        if (trip.session.empty() && trip.sessionError.empty())
+            trip.sessionError = desktop.Err() + "(the session failed)";
+        if (!desktop.Run("stop " + firstFile + "\n"))
+            trip.sessionError += desktop.Err();
         trip.first = ReadWholeFile(firstFile);
     }
     if (!trip.sessionError.empty())

@@ -3,11 +3,15 @@
 // and the two scripts compared byte for byte.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace player_test {
 
+class DriverDesktop;
+
 struct RoundTrip {
+    std::string session;       // the user's actions, as session lines
     std::string first;         // the script the user's session recorded
     std::string second;        // the script its playback recorded
     std::string sessionError;  // what the driver said when the session failed
@@ -17,7 +21,10 @@ struct RoundTrip {
 };
 
 // setup: session lines run before the recording starts, on both desktops
-// (start MODULE, ...); actions: session lines run while recording.
+// (start MODULE, ...); user: acts on the recording desktop and gives the
+// session lines it ran.
+RoundTrip RecordAndPlay(const std::string& setup, const std::function<std::string(DriverDesktop&)>& user);
+// actions: session lines run while recording.
 RoundTrip RecordAndPlay(const std::string& setup, const std::string& actions);
 
 // A fresh desktop that runs session lines through the driver, with a

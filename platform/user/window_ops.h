@@ -43,6 +43,10 @@ void PaintDesktopNow();
 // answers to WM_GETMINMAXINFO.
 MINMAXINFO AskMinMaxInfo(HWND hwnd);
 
+// The slot-th icon place along the bottom of the parent's client area
+// (from the left), in the parent's client coordinates.
+RECT IconSlot(const Window& parent, int slot);
+
 // Icon title windows of minimised top-level windows.
 void ShowIconTitle(Window& w);
 void DestroyIconTitle(Window& w);

@@ -360,6 +360,9 @@ TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
         {"a drag in the client area", [] { Mouse(desktop::MouseButton::Left, 144, 154, 200, 200); },
          "ldrag{{\"Notes\"},{100,100},{156,146},0};\r\n"},
         {"a double-click", [] { Click(144, 154); Click(144, 154); }, "ldoubleclick{{\"Notes\"},{100,100},0};\r\n"},
+        {"a click, then a Shift-click at the same place: one double-click",
+         [] { Click(144, 154); Press(VK_SHIFT); Click(144, 154); Release(VK_SHIFT); },
+         "ldoubleclick{{\"Notes\"},{100,100},shift};\r\n"},
         {"a middle click", [] { Mouse(desktop::MouseButton::Middle, 144, 154, 144, 154); }, "mclick{{\"Notes\"},{100,100},0};\r\n"},
         {"Shift held until the next action",
          [] {
@@ -585,6 +588,35 @@ TEST(RecordedKerdane, TheViewIsNamedByItsScriptName)
     EXPECT_EQ(script,
               "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{20,30},0};\r\n"
               "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},16,\"g\",-16,\"o\",-16};\r\n");
+    ExpectWellFormed(script);
+}
+
+// Ctrl+C is the accelerator of Copy, disabled in the Edit menu: translating
+// it sends the menu's first notifications and no command, and the clicks
+// after it are the user's.
+TEST(RecordedKerdane, ClicksAfterTheAcceleratorOfADisabledCommand)
+{
+    desktop::Session session;
+    Recorder recorder;
+    ASSERT_TRUE(recorder.Load());
+    ASSERT_GE(desktop::StartProgram("KERDANE"), HINSTANCE_ERROR) << desktop::LastModuleError();
+    desktop::RunUntilIdle();
+    HWND frame = FindWindow(nullptr, "Kerdane Windows Application - Untitled");
+    HWND view = 0;
+    EnumChildWindows(frame, FindNamedChild, (LPARAM)&view);
+    ASSERT_NE(view, 0);
+
+    ASSERT_EQ(recorder.start(), RECORD_STARTED);
+    Press(VK_CONTROL);
+    Key('C');
+    Release(VK_CONTROL);
+    ClickAt(view, 20, 30);
+    ClickAt(view, 60, 30);
+    std::string script = recorder.Stop();
+    EXPECT_EQ(script,
+              "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},17,\"c\",-17};\r\n"
+              "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{20,30},0};\r\n"
+              "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{60,30},0};\r\n");
     ExpectWellFormed(script);
 }
 

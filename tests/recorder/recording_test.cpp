@@ -10,6 +10,7 @@
 
 #include "desktop.h"
 #include "kernel/scheduler.h"
+#include "platform/dialog_test_template.h"
 #include "recorder/tolvexdll.h"
 #include "recorder_unit.h"
 
@@ -548,6 +549,28 @@ TEST(RecordedControls, ControlsAreNamedByCaptionOrClassAndRank)
               "vscrolllinedown({\"Settings\"});\r\n"
               "vscrolllinedown({\"Settings\"});\r\n"
               "vscrollthumb{{\"Settings\"},60%};\r\n");
+    ExpectWellFormed(script);
+}
+
+// A label passes the mouse to its dialog: the click is the dialog's.
+TEST(RecordedControls, AClickOnADialogsLabelIsTheDialogs)
+{
+    desktop::Session session;
+    Recorder recorder;
+    ASSERT_TRUE(recorder.Load());
+    static HWND label;
+    StartApp("OPTIONS", [] {
+        dialogtest::TemplateWriter options(WS_POPUP | WS_CAPTION | WS_VISIBLE, u"Options", 40, 40, 150, 60);
+        options.Item(dialogtest::kStatic, WS_CHILD | WS_VISIBLE | SS_LEFT, 100, u"&Name:", 10, 10, 40, 10);
+        options.Item(dialogtest::kEdit, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 101, u"", 60, 8, 80, 12);
+        label = GetDlgItem(CreateDialogIndirect(0, options.Bytes(), 0, nullptr), 100);
+    });
+    desktop::RunUntilIdle();
+    ASSERT_NE(label, 0);
+    ASSERT_EQ(recorder.start(), RECORD_STARTED);
+    ClickAt(label, 4, 6);  // the label at dialog units (10, 10): the dialog's client point (24, 26)
+    std::string script = recorder.Stop();
+    EXPECT_EQ(script, "lclick{{\"Options\"},{24,26},0};\r\n");
     ExpectWellFormed(script);
 }
 

@@ -376,8 +376,8 @@ TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
              Click(100, 10);
              Click(100, 10);
          },
-         "maxwindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\n"
-         "restorewindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"},
+         "maxwindow({\"Notes\"});\r\n"
+         "restorewindow({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"},
         // SC_CLOSE and the WM_CLOSE it sends are written each; the Alt release
         // comes after the window is gone.
         {"Alt+F4", [] { Press(VK_MENU); Press(VK_F4); Release(VK_F4); Release(VK_MENU); },
@@ -473,8 +473,7 @@ TEST(DriverTask, RecordsUntilTheUserAsksToStop)
               "typetext{{\"Notes\",\">appedit\"},16,\"h\",-16,\"i\"};\r\n"
               "lclick{{\"Notes\"},{100,100},0};\r\n"
               "hscrollpageright({\"Notes\"});\r\n"
-              "maxwindow({\"Notes\"});\r\n"
-              "BringWindowToTop({\"Notes\"});\r\n");
+              "maxwindow({\"Notes\"});\r\n");
     ExpectWellFormed(result.script);
 }
 

@@ -158,8 +158,8 @@ void RepaintAfterChange(HWND hwnd, UINT flags, const RECT& oldClient, const RECT
         InvalidateUncovered(before, VisibleAreas(changed), (flags & SWP_NOCOPYBITS) ? hwnd : 0);
 }
 
-// The frame of a window drawn at once where it shows anew; a window
-// that comes into view brings the frames of the windows shown inside it.
+// The frame of a window drawn at once where it shows anew, and with inside
+// those of the windows shown in it.
 void PaintFrames(HWND hwnd, bool inside)
 {
     SendMessage(hwnd, WM_NCPAINT, 1, 0);
@@ -254,7 +254,8 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
     }
     const bool sized = !(effect & SWP_NOSIZE);
     if (!(effect & SWP_NOREDRAW) && IsShowing(*w) && (sized || (effect & (SWP_SHOWWINDOW | SWP_FRAMECHANGED)))) {
-        PaintFrames(hwnd, (effect & SWP_SHOWWINDOW) != 0);
+        // Shown anew, or drawn anew without its old bits, it brings the frames inside along.
+        PaintFrames(hwnd, (effect & (SWP_SHOWWINDOW | SWP_NOCOPYBITS)) != 0);
         if (!(w = FindWindowRecord(hwnd)))
             return TRUE;
     }

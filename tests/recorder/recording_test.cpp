@@ -378,6 +378,18 @@ TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
          },
          "maxwindow({\"Notes\"});\r\n"
          "restorewindow({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"},
+        // Opened again, the window gives the focus back to its edit, so the
+        // typing is the edit's.
+        {"an icon opened again takes the typing back",
+         [] {
+             SendMessage(g_notes, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+             SendMessage(g_notes, WM_SYSCOMMAND, SC_RESTORE, 0);
+             desktop::RunUntilIdle();
+             Type("ab");
+         },
+         "minwindow({\"Notes\"});\r\nBringWindowToTop({\"Other Task\"});\r\n"
+         "restorewindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"
+         "typetext{" + edit + ",\"ab\"};\r\n"},
         // SC_CLOSE and the WM_CLOSE it sends are written each; the Alt release
         // comes after the window is gone.
         {"Alt+F4", [] { Press(VK_MENU); Press(VK_F4); Release(VK_F4); Release(VK_MENU); },

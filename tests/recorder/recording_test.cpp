@@ -378,10 +378,10 @@ TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
          },
          "maxwindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\n"
          "restorewindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"},
-        // SC_CLOSE and the WM_CLOSE it sends are written each; the Alt release
-        // comes after the window is gone.
+        // SC_CLOSE is posted, so only the WM_CLOSE it sends is written; the
+        // Alt release comes after the window is gone.
         {"Alt+F4", [] { Press(VK_MENU); Press(VK_F4); Release(VK_F4); Release(VK_MENU); },
-         "typetext{" + edit + ",18,115};\r\nclosewindow({\"Notes\"});\r\nclosewindow({\"Notes\"});\r\ntypetext{{},-18};\r\n"},
+         "typetext{" + edit + ",18,115};\r\nclosewindow({\"Notes\"});\r\ntypetext{{},-18};\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

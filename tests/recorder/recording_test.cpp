@@ -373,6 +373,25 @@ struct InputCase {
     int stopRequested = 0;
 };
 
+// Runs a row in a desktop of its own: the two applications, what prepare
+// does before the recording starts, then the row's actions.
+void ExpectRecorded(const InputCase& c, const std::function<void()>& prepare = {})
+{
+    SCOPED_TRACE(c.name);
+    desktop::Session session;
+    Recorder recorder;
+    ASSERT_TRUE(recorder.Load());
+    StartTwoApps();
+    if (prepare)
+        prepare();
+    ASSERT_EQ(recorder.start(), RECORD_STARTED);
+    c.act();
+    EXPECT_EQ(recorder.hasDone(), c.stopRequested);
+    std::string script = recorder.Stop();
+    EXPECT_EQ(script, c.script);
+    ExpectWellFormed(script);
+}
+
 TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
 {
     const std::string edit = "{\"Notes\",\">appedit\"}";
@@ -434,19 +453,8 @@ TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
          "typetext{" + edit + ",18,\" \"};\r\ntypetext{" + edit + ",-18,\"s\"};\r\ntypetext{" + edit +
              ",37,37,13};\r\nBringWindowToTop({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{32,30},{440,330}}};\r\n"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        desktop::Session session;
-        Recorder recorder;
-        ASSERT_TRUE(recorder.Load());
-        StartTwoApps();
-        ASSERT_EQ(recorder.start(), RECORD_STARTED);
-        c.act();
-        EXPECT_EQ(recorder.hasDone(), c.stopRequested);
-        std::string script = recorder.Stop();
-        EXPECT_EQ(script, c.script);
-        ExpectWellFormed(script);
-    }
+    for (const auto& c : cases)
+        ExpectRecorded(c);
 }
 
 // Notes minimised before the recording: its icon at (16,424)..(48,456).
@@ -471,21 +479,11 @@ TEST(RecordedInput, IconGestures)
         {"a double-click restores", [] { Click(32, 440); Click(32, 440); },
          "restorewindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        desktop::Session session;
-        Recorder recorder;
-        ASSERT_TRUE(recorder.Load());
-        StartTwoApps();
-        SendMessage(g_notes, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-        desktop::RunUntilIdle();
-        ASSERT_TRUE(IsIconic(g_notes));
-        ASSERT_EQ(recorder.start(), RECORD_STARTED);
-        c.act();
-        std::string script = recorder.Stop();
-        EXPECT_EQ(script, c.script);
-        ExpectWellFormed(script);
-    }
+    for (const auto& c : cases)
+        ExpectRecorded(c, [] {
+            SendMessage(g_notes, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            desktop::RunUntilIdle();
+        });
 }
 
 }  // namespace

@@ -447,7 +447,7 @@ TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
         // A system-menu choice is sent as WM_SYSCOMMAND: no SelectMenu, the
         // window statement instead.
         {"system menu Maximize with the mouse", [] { Click(50, 40); ClickMenuItem(kMaximizeItem); },
-         "maxwindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\n"},
+         "maxwindow({\"Notes\"});\r\n"},
         // Each system command flushes the typing before it.
         {"system menu Minimize with the keyboard", [] { SystemMenuKey('N'); },
          "typetext{" + edit + ",18,\" \"};\r\ntypetext{" + edit + ",-18,\"n\"};\r\n"
@@ -460,16 +460,17 @@ TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
         // The loop's keys are typing the hooks see; the window moves once.
         {"a move with the keyboard", [] { SystemMenuKey('M'); Key(VK_RIGHT); Key(VK_DOWN); Key(VK_RETURN); },
          "typetext{" + edit + ",18,\" \"};\r\ntypetext{" + edit + ",-18,\"m\"};\r\ntypetext{" + edit +
-             ",39,40,13};\r\nBringWindowToTop({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{48,38},{448,338}}};\r\n"},
+             ",39,40,13};\r\nSetWindowRect{{\"Notes\"},{{48,38},{448,338}}};\r\n"},
         {"a size with the keyboard: the first Left picks the border", [] { SystemMenuKey('S'); Key(VK_LEFT); Key(VK_LEFT); Key(VK_RETURN); },
          "typetext{" + edit + ",18,\" \"};\r\ntypetext{" + edit + ",-18,\"s\"};\r\ntypetext{" + edit +
-             ",37,37,13};\r\nBringWindowToTop({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{32,30},{440,330}}};\r\n"},
+             ",37,37,13};\r\nSetWindowRect{{\"Notes\"},{{32,30},{440,330}}};\r\n"},
     };
     for (const auto& c : cases)
         ExpectRecorded(c);
 }
 
-// Notes minimised before the recording: its icon at (16,424)..(48,456).
+// Notes minimised before the recording: its icon at (16,424)..(48,456). The
+// press on the icon activates Notes, so its restore raises nothing.
 TEST(RecordedInput, IconGestures)
 {
     const InputCase cases[] = {
@@ -485,11 +486,11 @@ TEST(RecordedInput, IconGestures)
          },
          ""},
         {"Restore from the icon's menu", [] { Click(32, 440); ClickMenuItem(kRestoreItem); },
-         "restorewindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"},
+         "restorewindow({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"},
         // The double-click reaches the icon as a non-client message; only the
         // SC_RESTORE it sends is written.
         {"a double-click restores", [] { Click(32, 440); Click(32, 440); },
-         "restorewindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"},
+         "restorewindow({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"},
     };
     for (const auto& c : cases)
         ExpectRecorded(c, [] {

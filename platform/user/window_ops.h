@@ -12,6 +12,10 @@ void UnlinkWindow(Window& w);
 void Reindex(Window& parent);
 // The first sibling below the topmost group (for top-level windows).
 bool IsTopmost(const Window& w);
+// The window a screen point would hit if hwnd were not there: the deepest
+// window at it among hwnd's siblings below it, else hwnd's parent (0 for the
+// desktop).
+HWND WindowBeneath(HWND hwnd, POINT screen);
 
 // Frees what a window holds outside its record (property atoms, DCs drawing
 // into its display list) and drops it from its class.

@@ -230,7 +230,7 @@ HWND TakeWindow(Arguments& args)
     DesignatorText designator = TakeDesignator(args.Rest(), column);
     args.Skip(designator.consumed);
     try {
-        return ResolveDesignator(designator.text);
+        return ResolveDesignator(designator.text, designator.which);
     } catch (const CommandFailure& failure) {
         throw CommandFailure(failure.Status(), failure.what(), column);
     }
@@ -415,6 +415,9 @@ void RunActs(CommandContext& context, Arguments& args)
                 break;
             }
         } catch (const CommandFailure& failure) {
+            // The KERDANE of its own goes with the command, whatever the outcome.
+            PostMessage(windows.frame, WM_CLOSE, 0, 0);
+            desktop::RunUntilIdle();
             throw CommandFailure(failure.Status(), failure.what(), action.column);
         }
     }

@@ -333,22 +333,12 @@ std::string Designator(HWND hwnd)
     return designator;
 }
 
-// Whether the designator leads back to this window alone (an ambiguous one,
-// or one whose caption the grammar cannot carry, does not).
-bool Names(const std::string& designator, HWND hwnd)
-{
-    try {
-        return ResolveDesignator(designator) == hwnd;
-    } catch (const CommandFailure&) {
-        return false;
-    }
-}
-
 // One line per window, its children below it and indented, in z-order.
 void ListWindow(std::ostream& out, const desktop::WindowInfo& window, int depth)
 {
-    const std::string designator = Designator(window.hwnd);
-    out << std::string((std::size_t)depth * 2, ' ') << designator << (Names(designator, window.hwnd) ? "" : " (unresolvable)")
+    // The name a command takes; windows that share a designator get @N.
+    const std::optional<std::string> name = WindowName(window.hwnd);
+    out << std::string((std::size_t)depth * 2, ' ') << (name ? *name : Designator(window.hwnd) + " (unresolvable)")
         << ' ' << Hex(window.hwnd) << ' ' << Quoted(window.className) << ' '
         << Quoted(window.text) << " (" << window.rect.left << ',' << window.rect.top << ")-(" << window.rect.right
         << ',' << window.rect.bottom << ')' << ((window.style & WS_VISIBLE) ? "" : " hidden")
@@ -383,7 +373,8 @@ const CommandRegistration kType { "type", "\"TEXT\"",
 const CommandRegistration kWait { "wait", "MS", "lets MS milliseconds of the virtual clock pass", RunWait, "wait 600" };
 const CommandRegistration kScreen { "screen", "", "the whole screen as text", RunScreen, "screen" };
 const CommandRegistration kWindows { "windows", "",
-    "the window tree below the desktop: each window's designator, handle, class, caption and screen\n    rectangle, marked hidden, active, focus", RunWindows, "windows" };
+    "the window tree below the desktop: each window's designator (with @N, its place among the windows\n"
+    "    that share it), handle, class, caption and screen rectangle, marked hidden, active, focus", RunWindows, "windows" };
 
 }  // namespace
 

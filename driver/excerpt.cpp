@@ -21,11 +21,11 @@ std::string Printable(std::string_view text)
     return shown;
 }
 
-std::string Excerpt(std::string_view text)
+std::string Excerpt(std::string_view text, std::size_t most)
 {
-    if (text.size() <= kExcerptLength)
+    if (text.size() <= most)
         return "'" + Printable(text) + "'";
-    return "'" + Printable(text.substr(0, kExcerptLength)) + "...' (" + std::to_string(text.size()) + " characters)";
+    return "'" + Printable(text.substr(0, most)) + "...' (" + std::to_string(text.size()) + " characters)";
 }
 
 }  // namespace tolvex

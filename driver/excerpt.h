@@ -16,8 +16,8 @@ constexpr std::size_t kExcerptLength = 40;
 std::string Printable(std::string_view text);
 
 // text as an error message quotes it: in single quotes, printable, and when
-// longer than kExcerptLength cut there with how long it is, e.g.
+// longer than most cut there with how long it is, e.g.
 // 'aaaa...' (1048576 characters).
-std::string Excerpt(std::string_view text);
+std::string Excerpt(std::string_view text, std::size_t most = kExcerptLength);
 
 }  // namespace tolvex

@@ -9,9 +9,16 @@
 
 namespace tolvex {
 
+namespace {
+
+// A file's name is quoted whole unless it is absurdly long.
+constexpr std::size_t kLongestPathShown = 1024;
+
+}  // namespace
+
 std::ifstream OpenInputFile(const std::string& path, std::string_view what)
 {
-    const std::string named = std::string(what) + " " + Excerpt(path);
+    const std::string named = std::string(what) + " " + Excerpt(path, kLongestPathShown);
     std::error_code error;
     // A folder opens as a stream that reads nothing: an empty session that passes.
     if (std::filesystem::is_directory(path, error))
@@ -28,7 +35,7 @@ std::string ReadInputFile(const std::string& path, std::string_view what)
     std::ifstream file = OpenInputFile(path, what);
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (file.bad())
-        throw CommandFailure(ExitStatus::Failed, "cannot read " + std::string(what) + " " + Excerpt(path));
+        throw CommandFailure(ExitStatus::Failed, "cannot read " + std::string(what) + " " + Excerpt(path, kLongestPathShown));
     return text;
 }
 

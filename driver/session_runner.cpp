@@ -103,11 +103,9 @@ ExitStatus SessionRunner::RunSession(std::istream& in, const std::string& name)
     int notRun = 0;
     while (std::getline(in, line))
         notRun += HoldsCommand(line);
-    m_err << "tolvex: " << Printable(name) << ": the session stopped at line " << number << "; "
-          << (notRun == 0 ? "no line after it was left"
-                          : std::to_string(notRun) + (notRun == 1 ? " line after it was" : " lines after it were") +
-                     " not run")
-          << '\n';
+    if (notRun > 0)
+        m_err << "tolvex: " << Printable(name) << ": the session stopped at line " << number << "; " << notRun
+              << (notRun == 1 ? " line after it was" : " lines after it were") << " not run\n";
     return status;
 }
 

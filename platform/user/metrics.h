@@ -36,6 +36,9 @@ inline constexpr int kCursorSize = 32;
 inline constexpr int kDoubleClickTime = 500;
 inline constexpr int kDoubleClickDistance = 4;
 
+// Keyboard moving and sizing: an arrow key moves the outline this far.
+inline constexpr int kKeyboardTrackStep = 8;
+
 // Placement of top-level windows created with CW_USEDEFAULT: the n-th at
 // (n * step, n * step), of the default size.
 inline constexpr int kDefaultPlacementStep = 20;

@@ -1,14 +1,14 @@
 // play: a script played as the user who recorded it would, statement by
 // statement; the report of what did not play as a gesture on standard error.
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 
 #include "command_failure.h"
 #include "command_registry.h"
+#include "input_file.h"
 #include "player.h"
+#include "session_runner.h"
 
 namespace tolvex {
 
@@ -26,14 +26,6 @@ DWORD TakeTimeout(Arguments& args)
     if (error != std::errc() || end != word.data() + word.size() || value < 0 || value > kLongestTimeout)
         throw BadInputAt(column, "bad timeout '" + word + "' (0 to " + std::to_string(kLongestTimeout) + " ms)");
     return (DWORD)value;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw CommandFailure(ExitStatus::BadInput, "cannot open script " + path);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 void StartModule(CommandContext& context, const std::string& module)
@@ -57,11 +49,11 @@ void RunPlay(CommandContext& context, Arguments& args)
     const std::string path = args.TakeRest();
     if (path.empty())
         throw BadInputAt(args.Column(), "expected a script file");
-    const std::string script = ReadFile(path);
+    const std::string script = ReadInputFile(path, "script");
     for (const std::string& module : modules)
         StartModule(context, module);
     const PlayResult result = Play(script, options);
-    WriteReport(result, "tolvex: " + path, context.Err());
+    WriteReport(result, "tolvex: " + path, context.Runner().Errors());
     switch (result.Outcome()) {
     case PlayOutcome::Unreadable:
         throw CommandFailure(ExitStatus::BadInput, path + " does not read as a script (nothing was played)");
@@ -80,7 +72,8 @@ void RunPlay(CommandContext& context, Arguments& args)
 
 const CommandRegistration kPlay { "play", "[--start MODULE]... [--timeout MS] FILE",
     "plays the script FILE as the user who recorded it: each statement as its gesture, windows waited\n"
-    "    for up to MS ms (5000) of the virtual clock; what failed or was sent as a message on stderr", RunPlay };
+    "    for up to MS ms (5000) of the virtual clock; what failed or was sent as a message on stderr", RunPlay,
+    "play --start KERDANE script.txt" };
 
 }  // namespace
 

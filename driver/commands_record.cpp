@@ -1,10 +1,14 @@
 // record, stop, hasdone: a recording by TOLVEXDLL, as session commands.
+// stop shows a person the script one statement a line; stop --value gives
+// its exact text as one value; stop FILE writes it to FILE byte for byte.
 #include <fstream>
 #include <ostream>
+#include <string_view>
 
 #include "command_failure.h"
 #include "command_registry.h"
 #include "desktop.h"
+#include "excerpt.h"
 #include "global_block.h"
 #include "value_notation.h"
 
@@ -20,6 +24,11 @@ constexpr const char* kRecorder = "TOLVEXDLL";
 // DORECORD's answers.
 constexpr int kAlreadyRecording = 0;
 constexpr int kRecordingStarted = 2;
+// The recorder takes no statement once its script is longer than this: what
+// the user did after that is missing.
+constexpr std::size_t kRecorderFillLimit = 32767;
+// How every statement ends.
+constexpr std::string_view kStatementEnd = "\r\n";
 
 void RunRecord(CommandContext& context, Arguments& args)
 {
@@ -42,25 +51,47 @@ Bytes ScriptText(const GlobalBlock& block)
     return contents;
 }
 
+// The script's statements one a line, as a person reads them: without their
+// CR LF, with any byte that does not print as \xHH.
+void PrintStatements(std::ostream& out, std::string_view script)
+{
+    while (!script.empty()) {
+        const std::size_t end = script.find(kStatementEnd);
+        out << Printable(script.substr(0, end)) << '\n';
+        script.remove_prefix(end == std::string_view::npos ? script.size() : end + kStatementEnd.size());
+    }
+}
+
 void RunStop(CommandContext& context, Arguments& args)
 {
+    const bool asValue = args.TakeFlag("--value");
     const std::string path = args.TakeRest();
     const HGLOBAL handle = context.Modules().ExportAs<StopRecording>(kRecorder, "UNDORECORD")();
     if (!handle)
         throw CommandFailure(ExitStatus::Failed, "UNDORECORD gave no script: no recording runs");
     GlobalBlock block(handle);
     const Bytes text = ScriptText(block);
+    const std::string_view script((const char*)text.data(), text.size());
     if (!path.empty()) {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file.write((const char*)text.data(), (std::streamsize)text.size());
-        if (!file.flush())
-            throw CommandFailure(ExitStatus::Failed, "cannot write the script to " + path);
-        return;
+        file.write(script.data(), (std::streamsize)script.size());
+        if (!file.flush()) {
+            // The script is not lost: it goes to the output instead.
+            PrintStatements(context.Out(), script);
+            throw CommandFailure(ExitStatus::Failed, "cannot write the script to " + path + " (it is shown instead)");
+        }
+    } else if (asValue) {
+        const std::optional<Bytes> value = TextValue(script);
+        if (!value)
+            throw CommandFailure(ExitStatus::Failed, "the script is longer than a text value holds");
+        context.Out() << FormatValue(*value) << '\n';
+    } else {
+        PrintStatements(context.Out(), script);
     }
-    const std::optional<Bytes> value = TextValue(std::string_view((const char*)text.data(), text.size()));
-    if (!value)
-        throw CommandFailure(ExitStatus::Failed, "the script is longer than a text value holds");
-    context.Out() << FormatValue(*value) << '\n';
+    if (script.size() > kRecorderFillLimit)
+        throw CommandFailure(ExitStatus::Failed, "the script reached the recorder's limit of " +
+            std::to_string(kRecorderFillLimit) + " bytes (it holds " + std::to_string(script.size()) +
+            "): what was done after its last statement was not recorded");
 }
 
 void RunHasDone(CommandContext& context, Arguments& args)
@@ -69,10 +100,14 @@ void RunHasDone(CommandContext& context, Arguments& args)
     context.Out() << context.Modules().ExportAs<StopRequested>(kRecorder, "HASDONE")() << '\n';
 }
 
-const CommandRegistration kRecord{"record", "", "TOLVEXDLL's DORECORD: starts recording what the user does", RunRecord};
-const CommandRegistration kStop{"stop", "[FILE]",
-    "TOLVEXDLL's UNDORECORD: ends the recording and shows the script, or writes it to FILE byte for byte", RunStop};
-const CommandRegistration kHasDone{"hasdone", "", "TOLVEXDLL's HASDONE: 1 once the user pressed Shift+Esc", RunHasDone};
+const CommandRegistration kRecord{"record", "", "TOLVEXDLL's DORECORD: starts recording what the user does", RunRecord,
+                                  "record"};
+const CommandRegistration kStop{"stop", "[--value]",
+                                "TOLVEXDLL's UNDORECORD: ends the recording and shows the script, one statement a line\n"
+                                "    (--value: its exact text as one value); fails when the recorder's limit cut it short",
+                                RunStop, "stop"};
+const CommandRegistration kHasDone{"hasdone", "", "TOLVEXDLL's HASDONE: 1 once the user pressed Shift+Esc", RunHasDone,
+                                   "hasdone"};
 
 }  // namespace
 

@@ -15,6 +15,34 @@ std::size_t IndexOf(desktop::MouseButton button) { return (std::size_t)button; }
 
 }  // namespace
 
+void Input::Ran()
+{
+    for (const desktop::SpyRecord& record : m_spy.Records()) {
+        if (record.event != desktop::SpyEvent::Sent)
+            continue;
+        char className[16] = "";
+        switch (record.message) {
+        case WM_WINDOWPOSCHANGED:
+            GetClassName(record.hwnd, className, sizeof className);
+            if (lstrcmp(className, "#32772") != 0)
+                m_shadow.FlushAll();
+            break;
+        case WM_CLOSE:
+            if (!(GetWindowLong(record.hwnd, GWL_STYLE) & WS_CHILD))
+                m_shadow.FlushAll();
+            break;
+        case WM_SYSCOMMAND:
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            m_shadow.FlushAll();
+            break;
+        default:
+            break;
+        }
+    }
+    m_spy.Clear();
+}
+
 UINT ModifierKey(int bit) { return bit == kShiftBit ? VK_SHIFT : VK_CONTROL; }
 
 void Input::MoveTo(POINT screen)
@@ -22,6 +50,7 @@ void Input::MoveTo(POINT screen)
     m_cursor = screen;
     desktop::MouseMove(screen.x, screen.y);
     desktop::RunUntilIdle();
+    Ran();
 }
 
 void Input::Press(desktop::MouseButton button, bool secondOfDoubleClick)
@@ -32,16 +61,19 @@ void Input::Press(desktop::MouseButton button, bool secondOfDoubleClick)
         std::abs(m_cursor.x - last.at.x) <= kDoubleClickDistance && std::abs(m_cursor.y - last.at.y) <= kDoubleClickDistance) {
         desktop::AdvanceClock(kDoubleClickTime + 1 - elapsed);
         desktop::RunUntilIdle();
+    Ran();
     }
     desktop::MouseDown(button);
     last = {!secondOfDoubleClick, desktop::ClockNow(), m_cursor};
     desktop::RunUntilIdle();
+    Ran();
 }
 
 void Input::Release(desktop::MouseButton button)
 {
     desktop::MouseUp(button);
     desktop::RunUntilIdle();
+    Ran();
 }
 
 void Input::Click(desktop::MouseButton button, POINT screen)
@@ -61,6 +93,7 @@ void Input::KeyDown(UINT vkey)
     }
     desktop::KeyDown(vkey);
     desktop::RunUntilIdle();
+    Ran();
 }
 
 void Input::KeyUp(UINT vkey)
@@ -71,6 +104,7 @@ void Input::KeyUp(UINT vkey)
         m_shadow.AltUp();
     desktop::KeyUp(vkey);
     desktop::RunUntilIdle();
+    Ran();
 }
 
 void Input::Key(UINT vkey)

@@ -36,6 +36,11 @@ public:
     void HoldModifiers(int bits);
 
 private:
+    // The desktop ran: what the window system sent since, as the recorder's
+    // hook sees it, writes what waits there (window, close, system-command
+    // and scroll notifications).
+    void Ran();
+
     struct LastPress {
         bool made = false;
         DWORD time = 0;
@@ -44,6 +49,7 @@ private:
     std::array<LastPress, 3> m_lastPress{};
     POINT m_cursor{-1, -1};
     RecorderShadow m_shadow;
+    desktop::MessageSpy m_spy;
 };
 
 // The virtual key and the recorder's modifier bit of Shift and Control.

@@ -89,6 +89,10 @@ void PerformTyping(PlayContext& context, const Statement& statement)
     if (pressesKeys && focus != hwnd)
         throw StatementFailed("the keys would go to " + DesignatorOf(focus) + ", which has the focus");
     Input& input = context.Gestures();
+    // Typing for the same window again was written apart from the typing
+    // before it by something that left no statement.
+    if (!input.Shadow().Typing().empty() && input.Shadow().MouseWindow() == hwnd && !WriteWhatWaits(context))
+        context.Note("the typing before it could not be written apart from it");
     std::size_t i = 0;
     while (i <= keys.size()) {
         std::vector<int> group;

@@ -1,6 +1,8 @@
 // Scroll statements: the arrows and page areas of the window's own bar, or
 // of its scroll-bar control, pressed; the thumb dragged to the percentage.
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "input.h"
 #include "player.h"
@@ -18,18 +20,28 @@ struct Bar {
     desktop::ScrollBarView view;
 };
 
-// The window's own bar of that direction, else its first scroll-bar control of it.
-std::optional<Bar> BarOf(HWND hwnd, bool vertical)
+// The bars that notify the window: its own bar of that direction, then its
+// scroll-bar controls of it in z-order. The statement names only the window.
+std::vector<Bar> BarsOf(HWND hwnd, bool vertical)
 {
+    std::vector<Bar> bars;
     if (auto view = desktop::ScrollBarOf(hwnd, vertical ? SB_VERT : SB_HORZ))
-        return Bar{hwnd, vertical ? SB_VERT : SB_HORZ, *view};
+        bars.push_back(Bar{hwnd, vertical ? SB_VERT : SB_HORZ, *view});
     for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (!IsWindowVisible(child))
             continue;
         if (auto view = desktop::ScrollBarOf(child, SB_CTL); view && view->vertical == vertical)
-            return Bar{child, SB_CTL, *view};
+            bars.push_back(Bar{child, SB_CTL, *view});
     }
-    return std::nullopt;
+    return bars;
+}
+
+const RECT& AreaOf(const Bar& bar, Part part)
+{
+    return part == Part::LineUp     ? bar.view.lineUp
+           : part == Part::LineDown ? bar.view.lineDown
+           : part == Part::PageUp   ? bar.view.pageUp
+                                    : bar.view.pageDown;
 }
 
 // The recorder's thumb percentage of a position.
@@ -53,21 +65,14 @@ POINT Moved(const Bar& bar, POINT pt, int by)
     return pt;
 }
 
-// A press on the bar: its own bar's press is a system command, a control's
-// is a click in it that the notification then drops.
-void NoteThePress(Input& input, const Bar& bar)
-{
-    if (bar.kind == SB_CTL)
-        input.Shadow().ClientButton(bar.window, true);
-    input.Shadow().FlushAll();
-}
-
-void DragThumb(PlayContext& context, const Bar& bar, int percent)
+// The nearest start of the thumb along its bar whose position reads as the
+// percentage; none when no position does.
+std::optional<int> ThumbStartFor(const Bar& bar, int percent)
 {
     int min = 0, max = 0;
     GetScrollRange(bar.window, bar.kind, &min, &max);
     if (IsRectEmpty(&bar.view.thumb))
-        throw StatementFailed("the scroll bar shows no thumb");
+        return std::nullopt;
     const int thumbAt = Along(bar, POINT{bar.view.thumb.left, bar.view.thumb.top});
     const int thumbLength = bar.view.vertical ? bar.view.thumb.bottom - bar.view.thumb.top : bar.view.thumb.right - bar.view.thumb.left;
     const int length = bar.view.vertical ? bar.view.bar.bottom - bar.view.bar.top : bar.view.bar.right - bar.view.bar.left;
@@ -78,29 +83,37 @@ void DragThumb(PlayContext& context, const Bar& bar, int percent)
         if (PercentOf(pos, min, max) == percent && (!target || std::abs(start - thumbAt) < std::abs(*target - thumbAt)))
             target = start;
     }
-    if (!target)
-        throw StatementFailed("no thumb position of the bar reads as " + std::to_string(percent) + "%");
+    return target;
+}
+
+void DragThumb(PlayContext& context, const Bar& bar, int target)
+{
+    const int thumbAt = Along(bar, POINT{bar.view.thumb.left, bar.view.thumb.top});
     Input& input = context.Gestures();
     const POINT grab = Centre(bar.view.thumb);
     input.MoveTo(grab);
     input.Press(desktop::MouseButton::Left);
-    NoteThePress(input, bar);
-    input.MoveTo(Moved(bar, grab, *target - thumbAt));
+    input.MoveTo(Moved(bar, grab, target - thumbAt));
     input.Release(desktop::MouseButton::Left);
 }
 
 void PerformScroll(PlayContext& context, const Statement& statement, bool vertical, std::optional<Part> part)
 {
     const HWND hwnd = context.Window(statement);
-    const std::optional<Bar> bar = BarOf(hwnd, vertical);
-    if (!bar)
+    const std::vector<Bar> bars = BarsOf(hwnd, vertical);
+    if (bars.empty())
         throw StatementFailed(statement.windowText + " has no " + (vertical ? "vertical" : "horizontal") + " scroll bar");
     if (!part) {
         const auto& thumb = std::any_cast<const ThumbArguments&>(statement.parsed);
         if (thumb.percent) {
-            DragThumb(context, *bar, thumb.value);
-            return;
+            for (const Bar& bar : bars) {
+                if (const std::optional<int> start = ThumbStartFor(bar, thumb.value))
+                    return DragThumb(context, bar, *start);
+            }
+            throw StatementFailed("no thumb position of a scroll bar of " + statement.windowText + " reads as " +
+                                  std::to_string(thumb.value) + "%");
         }
+        const Bar* bar = &bars.front();
         // No press scrolls to an end: the notification itself is sent.
         const WPARAM code = thumb.value ? SB_BOTTOM : SB_TOP;
         context.Gestures().Shadow().FlushAll();
@@ -110,12 +123,11 @@ void PerformScroll(PlayContext& context, const Statement& statement, bool vertic
                      (thumb.value ? "SB_BOTTOM" : "SB_TOP") + ": no press on a scroll bar gives it");
         return;
     }
-    const RECT& area = *part == Part::LineUp     ? bar->view.lineUp
-                       : *part == Part::LineDown ? bar->view.lineDown
-                       : *part == Part::PageUp   ? bar->view.pageUp
-                                                 : bar->view.pageDown;
-    if (IsRectEmpty(&area))
-        throw StatementFailed("the scroll bar has no room to press for " + statement.name);
+    const auto withRoom = std::find_if(bars.begin(), bars.end(), [&](const Bar& bar) { return !IsRectEmpty(&AreaOf(bar, *part)); });
+    if (withRoom == bars.end())
+        throw StatementFailed("no scroll bar of " + statement.windowText + " has room to press for " + statement.name);
+    const Bar* bar = &*withRoom;
+    const RECT& area = AreaOf(*bar, *part);
     const POINT at = Centre(area);
     const HWND pressed = bar->kind == SB_CTL ? bar->window : hwnd;
     if (!Reaches(pressed, at, bar->kind == SB_CTL ? HTCLIENT : (vertical ? HTVSCROLL : HTHSCROLL)))
@@ -123,7 +135,6 @@ void PerformScroll(PlayContext& context, const Statement& statement, bool vertic
     Input& input = context.Gestures();
     input.MoveTo(at);
     input.Press(desktop::MouseButton::Left);
-    NoteThePress(input, *bar);
     input.Release(desktop::MouseButton::Left);
 }
 

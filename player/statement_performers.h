@@ -28,5 +28,10 @@ POINT Centre(const RECT& rc);
 // Whether a press at the screen point reaches hwnd with the hit-test code hit.
 bool Reaches(HWND hwnd, POINT screen, int hit);
 desktop::MouseButton ButtonOf(char letter);
+class PlayContext;
+// Has the recorder write the typing and the mouse statement that wait,
+// with a gesture that records nothing itself: the active window's system
+// menu opened and closed again with the mouse. False when there is none.
+bool WriteWhatWaits(PlayContext& context);
 
 }  // namespace tolvex

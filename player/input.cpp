@@ -115,6 +115,14 @@ void Input::Key(UINT vkey)
 
 bool Input::IsDown(UINT vkey) { return GetAsyncKeyState((int)vkey) < 0; }
 
+void Input::LetGoOfModifiers()
+{
+    for (int bit : {kShiftBit, kControlBit}) {
+        if (IsDown(ModifierKey(bit)) && !(m_shadow.Down() & bit))
+            KeyUp(ModifierKey(bit));
+    }
+}
+
 void Input::HoldModifiers(int bits)
 {
     for (int bit : {kShiftBit, kControlBit}) {

@@ -34,6 +34,10 @@ public:
     // exactly the bits given down (the changes it lists on the way are the
     // shadow's to tell).
     void HoldModifiers(int bits);
+    // Releases Shift and Control where the recorder holds them up already
+    // (a mouse statement written took them): a user lets go of them, and
+    // the programs should not see them held.
+    void LetGoOfModifiers();
 
 private:
     // The desktop ran: what the window system sent since, as the recorder's

@@ -81,6 +81,7 @@ PlayResult Play(std::string_view script, const PlayOptions& options)
         const Statement& statement = reading.statements[i];
         StatementResult played{statement.line, statement.text, StatementResult::Outcome::Played, {}, {}};
         context.Begin(i);
+        input.LetGoOfModifiers();
         try {
             if (!statement.kind->perform)
                 throw StatementFailed("the player cannot perform " + statement.name);

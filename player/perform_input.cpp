@@ -31,10 +31,11 @@ void PerformMouse(PlayContext& context, const Statement& statement)
     RecorderShadow& shadow = input.Shadow();
     const desktop::MouseButton button = ButtonOf(mouse.button);
     // The suffix is what the recorder holds down when the statement is
-    // written. The modifiers go down before the press unless typing waits
-    // to be written, whose last entries they would change; else while the
-    // button is down, when a change writes nothing.
-    const bool early = shadow.Typing().empty();
+    // written. The modifiers go down before the press when nothing waits to
+    // be written (typing would take them as its last entries, and the press
+    // takes a mouse statement's from the recorder); else while the button is
+    // down, when a change writes nothing.
+    const bool early = shadow.Typing().empty() && !shadow.MousePending();
     if (early)
         input.HoldModifiers(mouse.modifiers);
     input.MoveTo(from);

@@ -81,20 +81,19 @@ bool ChooseFromSystemMenu(PlayContext& context, HWND hwnd, UINT command)
     if (!box)
         return false;
     ClickAt(context, *box);
-    const HMENU system = GetSystemMenu(hwnd, FALSE);
-    for (const desktop::OpenPopupMenu& open : desktop::OpenPopupMenus()) {
-        if (open.menu != system)
-            continue;
-        for (std::size_t i = 0; i < open.items.size(); i++) {
-            if (GetMenuItemID(system, (int)i) == command) {
-                Input& input = context.Gestures();
-                input.MoveTo(Centre(open.items[i]));
-                input.Click(desktop::MouseButton::Left, Centre(open.items[i]));
-                return true;
-            }
+    const std::vector<desktop::OpenPopupMenu> open = desktop::OpenPopupMenus();
+    if (open.empty())
+        throw StatementFailed("the system menu did not open");
+    const desktop::OpenPopupMenu& menu = open.front();
+    for (std::size_t i = 0; i < menu.items.size(); i++) {
+        if (GetMenuItemID(menu.menu, (int)i) == command) {
+            Input& input = context.Gestures();
+            input.MoveTo(Centre(menu.items[i]));
+            input.Click(desktop::MouseButton::Left, Centre(menu.items[i]));
+            return true;
         }
     }
-    throw StatementFailed("the system menu did not open with the command");
+    throw StatementFailed("the system menu has no item for the command");
 }
 
 // The statement's window, or nothing when none fits now (without waiting).

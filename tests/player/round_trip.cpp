@@ -16,6 +16,7 @@ struct DriverDesktop::Parts {
     std::ostringstream out, err;
     tolvex::SessionRunner runner{out, err};
     std::filesystem::path scratch;
+    tolvex::ExitStatus status = tolvex::ExitStatus::Ok;
 };
 
 DriverDesktop::DriverDesktop() : m_parts(new Parts)
@@ -34,10 +35,14 @@ DriverDesktop::~DriverDesktop()
 bool DriverDesktop::Run(const std::string& lines)
 {
     std::istringstream in(lines);
+    m_parts->out.str("");
     m_parts->err.str("");
-    return m_parts->runner.RunSession(in, "session") == tolvex::ExitStatus::Ok;
+    m_parts->status = m_parts->runner.RunSession(in, "session");
+    return m_parts->status == tolvex::ExitStatus::Ok;
 }
 
+int DriverDesktop::Status() const { return (int)m_parts->status; }
+std::string DriverDesktop::Out() const { return m_parts->out.str(); }
 std::string DriverDesktop::Err() const { return m_parts->err.str(); }
 
 std::string DriverDesktop::ScratchFile(const std::string& name) const { return (m_parts->scratch / name).string(); }

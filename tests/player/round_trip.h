@@ -33,9 +33,11 @@ class DriverDesktop {
 public:
     DriverDesktop();
     ~DriverDesktop();
-    // The lines up to the first that fails; false when one did. Err()
-    // holds what they wrote to standard error.
+    // The lines up to the first that fails; false when one did. Status()
+    // is the session's exit status, Out() and Err() what it wrote.
     bool Run(const std::string& lines);
+    int Status() const;
+    std::string Out() const;
     std::string Err() const;
     std::string ScratchFile(const std::string& name) const;
 

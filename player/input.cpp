@@ -28,10 +28,21 @@ void Input::Ran()
                 m_shadow.FlushAll();
             break;
         case WM_CLOSE:
-            if (!(GetWindowLong(record.hwnd, GWL_STYLE) & WS_CHILD))
+            if (!(GetWindowLong(record.hwnd, GWL_STYLE) & WS_CHILD)) {
                 m_shadow.FlushAll();
+                m_written.push_back({"closewindow", record.hwnd});
+            }
             break;
         case WM_SYSCOMMAND:
+            m_shadow.FlushAll();
+            switch (record.wParam & 0xFFF0) {
+            case SC_CLOSE: m_written.push_back({"closewindow", record.hwnd}); break;
+            case SC_MINIMIZE: m_written.push_back({"minwindow", record.hwnd}); break;
+            case SC_MAXIMIZE: m_written.push_back({"maxwindow", record.hwnd}); break;
+            case SC_RESTORE: m_written.push_back({"restorewindow", record.hwnd}); break;
+            default: break;
+            }
+            break;
         case WM_HSCROLL:
         case WM_VSCROLL:
             m_shadow.FlushAll();
@@ -114,6 +125,27 @@ void Input::Key(UINT vkey)
 }
 
 bool Input::IsDown(UINT vkey) { return GetAsyncKeyState((int)vkey) < 0; }
+
+void Input::NextStatement()
+{
+    m_earlier = std::move(m_written);
+    m_written.clear();
+}
+
+bool Input::Take(std::vector<Written>& from, const std::string& name, HWND hwnd)
+{
+    for (auto it = from.begin(); it != from.end(); ++it) {
+        if (it->name == name && it->hwnd == hwnd) {
+            from.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Input::WrittenBefore(const std::string& name, HWND hwnd) { return Take(m_earlier, name, hwnd); }
+
+void Input::WroteItself(const std::string& name, HWND hwnd) { Take(m_written, name, hwnd); }
 
 void Input::LetGoOfModifiers()
 {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -39,6 +41,16 @@ public:
     // the programs should not see them held.
     void LetGoOfModifiers();
 
+    // Window statements the recorder wrote from what the window system sent
+    // (a system command, a top-level window's WM_CLOSE): the gestures of one
+    // statement may write the next ones too, as a menu choice that closes a
+    // window writes its closewindow.
+    void NextStatement();
+    // Whether the statements before wrote name for hwnd (taken once).
+    bool WrittenBefore(const std::string& name, HWND hwnd);
+    // The statement playing wrote name for hwnd itself.
+    void WroteItself(const std::string& name, HWND hwnd);
+
 private:
     // The desktop ran: what the window system sent since, as the recorder's
     // hook sees it, writes what waits there (window, close, system-command
@@ -52,8 +64,16 @@ private:
     };
     std::array<LastPress, 3> m_lastPress{};
     POINT m_cursor{-1, -1};
+    struct Written {
+        std::string name;
+        HWND hwnd;
+    };
+    static bool Take(std::vector<Written>& from, const std::string& name, HWND hwnd);
+
     RecorderShadow m_shadow;
     desktop::MessageSpy m_spy;
+    std::vector<Written> m_written;  // by the statement playing
+    std::vector<Written> m_earlier;  // by the one before, not its own
 };
 
 // The virtual key and the recorder's modifier bit of Shift and Control.

@@ -48,8 +48,6 @@ void PerformSelectMenu(PlayContext& context, const Statement& statement)
     const std::optional<std::vector<int>> path = PathTo(bar, id);
     if (!path)
         throw StatementFailed("no item of " + statement.windowText + "'s menu has the command id " + std::to_string(id));
-    if (path->size() == 1)
-        throw StatementFailed("the command " + std::to_string(id) + " is an item of the menu bar itself");
     const std::vector<RECT> barItems = desktop::MenuBarItems(hwnd);
     const int first = path->front();
     if (first >= (int)barItems.size() || !Reaches(hwnd, Centre(barItems[(std::size_t)first]), HTMENU))
@@ -58,7 +56,9 @@ void PerformSelectMenu(PlayContext& context, const Statement& statement)
     // The menu may be open already, by the keys before; a click on its bar
     // item would close it. The press on the bar is a system command, which
     // writes what waits.
-    if (!OpenMenu(GetSubMenu(bar, first))) {
+    // A command of the bar itself (a child's restore button in a
+    // multiple-document frame's bar) is chosen by a click on it.
+    if (path->size() == 1 || !OpenMenu(GetSubMenu(bar, first))) {
         input.Shadow().FlushAll();
         input.Click(desktop::MouseButton::Left, Centre(barItems[(std::size_t)first]));
     }

@@ -3,6 +3,7 @@
 // that an earlier gesture already brought about (a dialog that raised
 // itself, a window that closed with its command) is satisfied as it is.
 #include <optional>
+#include <vector>
 
 #include "input.h"
 #include "player.h"
@@ -68,16 +69,31 @@ void SendSystemCommand(PlayContext& context, HWND hwnd, WPARAM command, const st
     context.Note("sent WM_SYSCOMMAND " + name + ": " + why);
 }
 
+// Where a press opens the window's system menu: its box, its icon, or for
+// a maximised child of a multiple-document frame, the first item of the
+// frame's menu bar, which holds the child's system menu.
+std::optional<POINT> SystemMenuPoint(HWND hwnd)
+{
+    const desktop::FrameLayout frame = desktop::FrameLayoutOf(hwnd);
+    if (IsIconic(hwnd))
+        return CaptionPoint(hwnd);
+    if (!IsRectEmpty(&frame.sysMenu) && Reaches(hwnd, Centre(frame.sysMenu), HTSYSMENU))
+        return Centre(frame.sysMenu);
+    HWND top = hwnd;
+    while (IsChild(top) && GetParent(top))
+        top = GetParent(top);
+    const HMENU bar = GetMenu(top);
+    const std::vector<RECT> items = desktop::MenuBarItems(top);
+    if (top != hwnd && bar && !items.empty() && GetSubMenu(bar, 0) == GetSystemMenu(hwnd, FALSE) &&
+        Reaches(top, Centre(items.front()), HTMENU))
+        return Centre(items.front());
+    return std::nullopt;
+}
+
 // Opens the window's system menu with the mouse and clicks the command.
 bool ChooseFromSystemMenu(PlayContext& context, HWND hwnd, UINT command)
 {
-    const desktop::FrameLayout frame = desktop::FrameLayoutOf(hwnd);
-    std::optional<POINT> box;
-    if (IsIconic(hwnd)) {
-        box = CaptionPoint(hwnd);
-    } else if (!IsRectEmpty(&frame.sysMenu) && Reaches(hwnd, Centre(frame.sysMenu), HTSYSMENU)) {
-        box = Centre(frame.sysMenu);
-    }
+    const std::optional<POINT> box = SystemMenuPoint(hwnd);
     if (!box)
         return false;
     ClickAt(context, *box);
@@ -155,8 +171,9 @@ void PerformRestore(PlayContext& context, const Statement& statement)
 }
 
 // A pair for one window is the system menu's Close (SC_CLOSE, then
-// WM_CLOSE); one alone is WM_CLOSE, as Alt+F4's SC_CLOSE posted gives it
-// (the keys themselves would record as typing).
+// WM_CLOSE); one alone is a child's system-menu Close, or a top-level
+// window's WM_CLOSE as Alt+F4's SC_CLOSE posted gives it (the keys
+// themselves would record as typing).
 void PerformClose(PlayContext& context, const Statement& statement)
 {
     const std::optional<HWND> hwnd = WindowIfThere(statement);
@@ -164,12 +181,12 @@ void PerformClose(PlayContext& context, const Statement& statement)
         return;  // closed already, by the gesture before
     if (NextIsTheSame(context, statement) && ChooseFromSystemMenu(context, *hwnd, SC_CLOSE))
         return;
-    Flush(context);
-    if (IsChild(*hwnd)) {
-        SendMessage(*hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
-        context.Note("sent WM_SYSCOMMAND SC_CLOSE: a child window's close records as one statement only so");
+    // A child's one statement is its system menu's Close.
+    if (IsChild(*hwnd) && ChooseFromSystemMenu(context, *hwnd, SC_CLOSE))
         return;
-    }
+    // Posted, not sent: closing may ask the user first, in a modal loop
+    // that waits for input the player cannot give while it waits itself.
+    Flush(context);
     PostMessage(*hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
     context.Note("posted WM_SYSCOMMAND SC_CLOSE as Alt+F4 does: its keys would record as typing");
 }
@@ -255,16 +272,45 @@ bool IsOnTop(HWND hwnd)
     return true;
 }
 
+// A point of the frame that a press reaches and that does nothing but
+// activate the window once released where it was: its caption, else its border.
+std::optional<POINT> FramePoint(HWND hwnd)
+{
+    if (const std::optional<POINT> caption = CaptionPoint(hwnd))
+        return caption;
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    const auto reachesFrame = [&](POINT pt) {
+        if (WindowFromPoint(pt) != hwnd)
+            return false;
+        const int hit = (int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0, (LPARAM)(DWORD)MAKELONG(pt.x, pt.y));
+        return hit == HTBORDER || (hit >= HTSIZEFIRST && hit <= HTSIZELAST);
+    };
+    for (int x = rc.left + 8; x < rc.right - 8; x += 4) {
+        for (int y : {rc.top + 1, rc.bottom - 2}) {
+            if (reachesFrame(POINT{(SHORT)x, (SHORT)y}))
+                return POINT{(SHORT)x, (SHORT)y};
+        }
+    }
+    for (int y = rc.top + 8; y < rc.bottom - 8; y += 4) {
+        for (int x : {rc.left + 1, rc.right - 2}) {
+            if (reachesFrame(POINT{(SHORT)x, (SHORT)y}))
+                return POINT{(SHORT)x, (SHORT)y};
+        }
+    }
+    return std::nullopt;
+}
+
 void PerformBringToTop(PlayContext& context, const Statement& statement)
 {
     const HWND hwnd = context.Window(statement);
     if (IsOnTop(hwnd))
         return;
-    if (const std::optional<POINT> caption = CaptionPoint(hwnd))
-        return ClickAt(context, *caption);
+    if (const std::optional<POINT> frame = FramePoint(hwnd))
+        return ClickAt(context, *frame);
     Flush(context);
     SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    context.Note("called SetWindowPos with HWND_TOP: no part of the caption is visible to click");
+    context.Note("called SetWindowPos with HWND_TOP: no part of the caption or border is visible to click");
 }
 
 void PerformTopmost(PlayContext& context, const Statement& statement, bool topmost)
@@ -280,16 +326,31 @@ void PerformTopmost(PlayContext& context, const Statement& statement, bool topmo
 
 }  // namespace
 
+// A window command statement that the gestures before wrote already is
+// played; the one its own gesture writes is its own.
+Performer Command(void (*perform)(PlayContext&, const Statement&))
+{
+    return [perform](PlayContext& context, const Statement& statement) {
+        Input& input = context.Gestures();
+        const std::optional<HWND> hwnd = WindowIfThere(statement);
+        if (hwnd && input.WrittenBefore(statement.name, *hwnd))
+            return;
+        perform(context, statement);
+        if (hwnd)
+            input.WroteItself(statement.name, *hwnd);
+    };
+}
+
 Performer WindowPerformer(std::string_view name)
 {
     if (name == "minwindow")
-        return PerformMinimise;
+        return Command(PerformMinimise);
     if (name == "maxwindow")
-        return PerformMaximise;
+        return Command(PerformMaximise);
     if (name == "restorewindow")
-        return PerformRestore;
+        return Command(PerformRestore);
     if (name == "closewindow")
-        return PerformClose;
+        return Command(PerformClose);
     if (name == "SetWindowRect")
         return PerformSetWindowRect;
     if (name == "BringWindowToTop")

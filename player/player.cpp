@@ -82,6 +82,7 @@ PlayResult Play(std::string_view script, const PlayOptions& options)
         StatementResult played{statement.line, statement.text, StatementResult::Outcome::Played, {}, {}};
         context.Begin(i);
         input.LetGoOfModifiers();
+        input.NextStatement();
         try {
             if (!statement.kind->perform)
                 throw StatementFailed("the player cannot perform " + statement.name);

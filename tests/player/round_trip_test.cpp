@@ -2,6 +2,8 @@
 // sessions that reach every statement kind: the script a playback records
 // is the script that was played.
 #include <filesystem>
+#include <optional>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,8 @@ std::optional<ExampleSession> Split(const std::string& text)
     bool recording = false;
     for (std::string line; std::getline(lines, line);) {
         const std::string command = line.substr(0, line.find_first_of(" #"));
+        if (command == "play")
+            return std::nullopt;  // a playback, not a user at work
         if (command == "record") {
             recording = true;
         } else if (command == "stop") {

@@ -1,8 +1,10 @@
 #include "input.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "recorded_statements.h"
+#include "window_finder.h"
 
 namespace tolvex {
 namespace {
@@ -28,21 +30,10 @@ void Input::Ran()
                 m_shadow.FlushAll();
             break;
         case WM_CLOSE:
-            if (!(GetWindowLong(record.hwnd, GWL_STYLE) & WS_CHILD)) {
+            if (!(GetWindowLong(record.hwnd, GWL_STYLE) & WS_CHILD))
                 m_shadow.FlushAll();
-                m_written.push_back({"closewindow", record.hwnd});
-            }
             break;
         case WM_SYSCOMMAND:
-            m_shadow.FlushAll();
-            switch (record.wParam & 0xFFF0) {
-            case SC_CLOSE: m_written.push_back({"closewindow", record.hwnd}); break;
-            case SC_MINIMIZE: m_written.push_back({"minwindow", record.hwnd}); break;
-            case SC_MAXIMIZE: m_written.push_back({"maxwindow", record.hwnd}); break;
-            case SC_RESTORE: m_written.push_back({"restorewindow", record.hwnd}); break;
-            default: break;
-            }
-            break;
         case WM_HSCROLL:
         case WM_VSCROLL:
             m_shadow.FlushAll();
@@ -132,20 +123,97 @@ void Input::NextStatement()
     m_written.clear();
 }
 
-bool Input::Take(std::vector<Written>& from, const std::string& name, HWND hwnd)
+bool Input::Take(std::vector<std::string>& from, const std::string& statement)
 {
-    for (auto it = from.begin(); it != from.end(); ++it) {
-        if (it->name == name && it->hwnd == hwnd) {
-            from.erase(it);
-            return true;
-        }
-    }
-    return false;
+    const auto it = std::find(from.begin(), from.end(), statement);
+    if (it == from.end())
+        return false;
+    from.erase(it);
+    return true;
 }
 
-bool Input::WrittenBefore(const std::string& name, HWND hwnd) { return Take(m_earlier, name, hwnd); }
+bool Input::WrittenBefore(const std::string& statement) { return Take(m_earlier, statement); }
 
-void Input::WroteItself(const std::string& name, HWND hwnd) { Take(m_written, name, hwnd); }
+void Input::WroteItself(const std::string& statement) { Take(m_written, statement); }
+
+namespace {
+
+Input* g_watching = nullptr;
+HHOOK g_watchHook = 0;
+
+bool HasStyle(HWND hwnd, DWORD bits) { return (GetWindowLong(hwnd, GWL_STYLE) & bits) == bits; }
+
+}  // namespace
+
+Input::Watch::Watch(Input* input)
+{
+    g_watching = input;
+    g_watchHook = SetWindowsHookEx(WH_CALLWNDPROC, WatchSent, 0, 0);
+}
+
+Input::Watch::~Watch()
+{
+    UnhookWindowsHookEx(g_watchHook);
+    g_watching = nullptr;
+}
+
+LRESULT CALLBACK Input::WatchSent(int code, WPARAM wParam, LPARAM lParam)
+{
+    CallNextHookEx(g_watchHook, code, wParam, lParam);
+    if (g_watching && lParam)
+        g_watching->Sent(*(const CWPSTRUCT*)lParam);
+    return 0;
+}
+
+// What the recorder writes for the message, by the same rules, with the
+// designator the window has now.
+void Input::Sent(const CWPSTRUCT& message)
+{
+    const HWND hwnd = message.hwnd;
+    const auto write = [&](const std::string& name) { m_written.push_back(name + "(" + DesignatorOf(hwnd) + ");"); };
+    switch (message.message) {
+    case WM_CLOSE:
+        if (!HasStyle(hwnd, WS_CHILD))
+            write("closewindow");
+        break;
+    case WM_SYSCOMMAND:
+        switch (message.wParam & 0xFFF0) {
+        case SC_CLOSE: write("closewindow"); break;
+        case SC_MINIMIZE: write("minwindow"); break;
+        case SC_MAXIMIZE: write(IsZoomed(hwnd) ? "restorewindow" : "maxwindow"); break;
+        case SC_RESTORE: write("restorewindow"); break;
+        default: break;
+        }
+        break;
+    case WM_WINDOWPOSCHANGED: {
+        const WINDOWPOS& pos = *(const WINDOWPOS*)message.lParam;
+        char className[16] = "";
+        GetClassName(hwnd, className, sizeof className);
+        if (lstrcmp(className, "#32772") == 0)
+            break;
+        if (IsIconic(hwnd) && (pos.flags & (SWP_NOSIZE | SWP_NOZORDER)) != (SWP_NOSIZE | SWP_NOZORDER))
+            break;
+        if (!(pos.flags & SWP_NOZORDER)) {
+            if (pos.hwndInsertAfter == HWND_TOP)
+                write("BringWindowToTop");
+            else if (pos.hwndInsertAfter == HWND_TOPMOST)
+                write("BringWindowToTopmost");
+            else if (pos.hwndInsertAfter == HWND_NOTOPMOST)
+                write("BringBackTopmost");
+        }
+        const bool moved = !(pos.flags & SWP_NOMOVE) && !IsZoomed(hwnd) && HasStyle(hwnd, WS_CAPTION);
+        const bool sized = !(pos.flags & SWP_NOSIZE) && !IsZoomed(hwnd) && HasStyle(hwnd, WS_THICKFRAME);
+        if (moved || sized) {
+            m_written.push_back("SetWindowRect{" + DesignatorOf(hwnd) + ",{{" + std::to_string(pos.x) + "," +
+                                std::to_string(pos.y) + "},{" + std::to_string((SHORT)(pos.x + pos.cx)) + "," +
+                                std::to_string((SHORT)(pos.y + pos.cy)) + "}}};");
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
 
 void Input::LetGoOfModifiers()
 {

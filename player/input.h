@@ -16,6 +16,10 @@ namespace tolvex {
 
 class Input {
 public:
+    Input() = default;
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
     RecorderShadow& Shadow() { return m_shadow; }
 
     void MoveTo(POINT screen);
@@ -41,15 +45,16 @@ public:
     // the programs should not see them held.
     void LetGoOfModifiers();
 
-    // Window statements the recorder wrote from what the window system sent
-    // (a system command, a top-level window's WM_CLOSE): the gestures of one
-    // statement may write the next ones too, as a menu choice that closes a
-    // window writes its closewindow.
+    // Window statements the recorder writes from what the window system
+    // sends (system commands, WM_CLOSE, WM_WINDOWPOSCHANGED), as it would
+    // write them at that moment: the gestures of one statement may write
+    // the next ones too, as a menu choice that closes a window writes its
+    // closewindow, or a window that opens raises itself.
     void NextStatement();
-    // Whether the statements before wrote name for hwnd (taken once).
-    bool WrittenBefore(const std::string& name, HWND hwnd);
-    // The statement playing wrote name for hwnd itself.
-    void WroteItself(const std::string& name, HWND hwnd);
+    // Whether the statements before wrote this statement (taken once).
+    bool WrittenBefore(const std::string& statement);
+    // The statement playing wrote this one itself.
+    void WroteItself(const std::string& statement);
 
 private:
     // The desktop ran: what the window system sent since, as the recorder's
@@ -64,16 +69,22 @@ private:
     };
     std::array<LastPress, 3> m_lastPress{};
     POINT m_cursor{-1, -1};
-    struct Written {
-        std::string name;
-        HWND hwnd;
+    static bool Take(std::vector<std::string>& from, const std::string& statement);
+    static LRESULT CALLBACK WatchSent(int code, WPARAM wParam, LPARAM lParam);
+    void Sent(const CWPSTRUCT& message);
+
+    struct Watch {
+        explicit Watch(Input* input);
+        ~Watch();
+        Watch(const Watch&) = delete;
+        Watch& operator=(const Watch&) = delete;
     };
-    static bool Take(std::vector<Written>& from, const std::string& name, HWND hwnd);
 
     RecorderShadow m_shadow;
     desktop::MessageSpy m_spy;
-    std::vector<Written> m_written;  // by the statement playing
-    std::vector<Written> m_earlier;  // by the one before, not its own
+    std::vector<std::string> m_written;  // by the statement playing
+    std::vector<std::string> m_earlier;  // by the one before, not its own
+    Watch m_watch{this};
 };
 
 // The virtual key and the recorder's modifier bit of Shift and Control.

@@ -326,18 +326,16 @@ void PerformTopmost(PlayContext& context, const Statement& statement, bool topmo
 
 }  // namespace
 
-// A window command statement that the gestures before wrote already is
-// played; the one its own gesture writes is its own.
+// A window statement that the gestures before wrote already is played;
+// the one its own gesture writes is its own.
 Performer Command(void (*perform)(PlayContext&, const Statement&))
 {
     return [perform](PlayContext& context, const Statement& statement) {
         Input& input = context.Gestures();
-        const std::optional<HWND> hwnd = WindowIfThere(statement);
-        if (hwnd && input.WrittenBefore(statement.name, *hwnd))
+        if (input.WrittenBefore(statement.text) || context.Gone(statement))
             return;
         perform(context, statement);
-        if (hwnd)
-            input.WroteItself(statement.name, *hwnd);
+        input.WroteItself(statement.text);
     };
 }
 
@@ -352,13 +350,13 @@ Performer WindowPerformer(std::string_view name)
     if (name == "closewindow")
         return Command(PerformClose);
     if (name == "SetWindowRect")
-        return PerformSetWindowRect;
+        return Command(PerformSetWindowRect);
     if (name == "BringWindowToTop")
-        return PerformBringToTop;
+        return Command(PerformBringToTop);
     if (name == "BringWindowToTopmost")
-        return [](PlayContext& context, const Statement& statement) { PerformTopmost(context, statement, true); };
+        return Command([](PlayContext& context, const Statement& statement) { PerformTopmost(context, statement, true); });
     if (name == "BringBackTopmost")
-        return [](PlayContext& context, const Statement& statement) { PerformTopmost(context, statement, false); };
+        return Command([](PlayContext& context, const Statement& statement) { PerformTopmost(context, statement, false); });
     return {};
 }
 

@@ -43,8 +43,10 @@ HWND PlayContext::Window(const Statement& statement)
         const WindowSearch search = FindWindows(designator);
         if (search.fits.size() > 1)
             Note(std::to_string(search.fits.size()) + " windows fit " + designator + "; took the highest in z-order");
-        if (!search.fits.empty())
+        if (!search.fits.empty()) {
+            m_found.insert(designator);
             return search.fits.front();
+        }
         if (desktop::ClockNow() - start >= m_options.timeout) {
             throw StatementFailed("no window fits " + designator + " after " + std::to_string(m_options.timeout) +
                                   " ms" + (search.nearest.empty() ? "" : "; nearest: " + Joined(search.nearest)));
@@ -52,6 +54,11 @@ HWND PlayContext::Window(const Statement& statement)
         desktop::AdvanceClock(kWaitStep);
         desktop::RunUntilIdle();
     }
+}
+
+bool PlayContext::Gone(const Statement& statement) const
+{
+    return m_found.count(statement.windowText) && FindWindows(statement.windowText).fits.empty();
 }
 
 const Statement* PlayContext::Next() const

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,10 @@ public:
     // fit (noted), waited for up to the timeout when none does;
     // StatementFailed naming the nearest candidates when none comes.
     HWND Window(const Statement& statement);
+    // Whether the statement's window was found by a statement before and
+    // is gone now: what it did was written while it went, by the gestures
+    // before (a window that closed writes how it left).
+    bool Gone(const Statement& statement) const;
     // The statement after the one playing, when there is one.
     const Statement* Next() const;
     // A remark on the statement playing: what it did that was no user's gesture.
@@ -70,6 +75,7 @@ private:
     Input& m_input;
     std::size_t m_index = 0;
     std::vector<std::string> m_remarks;
+    std::set<std::string> m_found;  // designators that named a window
 };
 
 PlayResult Play(std::string_view script, const PlayOptions& options);

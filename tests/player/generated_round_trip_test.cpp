@@ -66,6 +66,9 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
             SessionGenerator user(sessionSeed, desktop);
             for (std::uint64_t i = 0; i < actions; i++)
                 user.Act();
+            user.Finish();
+            if (verbose)
+                std::cout << "session " << session << ":\n" << user.Lines() << std::flush;
             return user.Lines();
         });
         statements += (std::uint64_t)std::count(trip.first.begin(), trip.first.end(), '\n');
@@ -80,7 +83,7 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
         ADD_FAILURE() << "seed " << seed << " session " << session << " (scripts/roundtrip.sh " << seed << " "
                       << session << ")\n"
                       << trip.sessionError << FirstDifference(trip.first, trip.second) << "\nplayer: " << trip.playReport
-                      << (verbose ? "\nsession:\n" + trip.session + "recorded:\n" + trip.first + "played:\n" + trip.second : "");
+                      << (verbose ? "\nrecorded:\n" + trip.first + "played:\n" + trip.second : "");
     }
     std::cout << "round trip: " << identical << " of " << sessions << " sessions identical (" << sessions * actions
               << " actions, " << statements << " statements)\n";

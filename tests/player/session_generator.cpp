@@ -108,6 +108,17 @@ bool SessionGenerator::Act()
     }
 }
 
+void SessionGenerator::Finish()
+{
+    for (int tries = 0; tries < 4; tries++) {
+        const std::vector<WindowInfo> windows = TopLevel();
+        const bool dialog = std::any_of(windows.begin(), windows.end(), [](const WindowInfo& w) { return w.className == "#32770"; });
+        if (!dialog && desktop::OpenPopupMenus().empty())
+            return;
+        Emit("key escape");
+    }
+}
+
 // A point of the window's client area that a press reaches.
 static std::optional<POINT> ClientPoint(Random& random, const WindowInfo& window)
 {

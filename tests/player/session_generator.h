@@ -29,6 +29,8 @@ public:
 
     // One action of a user; false when the one chosen found nothing to act on.
     bool Act();
+    // The user finishing: menus and dialog boxes closed with Escape.
+    void Finish();
     const std::string& Lines() const { return m_lines; }
 
 private:

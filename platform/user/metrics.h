@@ -36,6 +36,10 @@ inline constexpr int kCursorSize = 32;
 inline constexpr int kDoubleClickTime = 500;
 inline constexpr int kDoubleClickDistance = 4;
 
+// Menus: how long the mouse rests on an item before its cascading popup
+// opens (a click opens it at once).
+inline constexpr int kMenuCascadeDelay = 300;
+
 // Placement of top-level windows created with CW_USEDEFAULT: the n-th at
 // (n * step, n * step), of the default size.
 inline constexpr int kDefaultPlacementStep = 20;

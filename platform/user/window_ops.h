@@ -24,6 +24,12 @@ void ForgetWindowResources(Window& w);
 // Recomputes the client rectangle with WM_NCCALCSIZE.
 void CalcClientRect(Window& w, bool sendMessage);
 
+// Flags SetWindowPos adds to the record of WM_WINDOWPOSCHANGED when the
+// client area kept its place or its size; DefWindowProc sends WM_MOVE and
+// WM_SIZE by them.
+constexpr UINT kSwpNoClientSize = 0x0800;
+constexpr UINT kSwpNoClientMove = 0x1000;
+
 // Activation and focus moves used by positioning and destruction.
 // Makes hwnd the active window (0: none), bringing it to the top; how is
 // what WM_ACTIVATE tells it (WA_ACTIVE, or WA_CLICKACTIVE for a click).
@@ -31,6 +37,9 @@ void ActivateWindow(HWND hwnd, WORD how = WA_ACTIVE);
 // Another top-level window takes the activation from leaving; with none
 // left, nothing is active unless leaving may stay active.
 void ActivateOtherWindow(HWND leaving, bool leavingMayStay = false);
+// The focus goes back into a window activated or opened again: to the
+// window inside it that had it last, or to the window itself.
+void GiveFocusBack(HWND hwnd);
 
 // Painting.
 void InvalidateWindow(Window& w, const RECT* rc, bool erase);
@@ -46,6 +55,10 @@ void PaintDesktopNow();
 // What a window may size to: the defaults for its place, then what it
 // answers to WM_GETMINMAXINFO.
 MINMAXINFO AskMinMaxInfo(HWND hwnd);
+
+// A new window takes the minimised (SW_MINIMIZE) or maximised (SW_MAXIMIZE)
+// state its style asks for, without being shown.
+void TakeCreationState(HWND hwnd, int cmd);
 
 // Icon title windows of minimised top-level windows.
 void ShowIconTitle(Window& w);

@@ -381,8 +381,20 @@ TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
              Click(100, 10);
              Click(100, 10);
          },
-         "maxwindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\n"
-         "restorewindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"},
+         "maxwindow({\"Notes\"});\r\n"
+         "restorewindow({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"},
+        // Opened again, the window gives the focus back to its edit, so the
+        // typing is the edit's.
+        {"an icon opened again takes the typing back",
+         [] {
+             SendMessage(g_notes, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+             SendMessage(g_notes, WM_SYSCOMMAND, SC_RESTORE, 0);
+             desktop::RunUntilIdle();
+             Type("ab");
+         },
+         "minwindow({\"Notes\"});\r\nBringWindowToTop({\"Other Task\"});\r\n"
+         "restorewindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"
+         "typetext{" + edit + ",\"ab\"};\r\n"},
         // SC_CLOSE and the WM_CLOSE it sends are written each; the Alt release
         // comes after the window is gone.
         {"Alt+F4", [] { Press(VK_MENU); Press(VK_F4); Release(VK_F4); Release(VK_MENU); },
@@ -478,8 +490,7 @@ TEST(DriverTask, RecordsUntilTheUserAsksToStop)
               "typetext{{\"Notes\",\">appedit\"},16,\"h\",-16,\"i\"};\r\n"
               "lclick{{\"Notes\"},{100,100},0};\r\n"
               "hscrollpageright({\"Notes\"});\r\n"
-              "maxwindow({\"Notes\"});\r\n"
-              "BringWindowToTop({\"Notes\"});\r\n");
+              "maxwindow({\"Notes\"});\r\n");
     ExpectWellFormed(result.script);
 }
 

@@ -13,6 +13,7 @@ IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
     ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+    ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
 END_MESSAGE_MAP()
 
 CDocument::CDocument() : m_bAutoDelete(TRUE), m_pDocTemplate(NULL), m_bModified(FALSE) {}
@@ -192,6 +193,12 @@ BOOL CDocument::DoSave(LPCSTR lpszPathName, BOOL bReplace)
 void CDocument::OnFileSave() { DoSave(m_strPathName.IsEmpty() ? NULL : (LPCSTR)m_strPathName); }
 
 void CDocument::OnFileSaveAs() { DoSave(NULL); }
+
+void CDocument::OnFileClose()
+{
+    if (SaveModified())
+        OnCloseDocument();
+}
 
 // ---- CDocTemplate ----
 

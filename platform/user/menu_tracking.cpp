@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame.h"
+#include "input.h"
 #include "menubar.h"
 #include "menus.h"
 #include "metrics.h"
@@ -190,7 +191,7 @@ public:
         // align: 0 the left edge at where.x, 1 centred on it, 2 the right edge at it.
         OpenLevel(popup, 0, [where, align](SIZE size) {
             const int left = align == 1 ? where.x - size.cx / 2 : align == 2 ? where.x - size.cx : where.x;
-            return POINT{(SHORT)left, (SHORT)where.y};
+            return POINT{(SHORT)left, (SHORT)Below(where.y, where.y, size)};
         });
         if (m_levels.empty()) {
             End(nullptr);
@@ -271,6 +272,13 @@ private:
             OpenPopup(index, !mouse);
     }
 
+    // A popup's top: at below, or ending at above when it does not fit
+    // below (an icon's menu opens above the icon).
+    static int Below(int below, int above, SIZE size)
+    {
+        return below + size.cy > metrics::kScreenHeight ? std::max(0, above - size.cy) : below;
+    }
+
     // The popup of a bar item, below it.
     void OpenPopup(int index, bool byKeyboard)
     {
@@ -278,8 +286,9 @@ private:
             return;
         CloseLevels(0);
         const RECT under = m_barItems[(size_t)index];
-        OpenLevel(PopupOf(index), m_system ? 0 : index,
-                  [under](SIZE) { return POINT{under.left, under.bottom}; });
+        OpenLevel(PopupOf(index), m_system ? 0 : index, [under](SIZE size) {
+            return POINT{under.left, (SHORT)Below(under.bottom, under.top, size)};
+        });
         // Dropped from the keyboard, a menu shows its first item highlighted.
         if (byKeyboard && !m_levels.empty())
             MoveHighlight(1);
@@ -370,7 +379,7 @@ private:
                     (LPARAM)(DWORD)MAKELONG(flags, m_levels[(size_t)level].menu));
     }
 
-    // Ends the loop; a chosen command is posted to the owner.
+    // Ends the loop; a chosen command goes to the owner.
     void End(const MenuItem* chosen)
     {
         KillTimer(m_owner, kCascadeTimer);
@@ -381,12 +390,29 @@ private:
         if (!IsWindow(m_owner))
             return;
         SendMessage(m_owner, WM_MENUSELECT, 0, (LPARAM)(DWORD)MAKELONG(0xFFFF, 0));
+        // A system command is sent, as the caption buttons send theirs.
         if (chosen) {
             if (m_system)
-                PostMessage(m_owner, WM_SYSCOMMAND, (WPARAM)chosen->id, 0);
+                SendMessage(m_owner, WM_SYSCOMMAND, (WPARAM)chosen->id, 0);
             else
                 PostMessage(m_owner, WM_COMMAND, (WPARAM)chosen->id, 0);
         }
+    }
+
+    // A bar item that is a command itself (an MDI child's restore button) rather than a popup.
+    const MenuItem* BarCommand(int index) const
+    {
+        const Menu* bar = FindMenu(m_bar);
+        if (m_system || !bar || index < 0 || (size_t)index >= bar->items.size())
+            return nullptr;
+        const MenuItem& item = bar->items[(size_t)index];
+        return !(item.flags & MF_POPUP) && Selectable(item) ? &item : nullptr;
+    }
+
+    void ChooseBarCommand(int index)
+    {
+        const MenuItem chosen = *BarCommand(index);
+        End(&chosen);
     }
 
     // An item that opens a popup opens it and chooses nothing; a command
@@ -444,6 +470,8 @@ private:
             m_buttonDown = false;
             if (at.index >= 0)
                 Choose(at.level, at.index, true);
+            else if (bar >= 0 && bar == m_barIndex && BarCommand(bar))
+                ChooseBarCommand(bar);
             else if (bar < 0 && !m_justOpened)
                 End(nullptr);
             m_justOpened = false;
@@ -513,6 +541,8 @@ private:
         case VK_RETURN:
             if (inner >= 0 && m_levels.back().index >= 0)
                 Choose(inner, m_levels.back().index, false);
+            else if (inner < 0 && BarCommand(m_barIndex))
+                ChooseBarCommand(m_barIndex);
             else if (inner < 0)
                 OpenPopup(m_barIndex, true);
             break;
@@ -570,6 +600,14 @@ private:
             if (mouse && msg.message != WM_MOUSEMOVE && msg.hwnd == m_owner) {
                 POINT pt = MakePointFromLong((DWORD)msg.lParam);
                 ClientToScreen(m_owner, &pt);
+                if (m_system && BarItemAt(pt) == 0 && (msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONDBLCLK) &&
+                    ContinuesDoubleClick(m_owner, WM_LBUTTONDOWN, msg.time, msg.pt)) {
+                    // The second press of a double-click on the system-menu
+                    // box or the icon closes the menu and reaches the window
+                    // as the double-click it is.
+                    End(nullptr);
+                    return;
+                }
                 if (BarItemAt(pt) < 0 && ItemAt(pt).level < 0 && msg.message != WM_LBUTTONUP &&
                     msg.message != WM_RBUTTONUP) {
                     // A press outside closes the menu and reaches the

@@ -40,6 +40,9 @@ inline constexpr int kDoubleClickDistance = 4;
 // opens (a click opens it at once).
 inline constexpr int kMenuCascadeDelay = 300;
 
+// Keyboard moving and sizing: an arrow key moves the outline this far.
+inline constexpr int kKeyboardTrackStep = 8;
+
 // Placement of top-level windows created with CW_USEDEFAULT: the n-th at
 // (n * step, n * step), of the default size.
 inline constexpr int kDefaultPlacementStep = 20;
@@ -68,5 +71,12 @@ inline constexpr const char* kDesktopClass = "#32769";
 inline constexpr const char* kMenuClass = "#32768";
 inline constexpr const char* kDialogClass = "#32770";
 inline constexpr const char* kIconTitleClass = "#32772";
+inline constexpr const char* kMdiClientClass = "MDIClient";
+
+// Multiple-document windows: a new or cascaded child sits one caption and
+// one sizing frame below and right of the one before; the Window menu lists
+// this many children before "More Windows...".
+inline constexpr int kMdiCascadeStep = kCaptionHeight + kSizingFrame;
+inline constexpr int kMdiWindowMenuChildren = 9;
 
 }  // namespace win16::metrics

@@ -57,9 +57,11 @@ void CDocument::RemoveView(CView* pView)
         return;
     m_viewList.erase(it);
     pView->m_pDocument = NULL;
-    // A document whose last view goes, goes with it.
+    // A document whose last view goes, goes with it; the frames left are numbered again.
     if (m_viewList.empty() && m_bAutoDelete)
         OnCloseDocument();
+    else if (!m_viewList.empty())
+        UpdateFrameCounts();
 }
 
 void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "afxmdi.h"
 #include "afxapp.h"
 #include "afxdoc.h"
@@ -150,6 +153,7 @@ void CMDIFrameWnd::OnWindowNew()
         return;
     }
     pTemplate->InitialUpdateFrame(pFrame, pDocument);
+    pDocument->UpdateFrameCounts();
 }
 
 void CMDIFrameWnd::OnWindowCascade() { MDICascade(); }
@@ -302,7 +306,19 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     CDocument* pDoc = GetActiveDocument();
     if (!bAddToTitle || pDoc == NULL)
         return;
+    // A document shown in several frames numbers them: "Note1:1", "Note1:2".
     CString strTitle = pDoc->GetTitle();
+    std::vector<CFrameWnd*> frames;
+    for (CView* pView : pDoc->GetViews()) {
+        CFrameWnd* pFrame = pView->GetParentFrame();
+        if (pFrame != NULL && std::find(frames.begin(), frames.end(), pFrame) == frames.end())
+            frames.push_back(pFrame);
+    }
+    if (frames.size() > 1) {
+        char szNumber[8];
+        wsprintf(szNumber, ":%d", (int)(std::find(frames.begin(), frames.end(), this) - frames.begin()) + 1);
+        strTitle += szNumber;
+    }
     CString strOld;
     GetWindowText(strOld);
     if (strOld != strTitle)

@@ -55,6 +55,9 @@ LRESULT WINAPI DefMDIChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         // An icon holds no focus: the client keeps it for the keyboard.
         if (wParam == SIZE_MINIMIZED && mdi->active == hwnd && (!GetFocus() || IsChild(hwnd, GetFocus())))
             SetFocus(client);
+        // Restored or maximised, the active child takes it back.
+        else if (wParam != SIZE_MINIMIZED && mdi->active == hwnd && GetFocus() == client)
+            SetFocus(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_DESTROY:
         MdiForgetChild(client, hwnd);

@@ -36,11 +36,21 @@ inline constexpr int kCursorSize = 32;
 inline constexpr int kDoubleClickTime = 500;
 inline constexpr int kDoubleClickDistance = 4;
 
+// Keyboard moving and sizing: an arrow key moves the outline this far.
+inline constexpr int kKeyboardTrackStep = 8;
+
 // Placement of top-level windows created with CW_USEDEFAULT: the n-th at
 // (n * step, n * step), of the default size.
 inline constexpr int kDefaultPlacementStep = 20;
 inline constexpr int kDefaultWidth = 480;
 inline constexpr int kDefaultHeight = 360;
+// The cascade starts again at the top left before a window of the default
+// size would leave the screen.
+inline constexpr int kDefaultPlacements =
+    (kScreenWidth - kDefaultWidth < kScreenHeight - kDefaultHeight ? kScreenWidth - kDefaultWidth
+                                                                    : kScreenHeight - kDefaultHeight) /
+        kDefaultPlacementStep +
+    1;
 
 // Dialog units, in pixels.
 inline constexpr int kDialogUnitX = 2;

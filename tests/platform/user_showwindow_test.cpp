@@ -28,7 +28,11 @@ TEST_F(ShowState, ShowingTheFirstWindowActivatesIt)
                                                  {hwnd, WM_NCACTIVATE, SpyEvent::Sent, TRUE},
                                                  {hwnd, WM_ACTIVATE, SpyEvent::Sent, WA_ACTIVE},
                                                  {hwnd, WM_SETFOCUS},
+                                                 {hwnd, WM_NCPAINT},
                                                  {hwnd, WM_WINDOWPOSCHANGED},
+                                                 // Size and place, not sent at creation, come at the first show.
+                                                 {hwnd, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED},
+                                                 {hwnd, WM_MOVE},
                                              });
     EXPECT_EQ(GetActiveWindow(), hwnd);
     EXPECT_EQ(GetFocus(), hwnd);
@@ -45,6 +49,7 @@ TEST_F(ShowState, MaximiseFillsTheScreenAndRestoreComesBack)
                                                  {hwnd, WM_GETMINMAXINFO},
                                                  {hwnd, WM_WINDOWPOSCHANGING},
                                                  {hwnd, WM_NCCALCSIZE},
+                                                 {hwnd, WM_NCPAINT},
                                                  {hwnd, WM_WINDOWPOSCHANGED},
                                                  {hwnd, WM_MOVE},
                                                  {hwnd, WM_SIZE, SpyEvent::Sent, SIZE_MAXIMIZED},

@@ -46,15 +46,16 @@ TEST_F(WindowPos, MovesAndSizesSendTheirMessagesInOrder)
         UINT changedFlags;
     } cases[] = {
         {"move", 120, 60, 0, 0, SWP_NOSIZE, {WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE}, SWP_NOSIZE},
+        // A new size draws the frame again.
         {"size", 0, 0, 320, 210, SWP_NOMOVE,
-         {WM_WINDOWPOSCHANGING, WM_GETMINMAXINFO, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_SIZE}, SWP_NOMOVE},
+         {WM_WINDOWPOSCHANGING, WM_GETMINMAXINFO, WM_NCCALCSIZE, WM_NCPAINT, WM_WINDOWPOSCHANGED, WM_SIZE}, SWP_NOMOVE},
         {"both", 10, 20, 200, 100, 0,
-         {WM_WINDOWPOSCHANGING, WM_GETMINMAXINFO, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}, 0},
+         {WM_WINDOWPOSCHANGING, WM_GETMINMAXINFO, WM_NCCALCSIZE, WM_NCPAINT, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}, 0},
         // The same place and size again: Windows adds both flags.
         {"unchanged", 10, 20, 200, 100, 0, {WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED}, SWP_NOMOVE | SWP_NOSIZE},
         // A size below the least a sizable window may have is raised to it.
         {"too small", 10, 20, 50, 10, SWP_NOMOVE,
-         {WM_WINDOWPOSCHANGING, WM_GETMINMAXINFO, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_SIZE}, SWP_NOMOVE},
+         {WM_WINDOWPOSCHANGING, WM_GETMINMAXINFO, WM_NCCALCSIZE, WM_NCPAINT, WM_WINDOWPOSCHANGED, WM_SIZE}, SWP_NOMOVE},
     };
     for (const auto& c : cases) {
         desktop::MessageSpy spy;

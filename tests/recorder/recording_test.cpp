@@ -10,6 +10,7 @@
 
 #include "desktop.h"
 #include "kernel/scheduler.h"
+#include "platform/dialog_test_template.h"
 #include "recorder/tolvexdll.h"
 #include "recorder_unit.h"
 
@@ -337,6 +338,32 @@ void Mouse(desktop::MouseButton button, int x, int y, int toX, int toY)
     desktop::RunUntilIdle();
 }
 
+// The screen point in the middle of item index of the open menu popup.
+POINT MenuItem(int index)
+{
+    RECT rc = {};
+    GetWindowRect(FindWindow("#32768", nullptr), &rc);
+    return POINT{(SHORT)(rc.left + 20), (SHORT)(rc.top + 1 + index * 16 + 8)};
+}
+
+void ClickMenuItem(int index)
+{
+    POINT item = MenuItem(index);
+    Click(item.x, item.y);
+}
+
+// Alt+Space opens the system menu; a letter chooses.
+void SystemMenuKey(UINT mnemonic)
+{
+    Press(VK_MENU);
+    Key(VK_SPACE);
+    Release(VK_MENU);
+    Key(mnemonic);
+}
+
+// Items of the standard system menu.
+enum { kRestoreItem = 0, kMoveItem, kSizeItem, kMinimizeItem, kMaximizeItem, kCloseItem = 6 };
+
 // A row: what the user does in the two applications of StartTwoApps, the
 // script received, and whether the user asked to stop.
 struct InputCase {
@@ -345,6 +372,25 @@ struct InputCase {
     std::string script;
     int stopRequested = 0;
 };
+
+// Runs a row in a desktop of its own: the two applications, what prepare
+// does before the recording starts, then the row's actions.
+void ExpectRecorded(const InputCase& c, const std::function<void()>& prepare = {})
+{
+    SCOPED_TRACE(c.name);
+    desktop::Session session;
+    Recorder recorder;
+    ASSERT_TRUE(recorder.Load());
+    StartTwoApps();
+    if (prepare)
+        prepare();
+    ASSERT_EQ(recorder.start(), RECORD_STARTED);
+    c.act();
+    EXPECT_EQ(recorder.hasDone(), c.stopRequested);
+    std::string script = recorder.Stop();
+    EXPECT_EQ(script, c.script);
+    ExpectWellFormed(script);
+}
 
 TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
 {
@@ -360,6 +406,9 @@ TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
         {"a drag in the client area", [] { Mouse(desktop::MouseButton::Left, 144, 154, 200, 200); },
          "ldrag{{\"Notes\"},{100,100},{156,146},0};\r\n"},
         {"a double-click", [] { Click(144, 154); Click(144, 154); }, "ldoubleclick{{\"Notes\"},{100,100},0};\r\n"},
+        {"a click, then a Shift-click at the same place: one double-click",
+         [] { Click(144, 154); Press(VK_SHIFT); Click(144, 154); Release(VK_SHIFT); },
+         "ldoubleclick{{\"Notes\"},{100,100},shift};\r\n"},
         {"a middle click", [] { Mouse(desktop::MouseButton::Middle, 144, 154, 144, 154); }, "mclick{{\"Notes\"},{100,100},0};\r\n"},
         {"Shift held until the next action",
          [] {
@@ -376,26 +425,78 @@ TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
              Click(100, 10);
              Click(100, 10);
          },
-         "maxwindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\n"
-         "restorewindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"},
-        // SC_CLOSE and the WM_CLOSE it sends are written each; the Alt release
-        // comes after the window is gone.
+         "maxwindow({\"Notes\"});\r\n"
+         "restorewindow({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"},
+        // Opened again, the window gives the focus back to its edit, so the
+        // typing is the edit's.
+        {"an icon opened again takes the typing back",
+         [] {
+             SendMessage(g_notes, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+             SendMessage(g_notes, WM_SYSCOMMAND, SC_RESTORE, 0);
+             desktop::RunUntilIdle();
+             Type("ab");
+         },
+         "minwindow({\"Notes\"});\r\nBringWindowToTop({\"Other Task\"});\r\n"
+         "restorewindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"
+         "typetext{" + edit + ",\"ab\"};\r\n"},
+        // SC_CLOSE is posted, so only the WM_CLOSE it sends is written; the
+        // Alt release comes after the window is gone.
         {"Alt+F4", [] { Press(VK_MENU); Press(VK_F4); Release(VK_F4); Release(VK_MENU); },
-         "typetext{" + edit + ",18,115};\r\nclosewindow({\"Notes\"});\r\nclosewindow({\"Notes\"});\r\ntypetext{{},-18};\r\n"},
+         "typetext{" + edit + ",18,115};\r\nclosewindow({\"Notes\"});\r\ntypetext{{},-18};\r\n"},
+        // The system menu's box of Notes is at (44,34)..(62,52).
+        // A system-menu choice is sent as WM_SYSCOMMAND: no SelectMenu, the
+        // window statement instead.
+        {"system menu Maximize with the mouse", [] { Click(50, 40); ClickMenuItem(kMaximizeItem); },
+         "maxwindow({\"Notes\"});\r\n"},
+        // Each system command flushes the typing before it.
+        {"system menu Minimize with the keyboard", [] { SystemMenuKey('N'); },
+         "typetext{" + edit + ",18,\" \"};\r\ntypetext{" + edit + ",-18,\"n\"};\r\n"
+         "minwindow({\"Notes\"});\r\nBringWindowToTop({\"Other Task\"});\r\n"},
+        // SC_CLOSE is sent, and then the WM_CLOSE it sends: one statement each.
+        {"system menu Close with the mouse", [] { Click(50, 40); ClickMenuItem(kCloseItem); },
+         "closewindow({\"Notes\"});\r\nclosewindow({\"Notes\"});\r\n"},
+        {"a double-click on the system-menu box", [] { Click(50, 40); Click(50, 40); },
+         "closewindow({\"Notes\"});\r\nclosewindow({\"Notes\"});\r\n"},
+        // The loop's keys are typing the hooks see; the window moves once.
+        {"a move with the keyboard", [] { SystemMenuKey('M'); Key(VK_RIGHT); Key(VK_DOWN); Key(VK_RETURN); },
+         "typetext{" + edit + ",18,\" \"};\r\ntypetext{" + edit + ",-18,\"m\"};\r\ntypetext{" + edit +
+             ",39,40,13};\r\nSetWindowRect{{\"Notes\"},{{48,38},{448,338}}};\r\n"},
+        {"a size with the keyboard: the first Left picks the border", [] { SystemMenuKey('S'); Key(VK_LEFT); Key(VK_LEFT); Key(VK_RETURN); },
+         "typetext{" + edit + ",18,\" \"};\r\ntypetext{" + edit + ",-18,\"s\"};\r\ntypetext{" + edit +
+             ",37,37,13};\r\nSetWindowRect{{\"Notes\"},{{32,30},{440,330}}};\r\n"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        desktop::Session session;
-        Recorder recorder;
-        ASSERT_TRUE(recorder.Load());
-        StartTwoApps();
-        ASSERT_EQ(recorder.start(), RECORD_STARTED);
-        c.act();
-        EXPECT_EQ(recorder.hasDone(), c.stopRequested);
-        std::string script = recorder.Stop();
-        EXPECT_EQ(script, c.script);
-        ExpectWellFormed(script);
-    }
+    for (const auto& c : cases)
+        ExpectRecorded(c);
+}
+
+// Notes minimised before the recording: its icon at (16,424)..(48,456). The
+// press on the icon activates Notes, so its restore raises nothing.
+TEST(RecordedInput, IconGestures)
+{
+    const InputCase cases[] = {
+        // The icon's own move is written; its title window's is not.
+        {"a drag moves the icon", [] { Mouse(desktop::MouseButton::Left, 32, 440, 132, 400); },
+         "SetWindowRect{{\"Notes\"},{{116,384},{148,416}}};\r\n"},
+        // The click, and the later one that closes the menu, write nothing.
+        {"a click opens the system menu, a later click closes it",
+         [] {
+             Click(32, 440);
+             desktop::AdvanceClock(1000);
+             Click(32, 440);
+         },
+         ""},
+        {"Restore from the icon's menu", [] { Click(32, 440); ClickMenuItem(kRestoreItem); },
+         "restorewindow({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"},
+        // The double-click reaches the icon as a non-client message; only the
+        // SC_RESTORE it sends is written.
+        {"a double-click restores", [] { Click(32, 440); Click(32, 440); },
+         "restorewindow({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"},
+    };
+    for (const auto& c : cases)
+        ExpectRecorded(c, [] {
+            SendMessage(g_notes, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            desktop::RunUntilIdle();
+        });
 }
 
 }  // namespace
@@ -473,8 +574,7 @@ TEST(DriverTask, RecordsUntilTheUserAsksToStop)
               "typetext{{\"Notes\",\">appedit\"},16,\"h\",-16,\"i\"};\r\n"
               "lclick{{\"Notes\"},{100,100},0};\r\n"
               "hscrollpageright({\"Notes\"});\r\n"
-              "maxwindow({\"Notes\"});\r\n"
-              "BringWindowToTop({\"Notes\"});\r\n");
+              "maxwindow({\"Notes\"});\r\n");
     ExpectWellFormed(result.script);
 }
 
@@ -548,6 +648,28 @@ TEST(RecordedControls, ControlsAreNamedByCaptionOrClassAndRank)
     ExpectWellFormed(script);
 }
 
+// A label passes the mouse to its dialog: the click is the dialog's.
+TEST(RecordedControls, AClickOnADialogsLabelIsTheDialogs)
+{
+    desktop::Session session;
+    Recorder recorder;
+    ASSERT_TRUE(recorder.Load());
+    static HWND label;
+    StartApp("OPTIONS", [] {
+        dialogtest::TemplateWriter options(WS_POPUP | WS_CAPTION | WS_VISIBLE, u"Options", 40, 40, 150, 60);
+        options.Item(dialogtest::kStatic, WS_CHILD | WS_VISIBLE | SS_LEFT, 100, u"&Name:", 10, 10, 40, 10);
+        options.Item(dialogtest::kEdit, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 101, u"", 60, 8, 80, 12);
+        label = GetDlgItem(CreateDialogIndirect(0, options.Bytes(), 0, nullptr), 100);
+    });
+    desktop::RunUntilIdle();
+    ASSERT_NE(label, 0);
+    ASSERT_EQ(recorder.start(), RECORD_STARTED);
+    ClickAt(label, 4, 6);  // the label at dialog units (10, 10): the dialog's client point (24, 26)
+    std::string script = recorder.Stop();
+    EXPECT_EQ(script, "lclick{{\"Options\"},{24,26},0};\r\n");
+    ExpectWellFormed(script);
+}
+
 }  // namespace
 }  // namespace recorder_test
 
@@ -585,6 +707,35 @@ TEST(RecordedKerdane, TheViewIsNamedByItsScriptName)
     EXPECT_EQ(script,
               "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{20,30},0};\r\n"
               "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},16,\"g\",-16,\"o\",-16};\r\n");
+    ExpectWellFormed(script);
+}
+
+// Ctrl+C is the accelerator of Copy, disabled in the Edit menu: translating
+// it sends the menu's first notifications and no command, and the clicks
+// after it are the user's.
+TEST(RecordedKerdane, ClicksAfterTheAcceleratorOfADisabledCommand)
+{
+    desktop::Session session;
+    Recorder recorder;
+    ASSERT_TRUE(recorder.Load());
+    ASSERT_GE(desktop::StartProgram("KERDANE"), HINSTANCE_ERROR) << desktop::LastModuleError();
+    desktop::RunUntilIdle();
+    HWND frame = FindWindow(nullptr, "Kerdane Windows Application - Untitled");
+    HWND view = 0;
+    EnumChildWindows(frame, FindNamedChild, (LPARAM)&view);
+    ASSERT_NE(view, 0);
+
+    ASSERT_EQ(recorder.start(), RECORD_STARTED);
+    Press(VK_CONTROL);
+    Key('C');
+    Release(VK_CONTROL);
+    ClickAt(view, 20, 30);
+    ClickAt(view, 60, 30);
+    std::string script = recorder.Stop();
+    EXPECT_EQ(script,
+              "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},17,\"c\",-17};\r\n"
+              "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{20,30},0};\r\n"
+              "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{60,30},0};\r\n");
     ExpectWellFormed(script);
 }
 

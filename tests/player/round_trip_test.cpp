@@ -62,3 +62,19 @@ TEST(RoundTrip, EveryExampleSessionPlaysBackIntoItsOwnScript)
 
 }  // namespace
 }  // namespace player_test
+
+namespace player_test {
+namespace {
+
+TEST(RoundTrip, TheSavedRecordingPlaysBackIntoItself)
+{
+    const std::string saved = TOLVEX_SOURCE_DIR "/examples/kerdane.script";
+    DriverDesktop desktop;
+    const std::string played = desktop.ScratchFile("played.script");
+    EXPECT_TRUE(desktop.Run("start KERDANE\nrecord\nplay " + saved + "\nstop " + played + "\n")) << desktop.Err();
+    EXPECT_EQ(desktop.Err(), "");
+    EXPECT_EQ(ReadWholeFile(played), ReadWholeFile(saved));
+}
+
+}  // namespace
+}  // namespace player_test

@@ -61,8 +61,8 @@ std::optional<size_t> ReadAct(ArgumentReader& reader, size_t pos, std::any& pars
     std::optional<size_t> after = ReadText(reader, pos, "the act's name", act.act);
     if (!after)
         return std::nullopt;
-    if (act.act.empty() || act.act.size() > kLongestActName) {
-        reader.Fail(pos + 1, "an act's name of 1 to " + std::to_string(kLongestActName) + " characters");
+    if (act.act.empty()) {
+        reader.Fail(pos + 1, "an act's name");
         return std::nullopt;
     }
     Bytes value;

@@ -4,14 +4,13 @@
 #include <charconv>
 
 #include "statement_kinds.h"
+#include "virtual_clock.h"
 #include "window_acts.h"
 
 namespace tolvex {
 
 namespace {
 
-// A day of the virtual clock at most, as the wait command takes.
-constexpr long kLongestWait = 24L * 60 * 60 * 1000;
 constexpr std::uint8_t kStringTag = 4;
 
 // One value in the notation at pos, after the "," that comes first.

@@ -190,7 +190,7 @@ void RunActs(CommandContext& context, Arguments& args)
             const std::size_t column = args.Column();
             std::string which = args.TakeWord("view or frame");
             if (which != "view" && which != "frame")
-                throw BadInputAt(column, "--window takes view or frame, not " + which);
+                throw BadInputAt(column, "--window takes view or frame, not " + Excerpt(which));
             onFrame = which == "frame";
         } else {
             break;

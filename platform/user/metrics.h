@@ -36,6 +36,10 @@ inline constexpr int kCursorSize = 32;
 inline constexpr int kDoubleClickTime = 500;
 inline constexpr int kDoubleClickDistance = 4;
 
+// Menus: how long the mouse rests on an item before its cascading popup
+// opens (a click opens it at once).
+inline constexpr int kMenuCascadeDelay = 300;
+
 // Keyboard moving and sizing: an arrow key moves the outline this far.
 inline constexpr int kKeyboardTrackStep = 8;
 
@@ -67,5 +71,12 @@ inline constexpr const char* kDesktopClass = "#32769";
 inline constexpr const char* kMenuClass = "#32768";
 inline constexpr const char* kDialogClass = "#32770";
 inline constexpr const char* kIconTitleClass = "#32772";
+inline constexpr const char* kMdiClientClass = "MDIClient";
+
+// Multiple-document windows: a new or cascaded child sits one caption and
+// one sizing frame below and right of the one before; the Window menu lists
+// this many children before "More Windows...".
+inline constexpr int kMdiCascadeStep = kCaptionHeight + kSizingFrame;
+inline constexpr int kMdiWindowMenuChildren = 9;
 
 }  // namespace win16::metrics

@@ -1,4 +1,4 @@
-// Hook chains: WH_GETMESSAGE and WH_CALLWNDPROC, newest first.
+// Hook chains, one per hook type, newest first.
 #pragma once
 
 #include "windows.h"
@@ -6,7 +6,8 @@
 namespace win16::user {
 
 // Runs the chain of type for the current task; false when no hook applies.
-bool CallHookChain(int type, int code, WPARAM wParam, LPARAM lParam);
+// The first hook's answer goes to result, when given.
+bool CallHookChain(int type, int code, WPARAM wParam, LPARAM lParam, LRESULT* result = nullptr);
 void RemoveHooksOfTask(HTASK task);
 void RemoveHooksOfModule(HMODULE module);
 

@@ -87,13 +87,27 @@ void RemoveHooksWhere(Match match)
     Purge(chains);
 }
 
-bool Supported(int type) { return type == WH_GETMESSAGE || type == WH_CALLWNDPROC; }
+bool Supported(int type)
+{
+    switch (type) {
+    case WH_MSGFILTER: case WH_JOURNALRECORD: case WH_JOURNALPLAYBACK: case WH_KEYBOARD: case WH_GETMESSAGE:
+    case WH_CALLWNDPROC: case WH_CBT: case WH_SYSMSGFILTER: case WH_MOUSE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// These see the whole system's input: they cannot be one task's.
+bool SystemOnly(int type) { return type == WH_SYSMSGFILTER || type == WH_JOURNALRECORD || type == WH_JOURNALPLAYBACK; }
 
 }  // namespace
 
 bool CallHookChain(int type, int code, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     UserState* state = State();
+    if (result)
+        *result = 0;
     if (!state || !KnownType(type))
         return false;
     const Hook* first = FirstApplying(Newest(state->hooks, type));
@@ -103,6 +117,12 @@ bool CallHookChain(int type, int code, WPARAM wParam, LPARAM lParam, LRESULT* re
     if (result)
         *result = answer;
     return true;
+}
+
+bool HasHook(int type)
+{
+    UserState* state = State();
+    return state && KnownType(type) && FirstApplying(Newest(state->hooks, type)) != nullptr;
 }
 
 void RemoveHooksOfTask(HTASK task)
@@ -125,7 +145,7 @@ HHOOK WINAPI SetWindowsHookEx(int idHook, HOOKPROC proc, HINSTANCE h, HTASK task
     UserState* state = State();
     if (!state || !proc || !Supported(idHook))
         return 0;
-    if (task != 0 && !win16::Scheduler::Get()->IsTask(task))
+    if (task != 0 && (SystemOnly(idHook) || !win16::Scheduler::Get()->IsTask(task)))
         return 0;
     HookChains& chains = state->hooks;
     auto hook = std::make_unique<Hook>();
@@ -168,4 +188,15 @@ LRESULT WINAPI CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam
         return 0;
     const Hook* next = FirstApplying(current->older);
     return next ? Run(*next, code, wParam, lParam) : 0;
+}
+
+BOOL WINAPI CallMsgFilter(MSG FAR* msg, int code)
+{
+    if (!msg)
+        return FALSE;
+    LRESULT handled = 0;
+    if (CallHookChain(WH_SYSMSGFILTER, code, 0, (LPARAM)msg, &handled) && handled)
+        return TRUE;
+    CallHookChain(WH_MSGFILTER, code, 0, (LPARAM)msg, &handled);
+    return handled ? TRUE : FALSE;
 }

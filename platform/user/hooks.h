@@ -6,8 +6,10 @@
 namespace win16::user {
 
 // Runs the chain of type for the current task; false when no hook applies.
-// The first hook's answer goes to result, when given.
+// result, when given, receives what the chain answered (0 without a hook).
 bool CallHookChain(int type, int code, WPARAM wParam, LPARAM lParam, LRESULT* result = nullptr);
+// Whether a hook of type applies to the current task.
+bool HasHook(int type);
 void RemoveHooksOfTask(HTASK task);
 void RemoveHooksOfModule(HMODULE module);
 

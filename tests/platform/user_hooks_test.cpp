@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/modules/gallery.h"
+#include "dialog_test_template.h"
 #include "user_fixture.h"
 #include "user_sequence.h"
 
@@ -378,6 +378,27 @@ TEST_F(Hooks, ModalLoopsPassTheirMessagesThroughTheMessageFilters)
         }
         EXPECT_EQ(GetCapture(), 0);
     }
+
+    // A modal dialog's loop, ended by Escape.
+    g_filtered.clear();
+    desktop::KeyDown(VK_ESCAPE);
+    desktop::KeyUp(VK_ESCAPE);
+    dialogtest::TemplateWriter box(WS_POPUP | WS_CAPTION | WS_VISIBLE, u"Box", 10, 10, 100, 50);
+    box.Item(dialogtest::kButton, WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, IDOK, u"OK", 10, 10, 40, 14);
+    struct Cancel {
+        static BOOL CALLBACK Proc(HWND hdlg, UINT message, WPARAM wParam, LPARAM)
+        {
+            if (message == WM_COMMAND && wParam == IDCANCEL)
+                EndDialog(hdlg, IDCANCEL);
+            return message == WM_INITDIALOG;
+        }
+    };
+    HGLOBAL templ = box.Global();
+    EXPECT_EQ(DialogBoxIndirect(0, templ, main, Cancel::Proc), IDCANCEL);
+    GlobalFree(templ);
+    ASSERT_GE(g_filtered.size(), 2u);
+    EXPECT_EQ(g_filtered[0], (std::pair<int, UINT>{MSGF_DIALOGBOX + 100, WM_KEYDOWN}));
+    EXPECT_EQ(g_filtered[1], (std::pair<int, UINT>{MSGF_DIALOGBOX, WM_KEYDOWN}));
 
     // A key the filter handles never reaches the menu: Down opens nothing.
     g_eatKey = VK_DOWN;

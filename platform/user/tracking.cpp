@@ -21,9 +21,12 @@ POINT ScreenPoint(HWND hwnd, const MSG& msg)
     return pt;
 }
 
-// One step of a loop: the next message, mouse and keys for the loop, the rest
-// dispatched. False when the loop must end at once (WM_QUIT is put back).
-bool NextMessage(MSG* msg)
+// The captured loop ends with the button up, a lost capture or a gone window.
+bool StillTracking(HWND hwnd) { return IsWindow(hwnd) && GetCapture() == hwnd; }
+
+}  // namespace
+
+bool NextLoopMessage(MSG* msg)
 {
     if (!GetMessage(msg, 0, 0, 0)) {
         PostQuitMessage((int)msg->wParam);
@@ -36,16 +39,11 @@ bool NextMessage(MSG* msg)
     return true;
 }
 
-// The captured loop ends with the button up, a lost capture or a gone window.
-bool StillTracking(HWND hwnd) { return IsWindow(hwnd) && GetCapture() == hwnd; }
-
-}  // namespace
-
 void TrackCaptionButton(HWND hwnd, int hit)
 {
     SetCapture(hwnd);
     MSG msg;
-    while (StillTracking(hwnd) && NextMessage(&msg)) {
+    while (StillTracking(hwnd) && NextLoopMessage(&msg)) {
         if (msg.message != WM_LBUTTONUP)
             continue;
         ReleaseCapture();
@@ -125,7 +123,7 @@ private:
     {
         SetCapture(m_hwnd);
         MSG msg;
-        while (StillTracking(m_hwnd) && NextMessage(&msg)) {
+        while (StillTracking(m_hwnd) && NextLoopMessage(&msg)) {
             if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
                 if (msg.wParam == VK_ESCAPE)
                     return Ending::Cancelled;
@@ -294,7 +292,7 @@ void TrackScrollBar(HWND notify, HWND control, HWND barWindow, int barKind, bool
     }
     POINT at = start;
     MSG msg;
-    while (StillTracking(captor) && NextMessage(&msg)) {
+    while (StillTracking(captor) && NextLoopMessage(&msg)) {
         if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP)
             at = ScreenPoint(captor, msg);
         if (msg.message == WM_LBUTTONUP) {

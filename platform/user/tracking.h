@@ -8,6 +8,11 @@
 
 namespace win16::user {
 
+// One step of a modal loop: the next message, the mouse, keys and timers
+// left to the loop, the rest dispatched. False when the loop must end at
+// once (WM_QUIT is put back).
+bool NextLoopMessage(MSG* msg);
+
 // A press on a minimise or maximise box: the command is sent at the release,
 // when the release is over the same box.
 void TrackCaptionButton(HWND hwnd, int hit);

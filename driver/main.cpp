@@ -1,8 +1,8 @@
-// tolvex, the test driver: boots a desktop session, then runs a session file
-// (tolvex run FILE, - for standard input) or one command (tolvex sum VALUE, ...).
-#include <fstream>
+// tolvex, the test driver: boots a desktop session, then runs one command
+// (tolvex sum VALUE, ...), a session file being one (tolvex run FILE).
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "desktop.h"
 #include "session_runner.h"
@@ -11,7 +11,7 @@ namespace {
 
 int Usage()
 {
-    std::cerr << "usage: tolvex run FILE|-\n       tolvex COMMAND [ARGUMENTS...]   (tolvex help lists the commands)\n";
+    std::cerr << "usage: tolvex COMMAND [ARGUMENTS...]   (tolvex help lists the commands)\n";
     return static_cast<int>(tolvex::ExitStatus::BadInput);
 }
 
@@ -22,33 +22,19 @@ int main(int argc, char** argv)
     if (argc < 2)
         return Usage();
     std::string command = argv[1];
-    std::ifstream file;
-    if (command == "run") {
-        if (argc != 3)
-            return Usage();
-        std::string name = argv[2];
-        if (name != "-") {
-            file.open(name);
-            if (!file) {
-                std::cerr << "tolvex: cannot open session file " << name << '\n';
-                return static_cast<int>(tolvex::ExitStatus::BadInput);
-            }
-        }
+    if (command == "--version") {
+        std::cout << "tolvex " << TOLVEX_VERSION << '\n';
+        return argc == 2 ? 0 : Usage();
     }
+    if (command == "--help" || command == "-h")
+        command = "help";
 
     desktop::BootOptions options;
     options.hostName = "TOLVEX";
     desktop::Session session(options);
     tolvex::SessionRunner runner(std::cout, std::cerr);
-    tolvex::ExitStatus status;
-    if (command == "run") {
-        std::string name = argv[2];
-        status = name == "-" ? runner.RunSession(std::cin, "-") : runner.RunSession(file, name);
-    } else {
-        std::string arguments;
-        for (int i = 2; i < argc; ++i)
-            arguments += (i > 2 ? " " : "") + std::string(argv[i]);
-        status = runner.RunArguments(command, arguments);
-    }
-    return static_cast<int>(status);
+    std::string arguments;
+    for (int i = 2; i < argc; ++i)
+        arguments += (i > 2 ? " " : "") + std::string(argv[i]);
+    return static_cast<int>(runner.RunArguments(command, arguments));
 }

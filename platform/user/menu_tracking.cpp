@@ -329,6 +329,22 @@ private:
         return &menu->items[(size_t)index];
     }
 
+    // A bar item that is a command itself (an MDI child's restore button) rather than a popup.
+    const MenuItem* BarCommand(int index) const
+    {
+        const Menu* bar = FindMenu(m_bar);
+        if (m_system || !bar || index < 0 || (size_t)index >= bar->items.size())
+            return nullptr;
+        const MenuItem& item = bar->items[(size_t)index];
+        return !(item.flags & MF_POPUP) && Selectable(item) ? &item : nullptr;
+    }
+
+    void ChooseBarCommand(int index)
+    {
+        const MenuItem chosen = *BarCommand(index);
+        End(&chosen);
+    }
+
     void Choose(int index)
     {
         const MenuItem* item = PopupItem(index);
@@ -368,6 +384,8 @@ private:
             m_buttonDown = false;
             if (item >= 0)
                 Choose(item);
+            else if (bar >= 0 && bar == m_barIndex && BarCommand(bar))
+                ChooseBarCommand(bar);
             else if (bar < 0 && !m_justOpened)
                 End(nullptr);
             m_justOpened = false;
@@ -425,6 +443,8 @@ private:
         case VK_RETURN:
             if (m_popup && m_popupIndex >= 0)
                 Choose(m_popupIndex);
+            else if (!m_popup && BarCommand(m_barIndex))
+                ChooseBarCommand(m_barIndex);
             else if (!m_popup)
                 OpenPopup(m_barIndex, true);
             break;

@@ -67,5 +67,12 @@ inline constexpr const char* kDesktopClass = "#32769";
 inline constexpr const char* kMenuClass = "#32768";
 inline constexpr const char* kDialogClass = "#32770";
 inline constexpr const char* kIconTitleClass = "#32772";
+inline constexpr const char* kMdiClientClass = "MDIClient";
+
+// Multiple-document windows: a new or cascaded child sits one caption and
+// one sizing frame below and right of the one before; the Window menu lists
+// this many children before "More Windows...".
+inline constexpr int kMdiCascadeStep = kCaptionHeight + kSizingFrame;
+inline constexpr int kMdiWindowMenuChildren = 9;
 
 }  // namespace win16::metrics

@@ -1,4 +1,5 @@
 // The end of the session: every top-level window is asked, then told.
+#include "desktop/dialogs.h"
 #include "gesture_fixture.h"
 
 using desktop::SpyEvent;
@@ -6,11 +7,15 @@ using desktop::SpyEvent;
 namespace {
 
 HWND g_refusing = 0;
+HWND g_asking = 0;
 
 LRESULT CALLBACK AnsweringProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_QUERYENDSESSION && hwnd == g_refusing)
         return FALSE;
+    // A program that asks its user first, as one with unsaved work does.
+    if (message == WM_QUERYENDSESSION && hwnd == g_asking)
+        return MessageBox(hwnd, "End anyway?", "B", MB_OKCANCEL) == IDOK;
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
@@ -24,6 +29,7 @@ protected:
         wc.lpszClassName = "Answering";
         ASSERT_NE(RegisterClass(&wc), 0);
         g_refusing = 0;
+        g_asking = 0;
         // From the top: C (the host's), B, A.
         StartApp("APPA", [this] { m_a = Make("A"); });
         StartApp("APPB", [this] { m_b = Make("B"); });
@@ -77,6 +83,34 @@ TEST_F(SessionEnd, ARefusalKeepsTheSession)
     // Asked again once it agrees, the session ends.
     g_refusing = 0;
     EXPECT_TRUE(desktop::EndSession());
+}
+
+TEST_F(SessionEnd, AProgramAskingItsUserHoldsTheRoundUntilAnswered)
+{
+    g_asking = m_b;
+    desktop::MessageSpy spy;
+    EXPECT_FALSE(desktop::EndSession()) << "not ended while B waits for its user";
+    const auto boxes = desktop::OpenDialogs();
+    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_TRUE(desktop::PressDialogButton(boxes[0], IDOK));
+    desktop::RunUntilIdle();
+    EXPECT_TRUE(desktop::EndSession());
+    seq::Expect(Flow(spy), {
+                               {m_c, WM_QUERYENDSESSION},
+                               {m_b, WM_QUERYENDSESSION},
+                               {m_a, WM_QUERYENDSESSION},
+                               {m_c, WM_ENDSESSION, SpyEvent::Sent, TRUE},
+                               {m_b, WM_ENDSESSION, SpyEvent::Sent, TRUE},
+                               {m_a, WM_ENDSESSION, SpyEvent::Sent, TRUE},
+                           });
+}
+
+TEST_F(SessionEnd, TheDesktopEndsWhileAProgramStillWaitsForItsUser)
+{
+    g_asking = m_b;
+    EXPECT_FALSE(desktop::EndSession());
+    desktop::Shutdown();
+    EXPECT_FALSE(desktop::IsBooted());
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ void RunUntilIdle();
 // top-level window, in z-order, is sent WM_QUERYENDSESSION; if all agree,
 // each is sent WM_ENDSESSION (TRUE) and the programs may end. The first
 // refusal keeps the session: the windows asked so far are sent
-// WM_ENDSESSION (FALSE) and the result is false. Shutdown ends a session
+// WM_ENDSESSION (FALSE) and the result is false. A program that stops to
+// ask its user (a message box) holds the round: the result is false until
+// it is answered and EndSession is called again. Shutdown ends a session
 // that was not ended, and then ends the tasks whatever the answer.
 bool EndSession();
 

@@ -78,6 +78,14 @@ LRESULT DefaultDialogMessage(HWND hdlg, UINT message, WPARAM wParam, LPARAM lPar
     case WM_SETFOCUS:
         RestoreFocus(hdlg);
         return 0;
+    case WM_SETFONT:
+        if (DialogState* state = FindDialogState(hdlg))
+            state->font = (HFONT)wParam;
+        return 0;
+    case WM_GETFONT: {
+        const DialogState* state = FindDialogState(hdlg);
+        return state ? (LRESULT)state->font : 0;
+    }
     case WM_CLOSE: {
         const HWND cancel = GetDlgItem(hdlg, IDCANCEL);
         if (cancel && !IsWindowEnabled(cancel)) {
@@ -169,7 +177,7 @@ std::string ControlText(const TemplateName& text)
     return std::string{(char)0xFF, (char)(text.ordinal & 0xFF), (char)(text.ordinal >> 8)};
 }
 
-bool CreateControls(HWND hdlg, const DialogTemplate& dlg, HINSTANCE instance)
+bool CreateControls(HWND hdlg, const DialogTemplate& dlg, HINSTANCE instance, HFONT font)
 {
     for (const DialogItemTemplate& item : dlg.items) {
         const std::string text = ControlText(item.text);
@@ -179,6 +187,8 @@ bool CreateControls(HWND hdlg, const DialogTemplate& dlg, HINSTANCE instance)
                                             UnitsY(item.cy), hdlg, (HMENU)item.id, instance, creationData);
         if (!control)
             return false;
+        if (font)
+            SendMessage(control, WM_SETFONT, (WPARAM)font, FALSE);
     }
     return true;
 }
@@ -226,7 +236,8 @@ void DialogSetFocus(HWND hdlg, HWND control)
     SetFocus(control);
 }
 
-HWND CreateDialogFromTemplate(const DialogTemplate& dlg, HINSTANCE instance, HWND owner, DLGPROC proc, LPARAM param)
+HWND CreateDialogFromTemplate(const DialogTemplate& dlg, HINSTANCE instance, HWND owner, DLGPROC proc, LPARAM param,
+                              bool modal, HWND disabledOwner)
 {
     if (!g_dialogs)
         return 0;
@@ -251,8 +262,15 @@ HWND CreateDialogFromTemplate(const DialogTemplate& dlg, HINSTANCE instance, HWN
             DestroyMenu(menu);
         return 0;
     }
-    (*g_dialogs)[hdlg].proc = proc;
-    if (!CreateControls(hdlg, dlg, instance)) {
+    DialogState& created = (*g_dialogs)[hdlg];
+    created.proc = proc;
+    created.modal = modal;
+    created.disabledOwner = disabledOwner;
+    // The desktop has one font: a template's own font is the system font.
+    const HFONT font = (dlg.style & DS_SETFONT) ? (HFONT)GetStockObject(SYSTEM_FONT) : 0;
+    if (font)
+        SendMessage(hdlg, WM_SETFONT, (WPARAM)font, FALSE);
+    if (!IsWindow(hdlg) || !CreateControls(hdlg, dlg, instance, font)) {
         DestroyWindow(hdlg);
         return 0;
     }

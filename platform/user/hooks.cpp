@@ -62,20 +62,42 @@ Hook* FindHook(UserState& state, HHOOK id)
     return at != state.hooks.end() && at->id == id ? &*at : nullptr;
 }
 
-bool Supported(int type) { return type == WH_GETMESSAGE || type == WH_CALLWNDPROC; }
+bool Supported(int type)
+{
+    switch (type) {
+    case WH_MSGFILTER: case WH_JOURNALRECORD: case WH_JOURNALPLAYBACK: case WH_KEYBOARD: case WH_GETMESSAGE:
+    case WH_CALLWNDPROC: case WH_CBT: case WH_SYSMSGFILTER: case WH_MOUSE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// These see the whole system's input: they cannot be one task's.
+bool SystemOnly(int type) { return type == WH_SYSMSGFILTER || type == WH_JOURNALRECORD || type == WH_JOURNALPLAYBACK; }
 
 }  // namespace
 
-bool CallHookChain(int type, int code, WPARAM wParam, LPARAM lParam)
+bool CallHookChain(int type, int code, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     UserState* state = State();
+    if (result)
+        *result = 0;
     if (!state)
         return false;
     const Hook* first = NextHook(*state, type, state->hooks.size());
     if (!first)
         return false;
-    Run(first, code, wParam, lParam);
+    const LRESULT answer = Run(first, code, wParam, lParam);
+    if (result)
+        *result = answer;
     return true;
+}
+
+bool HasHook(int type)
+{
+    UserState* state = State();
+    return state && NextHook(*state, type, state->hooks.size()) != nullptr;
 }
 
 void RemoveHooksOfTask(HTASK task)
@@ -107,7 +129,7 @@ HHOOK WINAPI SetWindowsHookEx(int idHook, HOOKPROC proc, HINSTANCE h, HTASK task
     UserState* state = State();
     if (!state || !proc || !Supported(idHook))
         return 0;
-    if (task != 0 && !win16::Scheduler::Get()->IsTask(task))
+    if (task != 0 && (SystemOnly(idHook) || !win16::Scheduler::Get()->IsTask(task)))
         return 0;
     Hook hook;
     hook.id = state->nextHookId++;
@@ -144,4 +166,15 @@ LRESULT WINAPI CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam
         return 0;
     const Hook* next = NextHook(*state, current->type, (size_t)(current - state->hooks.data()));
     return next ? Run(next, code, wParam, lParam) : 0;
+}
+
+BOOL WINAPI CallMsgFilter(MSG FAR* msg, int code)
+{
+    if (!msg)
+        return FALSE;
+    LRESULT handled = 0;
+    if (CallHookChain(WH_SYSMSGFILTER, code, 0, (LPARAM)msg, &handled) && handled)
+        return TRUE;
+    CallHookChain(WH_MSGFILTER, code, 0, (LPARAM)msg, &handled);
+    return handled ? TRUE : FALSE;
 }

@@ -98,8 +98,7 @@ void MdiChooseWindow(HWND client)
     if (!mdi)
         return;
     const HWND frame = mdi->frame;
-    const HWND hdlg = CreateDialogFromTemplate(ChooseTemplate(), 0, frame, ChooseWindowProc, (LPARAM)client);
-    const int chosen = RunModalDialog(hdlg, frame);
+    const int chosen = RunDialogBox(ChooseTemplate(), 0, frame, ChooseWindowProc, (LPARAM)client).value_or(-1);
     mdi = FindMdiClient(client);
     if (mdi && chosen > 0 && (size_t)chosen <= mdi->children.size())
         ShowChosenChild(client, mdi->children[(size_t)chosen - 1]);

@@ -59,7 +59,10 @@ BOOL WINAPI SetMenu(HWND hwnd, HMENU menu)
     if (!w || (w->style & WS_CHILD) || (menu && !IsMenu(menu)))
         return FALSE;
     w->idOrMenu = menu;
-    SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    // The frame is computed again; a hidden window draws nothing.
+    SetWindowPos(hwnd, 0, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED |
+                     (IsShowing(*w) ? 0 : SWP_NOREDRAW));
     return TRUE;
 }
 
@@ -71,6 +74,9 @@ HMENU WINAPI GetMenu(HWND hwnd)
 
 void WINAPI DrawMenuBar(HWND hwnd)
 {
-    // The screen is drawn from the menu itself: nothing is kept to redraw.
-    (void)hwnd;
+    const Window* w = FindWindowRecord(hwnd);
+    if (!w || !HasMenuBar(w->style, w->idOrMenu))
+        return;
+    // The frame, menu bar included, is drawn again.
+    SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }

@@ -227,7 +227,9 @@ TEST_F(Messages, AHookForOneTaskSeesOnlyThatTaskAndEndsWithIt)
     SendMessage(worker, WM_USER + 13, 0, 0);
     EXPECT_EQ(g_hookTrace, (std::vector<std::string>{"first 13 in WORKER"}));
     EXPECT_EQ(SetWindowsHookEx(WH_CALLWNDPROC, CallWndFirst, 0, 0x7777), 0u) << "no such task";
-    EXPECT_EQ(SetWindowsHookEx(WH_MOUSE, CallWndFirst, 0, 0), 0u) << "a kind of hook the desktop does not keep";
+    EXPECT_EQ(SetWindowsHookEx(WH_HARDWARE, CallWndFirst, 0, 0), 0u) << "a kind of hook the desktop does not keep";
+    EXPECT_EQ(SetWindowsHookEx(WH_JOURNALRECORD, CallWndFirst, 0, GetWindowTask(worker)), 0u)
+        << "a journal is the whole system's";
     // The task ends, and its hook with it.
     PostAppMessage(GetWindowTask(worker), WM_QUIT, 0, 0);
     desktop::RunUntilIdle();

@@ -91,10 +91,7 @@ void RunTaskListDialog(HWND)
     for (HWND hwnd : win16::user::SwitchableWindows())
         if (GetWindowTextLength(hwnd) > 0)
             run.windows.push_back(hwnd);
-    const HWND hdlg = win16::CreateDialogFromTemplate(TaskListTemplate(), 0, 0, TaskListProc, (LPARAM)&run);
-    if (!hdlg)
-        return;
-    const int result = win16::RunModalDialog(hdlg, 0);
+    const int result = win16::RunDialogBox(TaskListTemplate(), 0, 0, TaskListProc, (LPARAM)&run).value_or(-1);
     if (result < 0)
         return;
     const HWND target = run.windows[(size_t)(result & ~kEndTaskFlag)];

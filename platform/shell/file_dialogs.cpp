@@ -29,11 +29,11 @@ win16::DialogTemplate FileDialogTemplate(FileDialogKind kind, LPCSTR title)
     dlg.y = 20;
     dlg.cx = kWidth;
     dlg.cy = kHeight;
-    dlg.items.push_back(win16::ControlItem("Static", SS_LEFT, 6, 6, 60, 8, stc3, "File &Name:"));
+    dlg.items.push_back(win16::MakeDialogItem("Static", SS_LEFT, 6, 6, 60, 8, stc3, "File &Name:"));
     dlg.items.push_back(
-        win16::ControlItem("Edit", WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL | ES_OEMCONVERT, 6, 16, 188, 12, edt1, ""));
-    dlg.items.push_back(win16::ControlItem("Button", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 98, 34, 46, 14, IDOK, "OK"));
-    dlg.items.push_back(win16::ControlItem("Button", WS_TABSTOP | BS_PUSHBUTTON, 148, 34, 46, 14, IDCANCEL, "Cancel"));
+        win16::MakeDialogItem("Edit", WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL | ES_OEMCONVERT, 6, 16, 188, 12, edt1, ""));
+    dlg.items.push_back(win16::MakeDialogItem("Button", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 98, 34, 46, 14, IDOK, "OK"));
+    dlg.items.push_back(win16::MakeDialogItem("Button", WS_TABSTOP | BS_PUSHBUTTON, 148, 34, 46, 14, IDCANCEL, "Cancel"));
     return dlg;
 }
 

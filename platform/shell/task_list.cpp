@@ -23,7 +23,7 @@ constexpr int kButtonHeight = 14;
 
 win16::DialogTemplate TaskListTemplate()
 {
-    using win16::ControlItem;
+    using win16::MakeDialogItem;
     win16::DialogTemplate dlg;
     dlg.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_ABSALIGN;
     dlg.caption = "Task List";
@@ -31,14 +31,14 @@ win16::DialogTemplate TaskListTemplate()
     dlg.cy = kHeight;
     dlg.x = (SHORT)((win16::metrics::kScreenWidth / win16::metrics::kDialogUnitX - kWidth) / 2);
     dlg.y = (SHORT)((win16::metrics::kScreenHeight / win16::metrics::kDialogUnitY - kHeight) / 2);
-    dlg.items.push_back(ControlItem("ListBox", LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 6, 6,
+    dlg.items.push_back(MakeDialogItem("ListBox", LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 6, 6,
                                     kWidth - 12, kHeight - 18 - kButtonHeight, kListId, ""));
     const int y = kHeight - 6 - kButtonHeight;
-    dlg.items.push_back(ControlItem("Button", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 6, y, kButtonWidth,
+    dlg.items.push_back(MakeDialogItem("Button", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 6, y, kButtonWidth,
                                     kButtonHeight, kSwitchToId, "&Switch To"));
-    dlg.items.push_back(ControlItem("Button", BS_PUSHBUTTON | WS_TABSTOP, 57, y, kButtonWidth, kButtonHeight,
+    dlg.items.push_back(MakeDialogItem("Button", BS_PUSHBUTTON | WS_TABSTOP, 57, y, kButtonWidth, kButtonHeight,
                                     kEndTaskId, "&End Task"));
-    dlg.items.push_back(ControlItem("Button", BS_PUSHBUTTON | WS_TABSTOP, 108, y, kButtonWidth, kButtonHeight,
+    dlg.items.push_back(MakeDialogItem("Button", BS_PUSHBUTTON | WS_TABSTOP, 108, y, kButtonWidth, kButtonHeight,
                                     IDCANCEL, "Cancel"));
     return dlg;
 }

@@ -121,21 +121,8 @@ std::optional<DialogTemplate> ReadDialogTemplate(const BYTE* data, std::size_t s
     return DialogTemplateReader(data, size).Read();
 }
 
-const char* StandardControlClass(WORD ordinal)
-{
-    switch (ordinal) {
-    case 0x0080: return "Button";
-    case 0x0081: return "Edit";
-    case 0x0082: return "Static";
-    case 0x0083: return "ListBox";
-    case 0x0084: return "ScrollBar";
-    case 0x0085: return "ComboBox";
-    default: return "";
-    }
-}
-
-DialogItemTemplate ControlItem(const char* className, DWORD style, int x, int y, int cx, int cy, WORD id,
-                               const std::string& text)
+DialogItemTemplate MakeDialogItem(const char* className, DWORD style, int x, int y, int cx, int cy, WORD id,
+                                  const std::string& text)
 {
     DialogItemTemplate item;
     item.className = className;
@@ -147,6 +134,19 @@ DialogItemTemplate ControlItem(const char* className, DWORD style, int x, int y,
     item.id = id;
     item.text.text = text;
     return item;
+}
+
+const char* StandardControlClass(WORD ordinal)
+{
+    switch (ordinal) {
+    case 0x0080: return "Button";
+    case 0x0081: return "Edit";
+    case 0x0082: return "Static";
+    case 0x0083: return "ListBox";
+    case 0x0084: return "ScrollBar";
+    case 0x0085: return "ComboBox";
+    default: return "";
+    }
 }
 
 }  // namespace win16

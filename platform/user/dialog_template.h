@@ -42,13 +42,13 @@ struct DialogTemplate {
     std::vector<DialogItemTemplate> items;
 };
 
-// A visible child control of a template the system builds itself (message
-// boxes, the common dialogs, the Task List).
-DialogItemTemplate ControlItem(const char* className, DWORD style, int x, int y, int cx, int cy, WORD id,
-                               const std::string& text);
-
 // Nothing when the template is malformed or runs past size.
 std::optional<DialogTemplate> ReadDialogTemplate(const BYTE* data, std::size_t size);
+
+// A visible child control of a template the system builds itself (message
+// boxes, its own dialogs); the position and size in dialog units.
+DialogItemTemplate MakeDialogItem(const char* className, DWORD style, int x, int y, int cx, int cy, WORD id,
+                                  const std::string& text);
 
 // The class of a control ordinal (0x0080 Button ... 0x0085 ComboBox); empty for others.
 const char* StandardControlClass(WORD ordinal);

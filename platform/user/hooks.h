@@ -1,4 +1,4 @@
-// Hook chains of every kind, newest first.
+// Hook chains, one per hook type, newest first.
 #pragma once
 
 #include "windows.h"

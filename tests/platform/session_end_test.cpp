@@ -47,6 +47,18 @@ protected:
         return seq::Flow(spy, {m_a, m_b, m_c}, {WM_QUERYENDSESSION, WM_ENDSESSION});
     }
 
+    void ExpectEveryWindowAskedThenTold(const desktop::MessageSpy& spy) const
+    {
+        seq::Expect(Flow(spy), {
+                                   {m_c, WM_QUERYENDSESSION},
+                                   {m_b, WM_QUERYENDSESSION},
+                                   {m_a, WM_QUERYENDSESSION},
+                                   {m_c, WM_ENDSESSION, SpyEvent::Sent, TRUE},
+                                   {m_b, WM_ENDSESSION, SpyEvent::Sent, TRUE},
+                                   {m_a, WM_ENDSESSION, SpyEvent::Sent, TRUE},
+                               });
+    }
+
     HWND m_a = 0, m_b = 0, m_c = 0;
 };
 
@@ -54,14 +66,7 @@ TEST_F(SessionEnd, EveryWindowIsAskedThenToldItEnds)
 {
     desktop::MessageSpy spy;
     EXPECT_TRUE(desktop::EndSession());
-    seq::Expect(Flow(spy), {
-                               {m_c, WM_QUERYENDSESSION},
-                               {m_b, WM_QUERYENDSESSION},
-                               {m_a, WM_QUERYENDSESSION},
-                               {m_c, WM_ENDSESSION, SpyEvent::Sent, TRUE},
-                               {m_b, WM_ENDSESSION, SpyEvent::Sent, TRUE},
-                               {m_a, WM_ENDSESSION, SpyEvent::Sent, TRUE},
-                           });
+    ExpectEveryWindowAskedThenTold(spy);
     // Ended once: the shutdown asks nobody again.
     spy.Clear();
     EXPECT_TRUE(desktop::EndSession());
@@ -95,14 +100,7 @@ TEST_F(SessionEnd, AProgramAskingItsUserHoldsTheRoundUntilAnswered)
     ASSERT_TRUE(desktop::PressDialogButton(boxes[0], IDOK));
     desktop::RunUntilIdle();
     EXPECT_TRUE(desktop::EndSession());
-    seq::Expect(Flow(spy), {
-                               {m_c, WM_QUERYENDSESSION},
-                               {m_b, WM_QUERYENDSESSION},
-                               {m_a, WM_QUERYENDSESSION},
-                               {m_c, WM_ENDSESSION, SpyEvent::Sent, TRUE},
-                               {m_b, WM_ENDSESSION, SpyEvent::Sent, TRUE},
-                               {m_a, WM_ENDSESSION, SpyEvent::Sent, TRUE},
-                           });
+    ExpectEveryWindowAskedThenTold(spy);
 }
 
 TEST_F(SessionEnd, TheDesktopEndsWhileAProgramStillWaitsForItsUser)

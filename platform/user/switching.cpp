@@ -64,7 +64,7 @@ void TrackAltTab(HWND hwnd)
     auto step = [count](size_t at) { return (at + (GetKeyState(VK_SHIFT) < 0 ? count - 1 : 1)) % count; };
     size_t chosen = step(0);
     MSG msg;
-    while (IsWindow(hwnd) && NextLoopMessage(&msg)) {
+    while (IsWindow(hwnd) && NextLoopMessage(&msg, MSGF_NEXTWINDOW)) {
         if (IsKeyDown(msg, VK_TAB))
             chosen = step(chosen);
         else if (IsKeyDown(msg, VK_ESCAPE))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hooks.h"
 #include "input.h"
 #include "metrics.h"
 #include "scrollbar_layout.h"
@@ -26,12 +27,14 @@ bool StillTracking(HWND hwnd) { return IsWindow(hwnd) && GetCapture() == hwnd; }
 
 }  // namespace
 
-bool NextLoopMessage(MSG* msg)
+bool NextLoopMessage(MSG* msg, int filter)
 {
-    if (!GetMessage(msg, 0, 0, 0)) {
-        PostQuitMessage((int)msg->wParam);
-        return false;
-    }
+    do {
+        if (!GetMessage(msg, 0, 0, 0)) {
+            PostQuitMessage((int)msg->wParam);
+            return false;
+        }
+    } while (filter != kNoMessageFilter && CallMsgFilter(msg, filter));
     if (!IsMouse(msg->message) && !(msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) &&
         msg->message != WM_TIMER) {
         DispatchMessage(msg);
@@ -43,7 +46,7 @@ void TrackCaptionButton(HWND hwnd, int hit)
 {
     SetCapture(hwnd);
     MSG msg;
-    while (StillTracking(hwnd) && NextLoopMessage(&msg)) {
+    while (StillTracking(hwnd) && NextLoopMessage(&msg, kNoMessageFilter)) {
         if (msg.message != WM_LBUTTONUP)
             continue;
         ReleaseCapture();
@@ -104,6 +107,10 @@ public:
                 SendMessage(m_hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + HTSYSMENU, (LPARAM)(DWORD)MAKELONG(start.x, start.y));
             return;
         }
+        // A CBT hook may keep the window where it is.
+        RECT landing = m_outline;
+        if (CbtPrevents(HCBT_MOVESIZE, m_hwnd, (LPARAM)&landing) || !IsWindow(m_hwnd))
+            return;
         if (m_iconic) {
             // An icon keeps its place in the z-order, and its title follows it.
             SetWindowPos(m_hwnd, 0, m_outline.left, m_outline.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
@@ -123,7 +130,7 @@ private:
     {
         SetCapture(m_hwnd);
         MSG msg;
-        while (StillTracking(m_hwnd) && NextLoopMessage(&msg)) {
+        while (StillTracking(m_hwnd) && NextLoopMessage(&msg, m_move ? MSGF_MOVE : MSGF_SIZE)) {
             if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
                 if (msg.wParam == VK_ESCAPE)
                     return Ending::Cancelled;
@@ -292,7 +299,7 @@ void TrackScrollBar(HWND notify, HWND control, HWND barWindow, int barKind, bool
     }
     POINT at = start;
     MSG msg;
-    while (StillTracking(captor) && NextLoopMessage(&msg)) {
+    while (StillTracking(captor) && NextLoopMessage(&msg, MSGF_SCROLLBAR)) {
         if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP)
             at = ScreenPoint(captor, msg);
         if (msg.message == WM_LBUTTONUP) {

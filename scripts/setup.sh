@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev libboost-context-dev binutils-mingw-w64-x86-64 cpp)
+packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev libboost-context-dev binutils-mingw-w64-x86-64 cpp nlohmann-json3-dev)
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang)
 fi

@@ -55,6 +55,9 @@ public:
     bool WrittenBefore(const std::string& statement);
     // The statement playing wrote this one itself.
     void WroteItself(const std::string& statement);
+    // The statement playing wrote this one through the input hook, which
+    // the player does not see (a caption double-click's).
+    void AlsoWrote(const std::string& statement) { m_written.push_back(statement); }
 
 private:
     // The desktop ran: what the window system sent since, as the recorder's

@@ -86,9 +86,16 @@ void PerformTyping(PlayContext& context, const Statement& statement)
     const auto& keys = std::any_cast<const TypingArguments&>(statement.parsed).keys;
     const HWND hwnd = context.Window(statement);
     const bool pressesKeys = std::any_of(keys.begin(), keys.end(), [](int e) { return e > 0 && !IsModifierEntry(e); });
-    const HWND focus = GetFocus() ? GetFocus() : GetActiveWindow();
-    if (pressesKeys && focus != hwnd)
-        throw StatementFailed("the keys would go to " + DesignatorOf(focus) + ", which has the focus");
+    const auto focus = [] { return GetFocus() ? GetFocus() : GetActiveWindow(); };
+    // The window's program was made active by something that left no
+    // statement (a menu opened and left): so is it again.
+    HWND top = hwnd;
+    while ((GetWindowLong(top, GWL_STYLE) & WS_CHILD) && GetParent(top))
+        top = GetParent(top);
+    if (pressesKeys && focus() != hwnd && GetActiveWindow() != top)
+        TouchSystemMenu(context, top);
+    if (pressesKeys && focus() != hwnd)
+        throw StatementFailed("the keys would go to " + DesignatorOf(focus()) + ", which has the focus");
     Input& input = context.Gestures();
     // Typing for the same window again was written apart from the typing
     // before it by something that left no statement.

@@ -23,11 +23,12 @@ bool Reaches(HWND hwnd, POINT screen, int hit)
     return (int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0, (LPARAM)(DWORD)MAKELONG(screen.x, screen.y)) == hit;
 }
 
-bool WriteWhatWaits(PlayContext& context)
+bool WriteWhatWaits(PlayContext& context) { return TouchSystemMenu(context, GetActiveWindow()); }
+
+bool TouchSystemMenu(PlayContext& context, HWND window)
 {
-    const HWND active = GetActiveWindow();
-    const RECT box = desktop::FrameLayoutOf(active).sysMenu;
-    if (!active || IsIconic(active) || IsRectEmpty(&box) || !Reaches(active, Centre(box), HTSYSMENU))
+    const RECT box = desktop::FrameLayoutOf(window).sysMenu;
+    if (!window || IsIconic(window) || IsRectEmpty(&box) || !Reaches(window, Centre(box), HTSYSMENU))
         return false;
     Input& input = context.Gestures();
     // The press is a system command, which writes what waits; the second

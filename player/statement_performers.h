@@ -36,5 +36,8 @@ class PlayContext;
 bool TouchSystemMenu(PlayContext& context, HWND window);
 // The same with the active window.
 bool WriteWhatWaits(PlayContext& context);
+// Closes the popup menus open now with a click on what opened them (their
+// bar item, the system-menu box): the recorder takes no statement from it.
+void CloseOpenMenus(PlayContext& context);
 
 }  // namespace tolvex

@@ -6,6 +6,7 @@
 #include "hooks.h"
 #include "menu_tracking.h"
 #include "metrics.h"
+#include "switching.h"
 #include "tracking.h"
 #include "user_state.h"
 #include "window_ops.h"
@@ -86,6 +87,13 @@ LRESULT SysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
         break;
     case SC_CLOSE:
         SendMessage(hwnd, WM_CLOSE, 0, 0);
+        break;
+    case SC_NEXTWINDOW:
+    case SC_PREVWINDOW:
+        SwitchToNextWindow(hwnd, (wParam & 0xFFF0) == SC_PREVWINDOW);
+        break;
+    case SC_TASKLIST:
+        RunTaskList(hwnd);
         break;
     default:
         break;
@@ -265,8 +273,18 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         // F10 enters the menu bar.
         if (wParam == VK_F4 && (HIWORD((DWORD)lParam) & 0x2000))
             PostMessage(MenuWindow(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
+        // Alt+Esc (Alt+Shift+Esc) and Alt+Tab switch between top-level windows.
+        else if (wParam == VK_ESCAPE && (HIWORD((DWORD)lParam) & 0x2000))
+            SendMessage(MenuWindow(hwnd), WM_SYSCOMMAND, GetKeyState(VK_SHIFT) < 0 ? SC_PREVWINDOW : SC_NEXTWINDOW, 0);
+        else if (wParam == VK_TAB && (HIWORD((DWORD)lParam) & 0x2000))
+            TrackAltTab(MenuWindow(hwnd));
         else if (wParam == VK_F10)
             SendMessage(MenuWindow(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+        return 0;
+    case WM_KEYDOWN:
+        // Ctrl+Esc opens the Task List.
+        if (wParam == VK_ESCAPE && GetKeyState(VK_CONTROL) < 0)
+            SendMessage(MenuWindow(hwnd), WM_SYSCOMMAND, SC_TASKLIST, 0);
         return 0;
     case WM_SYSKEYUP:
         // Alt pressed and released alone enters the menu bar.

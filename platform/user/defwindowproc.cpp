@@ -138,6 +138,20 @@ void KeepWithinLimits(HWND hwnd, WINDOWPOS* pos)
     pos->cy = std::max(pos->cy, info.ptMinTrackSize.y);
 }
 
+// The system menu offers what the window's state allows.
+void EnableSystemItems(HMENU menu, DWORD style)
+{
+    const bool iconic = style & WS_MINIMIZE, zoomed = style & WS_MAXIMIZE;
+    auto enable = [menu](UINT command, bool on) {
+        EnableMenuItem(menu, command, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
+    };
+    enable(SC_RESTORE, iconic || zoomed);
+    enable(SC_MOVE, !zoomed);
+    enable(SC_SIZE, (style & WS_THICKFRAME) && !iconic && !zoomed);
+    enable(SC_MINIMIZE, (style & WS_MINIMIZEBOX) && !iconic);
+    enable(SC_MAXIMIZE, (style & WS_MAXIMIZEBOX) && !zoomed);
+}
+
 // The window whose menu the keyboard opens: the top-level window of hwnd.
 HWND MenuWindow(HWND hwnd)
 {
@@ -300,6 +314,10 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         SetBkColor((HDC)wParam, GetSysColor(COLOR_WINDOW));
         SetTextColor((HDC)wParam, GetSysColor(COLOR_WINDOWTEXT));
         return (LRESULT)GetStockObject(WHITE_BRUSH);
+    case WM_INITMENUPOPUP:
+        if (HIWORD((DWORD)lParam))
+            EnableSystemItems((HMENU)wParam, w->style);
+        return 0;
     case WM_NCLBUTTONDOWN:
         return NcButtonDown(hwnd, *w, (int)(SHORT)wParam, lParam);
     case WM_NCLBUTTONDBLCLK:

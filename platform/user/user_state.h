@@ -3,7 +3,6 @@
 
 #include <array>
 #include <deque>
-#include <map>
 #include <string>
 #include <memory>
 #include <vector>
@@ -30,6 +29,9 @@ struct MessageQueue {
     std::vector<std::shared_ptr<SentMessage>> answering;
     bool quit = false;
     int quitCode = 0;
+    // How many of the task's windows have an update region: while none has,
+    // no readiness check needs to look for one.
+    int windowsToPaint = 0;
     DWORD lastTime = 0;
     DWORD lastPos = 0;
 };
@@ -79,6 +81,15 @@ struct InputEvent {
     DWORD keyData = 0;
     POINT pt{};
     DWORD time = 0;
+    bool played = false;  // from a journal playback hook
+};
+
+// The event a journal playback hook gave, until it has been taken.
+struct PlaybackState {
+    bool loaded = false;  // the hook gave it
+    bool queued = false;  // it is in the system queue
+    EVENTMSG event{};
+    DWORD due = 0;        // when it may enter the system queue
 };
 
 struct InputState {
@@ -94,6 +105,7 @@ struct InputState {
     HWND lastDownWindow = 0;
     DWORD lastDownTime = 0;
     POINT lastDownPoint{};
+    PlaybackState playback;
 };
 
 // A loaded icon or cursor: a system one, or one from a module's resources.
@@ -115,7 +127,8 @@ public:
     HWND desktop = 0;
     int defaultPlacements = 0;
 
-    std::map<HTASK, std::unique_ptr<MessageQueue>> queues;
+    // Each task's queue by its slot (Scheduler::SlotOf), made when first used.
+    std::vector<std::unique_ptr<MessageQueue>> queues;
     std::vector<Timer> timers;
     UINT nextTimerId = 1;
     DWORD tick = 0;
@@ -138,6 +151,10 @@ public:
 // The booted desktop's window system; null when none is booted.
 UserState* State();
 MessageQueue& QueueOf(HTASK task);
+// The task's queue if it has one.
+MessageQueue* FindQueue(HTASK task);
+// Gives w an update region or takes it away, and keeps its task's count.
+void SetUpdatePending(Window& w, bool pending);
 HTASK CurrentTask();
 
 }  // namespace win16::user

@@ -26,13 +26,9 @@ struct KnownFault {
     const char* fault;
 };
 const KnownFault kKnownFaults[] = {
-    {2, "the system menu offers Maximize on a maximised window, which stays maximised"},
-    {3, "the system menu offers Maximize on a maximised window, which stays maximised"},
     {10, "an icon's frame has the keys in the recording, another task's window in the playback"},
     {12, "a window raised above an icon's title writes BringWindowToTop that playing does not repeat"},
     {14, "a window raised above an icon's title writes BringWindowToTop that playing does not repeat"},
-    {17, "keys for an icon's frame open its menu in the recording, not in the playback"},
-    {19, "File Open chosen right after Alt was released does not open"},
 };
 
 const char* KnownFaultOf(std::uint64_t seed, std::uint64_t session)

@@ -10,6 +10,10 @@
 #include "round_trip.h"
 #include "session_generator.h"
 
+#ifndef TOLVEX_ROUNDTRIP_DEFAULT_SESSIONS
+#define TOLVEX_ROUNDTRIP_DEFAULT_SESSIONS 20
+#endif
+
 namespace player_test {
 namespace {
 
@@ -54,7 +58,7 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
 {
     const std::uint64_t seed = Setting("TOLVEX_ROUNDTRIP_SEED", 1);
     const std::uint64_t first = Setting("TOLVEX_ROUNDTRIP_FIRST", 0);
-    const std::uint64_t sessions = Setting("TOLVEX_ROUNDTRIP_SESSIONS", 20);
+    const std::uint64_t sessions = Setting("TOLVEX_ROUNDTRIP_SESSIONS", TOLVEX_ROUNDTRIP_DEFAULT_SESSIONS);
     const std::uint64_t actions = Setting("TOLVEX_ROUNDTRIP_ACTIONS", 40);
     const bool verbose = Setting("TOLVEX_ROUNDTRIP_VERBOSE", 0) != 0;
     std::uint64_t identical = 0, statements = 0;

@@ -88,8 +88,6 @@
 #define WM_MENUSELECT 0x011F
 #define WM_MENUCHAR 0x0120
 #define WM_ENTERIDLE 0x0121
-// WM_ENTERIDLE from a dialog box's loop (wParam).
-#define MSGF_DIALOGBOX 0
 #define WM_MOUSEFIRST 0x0200
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201

@@ -104,13 +104,16 @@ std::size_t RecorderBlocks(HMODULE recorder)
     return count;
 }
 
-// Programs may save files (a dialog box takes any name): they go to a
-// scratch folder of the run's own, removed at exit. The fuzzer's own paths
-// (corpus folders, where faults are written) are made absolute first.
+// Programs may save files (a dialog box takes any name) and profiles: they go
+// to a scratch folder of the run's own, the current and the Windows folder,
+// emptied before every input so that no input sees what another saved, and
+// removed at exit. The fuzzer's own paths (corpus folders, where faults are
+// written) are made absolute first.
+std::filesystem::path g_scratch;
+
 void WorkInScratchFolder(int* argc, char*** argv)
 {
     static std::vector<std::string> absolute;
-    static std::filesystem::path scratch;
     absolute.reserve(static_cast<std::size_t>(*argc));
     for (int i = 1; i < *argc; i++) {
         std::string_view arg = (*argv)[i];
@@ -130,12 +133,20 @@ void WorkInScratchFolder(int* argc, char*** argv)
         std::perror("mkdtemp");
         std::abort();
     }
-    scratch = pattern;
-    std::filesystem::current_path(scratch);
+    g_scratch = pattern;
+    std::filesystem::current_path(g_scratch);
+    setenv("WIN16_WINDOWS_DIR", (g_scratch / "windows").c_str(), 1);
     std::atexit([] {
         std::error_code ignored;
-        std::filesystem::remove_all(scratch, ignored);
+        std::filesystem::remove_all(g_scratch, ignored);
     });
+}
+
+void EmptyScratchFolder()
+{
+    for (const auto& entry : std::filesystem::directory_iterator(g_scratch))
+        std::filesystem::remove_all(entry.path());
+    std::filesystem::create_directory(g_scratch / "windows");
 }
 
 std::string Describe(const std::uint8_t* data, std::size_t size)
@@ -157,6 +168,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string input = Describe(data, std::min(size, kLongestStorm * 3));
+    EmptyScratchFolder();
     desktop::Session session{ desktop::BootOptions{ {}, "TOLVEX" } };
     fuzz::StartTestPrograms();
     HINSTANCE recorder = LoadLibrary("TOLVEXDLL");

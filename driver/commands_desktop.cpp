@@ -14,6 +14,7 @@
 #include "command_failure.h"
 #include "command_registry.h"
 #include "desktop.h"
+#include "screen_picture.h"
 #include "value_notation.h"
 #include "window_designator.h"
 #include "../recorder/window_designator.h"
@@ -298,10 +299,18 @@ void RunWait(CommandContext&, Arguments& args)
 
 void RunScreen(CommandContext& context, Arguments& args)
 {
+    std::string picture;
+    if (args.TakeFlag("--png"))
+        picture = args.TakeWord("FILE");
     args.ExpectEnd();
     // What the applications still have to paint is on the screen first.
     desktop::RunUntilIdle();
-    context.Out() << desktop::ScreenText();
+    if (picture.empty()) {
+        context.Out() << desktop::ScreenText();
+        return;
+    }
+    if (std::string error; !WriteScreenPicture(picture, error))
+        throw CommandFailure(ExitStatus::Failed, error);
 }
 
 // A text as the value notation shows it: in quotes, with escapes.
@@ -379,7 +388,8 @@ const CommandRegistration kKey { "key", "K", "presses and releases key K", RunKe
 const CommandRegistration kType { "type", "\"TEXT\"",
     "types TEXT key by key, with Shift for capitals and shifted symbols", RunType };
 const CommandRegistration kWait { "wait", "MS", "lets MS milliseconds of the virtual clock pass", RunWait };
-const CommandRegistration kScreen { "screen", "", "the whole screen as text", RunScreen };
+const CommandRegistration kScreen { "screen", "[--png FILE]", "the whole screen as text, or as a PNG picture written to FILE",
+    RunScreen };
 const CommandRegistration kWindows { "windows", "",
     "the window tree below the desktop: each window's designator, handle, class, caption and screen\n    rectangle, marked hidden, active, focus", RunWindows };
 

@@ -5,13 +5,15 @@
 #include <string>
 
 #include "desktop.h"
+#include "screen_picture.h"
 #include "session_runner.h"
 
 namespace {
 
 int Usage()
 {
-    std::cerr << "usage: tolvex run FILE|-\n       tolvex COMMAND [ARGUMENTS...]   (tolvex help lists the commands)\n";
+    std::cerr << "usage: tolvex [--png PICTURE] run FILE|-\n       tolvex [--png PICTURE] COMMAND [ARGUMENTS...]   (tolvex help "
+                 "lists the commands)\n       --png PICTURE: the screen as a PNG picture once the commands are done\n";
     return static_cast<int>(tolvex::ExitStatus::BadInput);
 }
 
@@ -19,6 +21,12 @@ int Usage()
 
 int main(int argc, char** argv)
 {
+    std::string picture;
+    if (argc >= 3 && std::string(argv[1]) == "--png") {
+        picture = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 2)
         return Usage();
     std::string command = argv[1];
@@ -49,6 +57,12 @@ int main(int argc, char** argv)
         for (int i = 2; i < argc; ++i)
             arguments += (i > 2 ? " " : "") + std::string(argv[i]);
         status = runner.RunArguments(command, arguments);
+    }
+    // The picture shows how the commands left the screen, failed or not.
+    if (std::string error; !picture.empty() && !tolvex::WriteScreenPicture(picture, error)) {
+        std::cerr << "tolvex: " << error << '\n';
+        if (status == tolvex::ExitStatus::Ok)
+            status = tolvex::ExitStatus::Failed;
     }
     return static_cast<int>(status);
 }

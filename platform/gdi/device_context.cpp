@@ -85,7 +85,7 @@ void ForgetDisplayList(const DisplayList* list)
 
 bool BrushColor(HBRUSH brush, COLORREF* color)
 {
-    if (brush >= 1 && brush <= COLOR_BTNTEXT + 1) {
+    if (brush >= 1 && brush <= COLOR_BTNHIGHLIGHT + 1) {
         *color = GetSysColor(brush - 1);
         return true;
     }

@@ -188,6 +188,8 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_SETTEXT:
         SetText(*w, (LPCSTR)lParam);
+        if (HasCaption(w->style))
+            RepaintFrame(hwnd);
         return TRUE;
     case WM_GETTEXT: {
         if (wParam == 0 || !lParam)
@@ -226,7 +228,13 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             SetFocus(hwnd);
         return 0;
     case WM_NCACTIVATE:
+        // The caption shows active or inactive at once.
+        w->frame.active = wParam != 0;
+        RepaintFrame(hwnd);
         return TRUE;
+    case WM_NCPAINT:
+        PaintFrame(*w);
+        return 0;
     case WM_MOUSEACTIVATE:
         if ((w->style & WS_CHILD) && w->parent != DesktopHandle()) {
             if (const LRESULT answer = SendMessage(w->parent, message, wParam, lParam))

@@ -230,6 +230,12 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
                active != hwnd) {
         ActivateWindow(hwnd);
     }
+    if (!(w = FindWindowRecord(hwnd)))
+        return TRUE;
+    const bool sized = !(pos.flags & SWP_NOSIZE) && (w->rect.right - w->rect.left != oldRect.right - oldRect.left ||
+                                                     w->rect.bottom - w->rect.top != oldRect.bottom - oldRect.top);
+    if (IsShowing(*w) && !(pos.flags & SWP_NOREDRAW) && ((pos.flags & (SWP_SHOWWINDOW | SWP_FRAMECHANGED)) || sized))
+        SendMessage(hwnd, WM_NCPAINT, 1, 0);
     if (!FindWindowRecord(hwnd))
         return TRUE;
     SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, (LPARAM)&pos);

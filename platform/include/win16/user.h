@@ -655,6 +655,8 @@ int WINAPI GetSystemMetrics(int index);
 #define COLOR_BTNSHADOW 16
 #define COLOR_GRAYTEXT 17
 #define COLOR_BTNTEXT 18
+#define COLOR_INACTIVECAPTIONTEXT 19
+#define COLOR_BTNHIGHLIGHT 20
 DWORD WINAPI GetSysColor(int index);
 
 // ---- Painting ----

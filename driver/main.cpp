@@ -12,8 +12,7 @@ namespace {
 
 int Usage()
 {
-    std::cerr << "usage: tolvex [--png PICTURE] run FILE|-\n       tolvex [--png PICTURE] COMMAND [ARGUMENTS...]   (tolvex help "
-                 "lists the commands)\n       --png PICTURE: the screen as a PNG picture once the commands are done\n";
+    std::cerr << "usage: tolvex run FILE|-\n       tolvex COMMAND [ARGUMENTS...]   (tolvex help lists the commands)\n";
     return static_cast<int>(tolvex::ExitStatus::BadInput);
 }
 

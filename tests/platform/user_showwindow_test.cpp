@@ -28,6 +28,7 @@ TEST_F(ShowState, ShowingTheFirstWindowActivatesIt)
                                                  {hwnd, WM_NCACTIVATE, SpyEvent::Sent, TRUE},
                                                  {hwnd, WM_ACTIVATE, SpyEvent::Sent, WA_ACTIVE},
                                                  {hwnd, WM_SETFOCUS},
+                                                 {hwnd, WM_NCPAINT},
                                                  {hwnd, WM_WINDOWPOSCHANGED},
                                              });
     EXPECT_EQ(GetActiveWindow(), hwnd);
@@ -45,6 +46,7 @@ TEST_F(ShowState, MaximiseFillsTheScreenAndRestoreComesBack)
                                                  {hwnd, WM_GETMINMAXINFO},
                                                  {hwnd, WM_WINDOWPOSCHANGING},
                                                  {hwnd, WM_NCCALCSIZE},
+                                                 {hwnd, WM_NCPAINT},
                                                  {hwnd, WM_WINDOWPOSCHANGED},
                                                  {hwnd, WM_MOVE},
                                                  {hwnd, WM_SIZE, SpyEvent::Sent, SIZE_MAXIMIZED},

@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev binutils-mingw-w64-x86-64 cpp)
+packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev libboost-context-dev binutils-mingw-w64-x86-64 cpp
+  libpng-dev console-setup-linux libcpp-httplib-dev)
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang)
 fi

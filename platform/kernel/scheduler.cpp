@@ -4,11 +4,101 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <boost/context/detail/fcontext.hpp>
+#include <boost/context/protected_fixedsize_stack.hpp>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define WIN16_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WIN16_ASAN 1
+#endif
+#endif
+#ifdef WIN16_ASAN
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace win16 {
 
+namespace fiber = boost::context::detail;
+
 namespace {
+
 std::unique_ptr<Scheduler> g_scheduler;
+
+// As much as a thread had: the framework's dialogs and sends between tasks
+// nest deeply. Only the pages a task touches are ever committed; the page
+// below the stack is a guard, so an overflow faults instead of writing on.
+constexpr std::size_t kStackSize = 8u << 20;
+
+boost::context::protected_fixedsize_stack StackAllocator() { return boost::context::protected_fixedsize_stack(kStackSize); }
+
+// The C++ runtime keeps the exceptions being handled per thread. Every task
+// keeps its own, as it did when each task had a thread, so a task that
+// switches inside a catch block finds its exception again when it resumes.
+struct ExceptionState {
+    void* caught = nullptr;
+    unsigned int uncaught = 0;
+};
+
+}  // namespace
+}  // namespace win16
+
+namespace __cxxabiv1 {
+struct __cxa_eh_globals;
+extern "C" __cxa_eh_globals* __cxa_get_globals() noexcept;
+}  // namespace __cxxabiv1
+
+namespace win16 {
+namespace {
+
+ExceptionState* ThreadExceptions() { return reinterpret_cast<ExceptionState*>(__cxxabiv1::__cxa_get_globals()); }
+
+}  // namespace
+
+struct Scheduler::Task {
+    HTASK id = 0;
+    std::string name;
+    ReadyCheck ready;
+    Body body;
+    bool finished = false;
+    bool abort = false;
+    // Where the task goes on while another task runs; null while it runs.
+    fiber::fcontext_t context = nullptr;
+    // The task's own stack; the host runs on the thread's.
+    boost::context::stack_context stack;
+    // What the address sanitizer needs to follow the switches.
+    const void* stackBottom = nullptr;
+    std::size_t stackSize = 0;
+    void* fakeStack = nullptr;
+
+    ~Task()
+    {
+        if (stack.sp)
+            StackAllocator().deallocate(stack);
+    }
+};
+
+struct TaskFiber {
+    static void Main(fiber::transfer_t from) noexcept
+    {
+        Scheduler* scheduler = Scheduler::Get();
+        Scheduler::Task* self = scheduler->Find(scheduler->m_running);
+#ifdef WIN16_ASAN
+        __sanitizer_finish_switch_fiber(nullptr, &static_cast<Scheduler::Task*>(from.data)->stackBottom,
+                                        &static_cast<Scheduler::Task*>(from.data)->stackSize);
+#endif
+        scheduler->Arrived(static_cast<Scheduler::Task*>(from.data), from.fctx);
+        scheduler->Run(self);
+    }
+};
+
+Scheduler::Scheduler()
+    : m_tasks(0x0100, 8)
+{
 }
+
+Scheduler::~Scheduler() = default;
 
 Scheduler* Scheduler::Get() { return g_scheduler.get(); }
 
@@ -42,11 +132,6 @@ void Scheduler::EndOtherTasks()
             break;
         Switch([] { return true; });
     }
-    for (HTASK id : m_order) {
-        Task* task = Find(id);
-        if (task && task->thread.joinable())
-            task->thread.join();
-    }
 }
 
 Scheduler::Task* Scheduler::Find(HTASK task) const { return m_tasks.Find(task); }
@@ -77,28 +162,30 @@ HTASK Scheduler::Start(std::string name, Body body)
     auto record = std::make_unique<Task>();
     record->name = std::move(name);
     record->ready = [] { return true; };
+    record->body = std::move(body);
     Task* task = record.get();
     const HTASK id = m_tasks.Add(std::move(record));
     if (!id)
         return 0;
     task->id = id;
     m_order.push_back(id);
-    task->thread = std::thread([this, task, body = std::move(body)]() mutable { Run(task, std::move(body)); });
+    task->stack = StackAllocator().allocate();
+    task->stackSize = task->stack.size;
+    task->stackBottom = static_cast<char*>(task->stack.sp) - task->stack.size;
+    task->context = fiber::make_fcontext(task->stack.sp, task->stack.size, &TaskFiber::Main);
     return task->id;
 }
 
-void Scheduler::Run(Task* self, Body body)
+void Scheduler::Run(Task* self) noexcept
 {
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        WaitForBaton(self, lock);
-    }
     if (!self->abort) {
+        Body body = std::move(self->body);
         try {
             body();
         } catch (const TaskAbort&) {
         }
     }
+    self->body = nullptr;
     // Exit handlers may send messages and so wait; a task being ended at
     // shutdown must not be unwound a second time from inside them.
     self->abort = false;
@@ -109,9 +196,8 @@ void Scheduler::Run(Task* self, Body body)
         }
     }
     self->finished = true;
-    Task* next = PickNext(self, false);
-    std::unique_lock<std::mutex> lock(m_mutex);
-    HandTo(next);
+    Resume(self, PickNext(self, false));
+    std::abort();  // a finished task is never resumed
 }
 
 Scheduler::Task* Scheduler::PickNext(const Task* from, bool includeFrom) const
@@ -132,15 +218,37 @@ Scheduler::Task* Scheduler::PickNext(const Task* from, bool includeFrom) const
     std::abort();
 }
 
-void Scheduler::HandTo(Task* next)
+// Switches from the running task to next and returns when a task switches
+// back. A finished task switches away for good: whoever runs next frees its
+// stack.
+void Scheduler::Resume(Task* self, Task* next)
 {
+    ExceptionState* exceptions = ThreadExceptions();
+    const ExceptionState mine = *exceptions;
+    *exceptions = ExceptionState{};
     m_running = next->id;
-    next->wake.notify_one();
+    const fiber::fcontext_t target = next->context;
+    next->context = nullptr;
+#ifdef WIN16_ASAN
+    __sanitizer_start_switch_fiber(self->finished ? nullptr : &self->fakeStack, next->stackBottom, next->stackSize);
+#endif
+    const fiber::transfer_t from = fiber::jump_fcontext(target, self);
+    Task* previous = static_cast<Task*>(from.data);
+#ifdef WIN16_ASAN
+    __sanitizer_finish_switch_fiber(self->fakeStack, &previous->stackBottom, &previous->stackSize);
+#endif
+    Arrived(previous, from.fctx);
+    *exceptions = mine;
 }
 
-void Scheduler::WaitForBaton(Task* self, std::unique_lock<std::mutex>& lock)
+void Scheduler::Arrived(Task* from, void* context)
 {
-    self->wake.wait(lock, [&] { return m_running == self->id; });
+    if (from->finished) {
+        StackAllocator().deallocate(from->stack);
+        from->stack = {};
+    } else {
+        from->context = context;
+    }
 }
 
 void Scheduler::Switch(ReadyCheck ready)
@@ -148,11 +256,8 @@ void Scheduler::Switch(ReadyCheck ready)
     Task* self = Find(m_running);
     self->ready = std::move(ready);
     Task* next = PickNext(self, true);
-    if (next != self) {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        HandTo(next);
-        WaitForBaton(self, lock);
-    }
+    if (next != self)
+        Resume(self, next);
     if (self->abort && !self->finished && self->id != m_host)
         throw TaskAbort{};
 }

@@ -1,14 +1,12 @@
-// Cooperative tasks: one thread per task and one baton, so exactly one task
-// runs at a time. A task gives the baton away only where Windows 3.1 switches
-// (waiting for a message, Yield, a SendMessage to another task, task exit).
+// Cooperative tasks: every task is a fiber with its own stack in the
+// desktop's one thread, so exactly one task runs at a time. A task switches
+// away only where Windows 3.1 switches (waiting for a message, Yield, a
+// SendMessage to another task, task exit).
 #pragma once
 
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "handle_table.h"
@@ -26,17 +24,19 @@ public:
     using ReadyCheck = std::function<bool()>;
     using ExitHandler = std::function<void(HTASK)>;
 
+    ~Scheduler();
+
     // The scheduler of the running desktop; null when none is booted.
     static Scheduler* Get();
 
     // The calling thread becomes the first task, the host.
     static void Boot(std::string hostName);
-    // Host only: ends every other task and joins its thread.
+    // Host only: ends every other task and lets each unwind on its own stack.
     void EndOtherTasks();
     // Host only, after EndOtherTasks: the desktop has no scheduler any more.
     static void Destroy();
 
-    // A new task, runnable at once; the caller keeps the baton.
+    // A new task, runnable at once; the caller goes on running.
     HTASK Start(std::string name, Body body);
 
     HTASK Current() const { return m_running; }
@@ -46,7 +46,7 @@ public:
     std::vector<HTASK> Tasks() const;
 
     // Returns at once when ready() holds; otherwise lets the other tasks run
-    // until it does. ready() is called by whichever task holds the baton.
+    // until it does. ready() is called by whichever task is running.
     void WaitUntil(ReadyCheck ready);
     // Lets every other runnable task run once, in task order.
     void Yield();
@@ -55,30 +55,23 @@ public:
     // Host: runs the other tasks until every one of them waits.
     void RunUntilIdle();
 
-    // Called in the ending task, baton held, newest handler first.
+    // Called in the ending task, newest handler first.
     void AddExitHandler(ExitHandler handler);
 
-private:
-    struct Task {
-        HTASK id = 0;
-        std::string name;
-        std::thread thread;
-        ReadyCheck ready;
-        bool finished = false;
-        bool abort = false;
-        std::condition_variable wake;
-    };
+    struct Task;
 
-    Scheduler() = default;
+private:
+    friend struct TaskFiber;
+
+    Scheduler();
     Task* Find(HTASK task) const;
     Task* PickNext(const Task* from, bool includeFrom) const;
-    void HandTo(Task* next);
-    void WaitForBaton(Task* self, std::unique_lock<std::mutex>& lock);
+    void Resume(Task* self, Task* next);
+    void Arrived(Task* from, void* context);
     void Switch(ReadyCheck ready);
-    void Run(Task* self, Body body);
+    [[noreturn]] void Run(Task* self) noexcept;
 
-    mutable std::mutex m_mutex;
-    HandleTable<Task> m_tasks{0x0100, 8};
+    HandleTable<Task> m_tasks;
     std::vector<HTASK> m_order;
     std::vector<ExitHandler> m_exitHandlers;
     HTASK m_running = 0;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "desktop.h"
-#include "driver/script_syntax.h"
+#include "player/script_syntax.h"
 #include "driver/session_runner.h"
 #include "driver/value_notation.h"
 #include "kernel/scheduler.h"
@@ -287,6 +287,7 @@ TEST_F(DesktopCommands, WindowsShowsTheTreeWithDesignatorsInZOrder)
 
 TEST_F(DesktopCommands, WindowsMarksDesignatorsThatNameNoWindowAlone)
 {
+    // The twin has no children, so the children's designators name them alone.
     HWND twin = CreateWindow("Button", "Target", WS_POPUP | WS_VISIBLE, 0, 0, 50, 20, 0, 0, 0, nullptr);
     ASSERT_NE(twin, 0);
     std::istringstream lines(Run("windows\n").out);
@@ -295,7 +296,7 @@ TEST_F(DesktopCommands, WindowsMarksDesignatorsThatNameNoWindowAlone)
         designators.push_back(line.substr(0, line.find(" 0x")));
     EXPECT_EQ(designators,
         (std::vector<std::string> { "{\"Target\"} (unresolvable)", "{\"Target\"} (unresolvable)",
-            "  {\"Target\",\"OK\"} (unresolvable)", "  {\"Target\",\">static\"} (unresolvable)" }));
+            "  {\"Target\",\"OK\"}", "  {\"Target\",\">static\"}" }));
     DestroyWindow(twin);
     EXPECT_EQ(Run("windows\n").out.find("unresolvable"), std::string::npos);
 }

@@ -145,7 +145,7 @@ TEST_F(WindowDesignatorTest, ADesignatorThatNamesNoWindowOrSeveralFailsNamingIt)
         {"{\"Untitled\",\">>>edit\"}", ExitStatus::Failed, "no window fits"},
         {"{\"Untitled\",\"first text\"}", ExitStatus::Failed, "no window fits"},
         {"{\"Twin\"}", ExitStatus::Failed, "ambiguous"},
-        {"GuessClient({\"Untitled\"})", ExitStatus::Failed, "no client area"},
+        {"GuessClient({\"Untitled\"})", ExitStatus::Failed, "no window fits"},
     };
     for (const auto& c : cases) {
         try {

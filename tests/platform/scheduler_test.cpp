@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -63,4 +64,72 @@ TEST(Scheduler, ShutdownEndsTasksThatStillWait)
         desktop::RunUntilIdle();
     }
     EXPECT_EQ(unwound, 1);
+}
+
+TEST(Scheduler, ExitHandlersRunInTheEndingTaskNewestFirst)
+{
+    desktop::Session session;
+    Scheduler& s = *Scheduler::Get();
+    std::vector<std::string> trace;
+    s.AddExitHandler([&](HTASK task) { trace.push_back("old:" + s.NameOf(task) + ":" + s.NameOf(s.Current())); });
+    s.AddExitHandler([&](HTASK task) { trace.push_back("new:" + s.NameOf(task) + ":" + s.NameOf(s.Current())); });
+    s.Start("A", [] {});
+    desktop::RunUntilIdle();
+    EXPECT_EQ(trace, (std::vector<std::string>{"new:A:A", "old:A:A"}));
+}
+
+// Each task keeps the exception it is handling across a switch, as it did
+// when every task had a thread of its own.
+TEST(Scheduler, ATaskSwitchingInsideACatchBlockRethrowsItsOwnException)
+{
+    desktop::Session session;
+    Scheduler& s = *Scheduler::Get();
+    std::vector<int> rethrown;
+    auto body = [&](int mine) {
+        return [&s, &rethrown, mine] {
+            try {
+                throw mine;
+            } catch (int) {
+                s.Yield();
+                try {
+                    throw;
+                } catch (int again) {
+                    rethrown.push_back(again);
+                }
+            }
+        };
+    };
+    s.Start("A", body(1));
+    s.Start("B", body(2));
+    desktop::RunUntilIdle();
+    EXPECT_EQ(rethrown, (std::vector<int>{1, 2}));
+    EXPECT_EQ(std::uncaught_exceptions(), 0);
+}
+
+TEST(Scheduler, ATaskHasRoomForDeepCalls)
+{
+    desktop::Session session;
+    Scheduler& s = *Scheduler::Get();
+    int last = 0;
+    s.Start("deep", [&] {
+        volatile char frame[2 << 20];
+        frame[0] = 1;
+        frame[sizeof(frame) - 1] = 2;
+        last = frame[sizeof(frame) - 1];
+    });
+    desktop::RunUntilIdle();
+    EXPECT_EQ(last, 2);
+}
+
+TEST(Scheduler, EveryTaskWaitingAndNoneReadyEndsTheDesktop)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            desktop::Session session;
+            Scheduler& s = *Scheduler::Get();
+            s.Start("stuck", [&] { s.WaitUntil([] { return false; }); });
+            s.WaitUntil([] { return false; });
+        },
+        "every task waits and none can run \\(last ran: stuck\\)");
 }

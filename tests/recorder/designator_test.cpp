@@ -2,7 +2,7 @@
 // position or class and rank.
 #include "recorder_unit.h"
 
-#include "driver/script_syntax.h"
+#include "player/script_syntax.h"
 #include "recorder/window_designator.h"
 
 namespace recorder_test {

@@ -1,6 +1,6 @@
 #include "recorder_unit.h"
 
-#include "driver/script_syntax.h"
+#include "player/script_syntax.h"
 #include "recorder/keyboard.h"
 #include "recorder/mouse.h"
 #include "recorder/recorder_state.h"

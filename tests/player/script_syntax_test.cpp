@@ -1,5 +1,7 @@
 // The script syntax: what the checker takes and what it refuses.
-#include "driver/script_syntax.h"
+#include "player/script_syntax.h"
+#include "player/recorded_statements.h"
+#include "player/statement_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +143,85 @@ TEST(ScriptSyntax, ScriptsSplitIntoStatements)
     tolvex::SyntaxError error;
     EXPECT_FALSE(tolvex::ParseScript("maxwindow({\"A\"});\r\nmaxwindow({\"A\"", &error).has_value());
     EXPECT_GE(error.offset, 21u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptReading, LinesMayEndInLfAndHoldBlankAndCommentLines)
+{
+    const auto reading = tolvex::ReadScript(
+        "// a comment\n\nmaxwindow({\"A\"});\n  \r\n\tlclick{{\"A\"},{1,2},0};\r\n// last\nminwindow({\"A\"});");
+    ASSERT_TRUE(reading.errors.empty()) << reading.errors[0].message;
+    ASSERT_EQ(reading.statements.size(), 3u);
+    EXPECT_EQ(reading.statements[0].line, 3u);
+    EXPECT_EQ(reading.statements[1].line, 5u);
+    EXPECT_EQ(reading.statements[1].text, "lclick{{\"A\"},{1,2},0};");
+    EXPECT_EQ(reading.statements[1].windowText, "{\"A\"}");
+    EXPECT_EQ(reading.statements[2].line, 7u);
+}
+
+TEST(ScriptReading, EveryStatementThatDoesNotReadIsReportedWithItsLineAndColumn)
+{
+    const auto reading = tolvex::ReadScript(
+        "maxwindow({\"A\"});\n"
+        "lclick{{\"A\"},{1,x},0};\n"
+        "maxwindow({\"A\"});\n"
+        "Maxwindow({\"A\"});\n"
+        "typetext{{\"A\"},\"a\"}\n");
+    ASSERT_EQ(reading.errors.size(), 3u);
+    const struct {
+        std::size_t line, column;
+    } expected[] = {{2, 17}, {4, 1}, {5, 20}};
+    for (std::size_t i = 0; i < 3; i++) {
+        EXPECT_EQ(reading.errors[i].line, expected[i].line) << i;
+        EXPECT_EQ(reading.errors[i].column, expected[i].column) << i << ": " << reading.errors[i].message;
+    }
+    EXPECT_EQ(reading.statements.size(), 2u);
+}
+
+TEST(ScriptReading, TheStatementTableTakesNewKinds)
+{
+    EXPECT_EQ(tolvex::ReadScript("later(250);\n").errors.size(), 1u);
+    tolvex::AddStatementKind({"later", tolvex::Shape::Parenthesised, tolvex::WindowArgument::None,
+                              [](tolvex::ArgumentReader& reader, std::size_t pos, std::any& parsed) {
+                                  int ms = 0;
+                                  auto after = reader.ReadNumber(pos, &ms);
+                                  parsed = ms;
+                                  return after;
+                              },
+                              {}});
+    const auto reading = tolvex::ReadScript("later(250);\nmaxwindow({\"A\"});\n");
+    ASSERT_TRUE(reading.errors.empty()) << reading.errors[0].message;
+    ASSERT_EQ(reading.statements.size(), 2u);
+    EXPECT_EQ(std::any_cast<int>(reading.statements[0].parsed), 250);
+    EXPECT_TRUE(reading.statements[0].windowText.empty());
+}
+
+TEST(ScriptReading, RecordedArgumentsReadAsTheirValues)
+{
+    const auto reading = tolvex::ReadScript(
+        "typetext{{\"A\"},16,\"a b\",-16,13};\n"
+        "rdrag{{\"A\"},{10,-20},{50,60},shift+control};\n"
+        "vscrollthumb{{\"A\"},-5%};\n"
+        "SetWindowRect{{\"A\"},{{120,60},{420,260}}};\n");
+    ASSERT_TRUE(reading.errors.empty()) << reading.errors[0].message;
+    using tolvex::MouseArguments;
+    EXPECT_EQ(std::any_cast<tolvex::TypingArguments>(reading.statements[0].parsed).keys,
+              (std::vector<int>{16, 'A', ' ', 'B', -16, 13}));
+    const auto drag = std::any_cast<MouseArguments>(reading.statements[1].parsed);
+    EXPECT_EQ(drag.button, 'r');
+    EXPECT_EQ(drag.gesture, MouseArguments::Gesture::Drag);
+    EXPECT_EQ(drag.from, (tolvex::Point16{10, -20}));
+    EXPECT_EQ(drag.to, (tolvex::Point16{50, 60}));
+    EXPECT_EQ(drag.modifiers, tolvex::kShiftBit | tolvex::kControlBit);
+    const auto thumb = std::any_cast<tolvex::ThumbArguments>(reading.statements[2].parsed);
+    EXPECT_EQ(thumb.value, -5);
+    EXPECT_TRUE(thumb.percent);
+    const auto rectangle = std::any_cast<tolvex::RectangleArguments>(reading.statements[3].parsed);
+    EXPECT_EQ(rectangle.right, 420);
+    EXPECT_EQ(rectangle.bottom, 260);
 }
 
 }  // namespace

@@ -151,7 +151,6 @@ HBRUSH WINAPI CreateSolidBrush(COLORREF color) { return AddObject(ObjectKind::Br
 
 HPEN WINAPI CreatePen(int style, int, COLORREF color)
 {
-    const int PS_NULL = 5;
     return AddObject(ObjectKind::Pen, color, style == PS_NULL);
 }
 

@@ -274,8 +274,11 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             SendMessage(MenuWindow(hwnd), WM_SYSCOMMAND, SC_KEYMENU, (LPARAM)wParam);
         return 0;
     case WM_CTLCOLOR:
+        // Window colours; a scroll bar's track has its own.
         SetBkColor((HDC)wParam, GetSysColor(COLOR_WINDOW));
         SetTextColor((HDC)wParam, GetSysColor(COLOR_WINDOWTEXT));
+        if (HIWORD((DWORD)lParam) == CTLCOLOR_SCROLLBAR)
+            return (LRESULT)(COLOR_SCROLLBAR + 1);
         return (LRESULT)GetStockObject(WHITE_BRUSH);
     case WM_NCLBUTTONDOWN:
         return NcButtonDown(hwnd, *w, (int)(SHORT)wParam, lParam);

@@ -17,6 +17,8 @@ struct DialogState {
     bool ended = false;
     int result = 0;
     bool waitingForInput = false;
+    // A message box: its background is CTLCOLOR_MSGBOX's.
+    bool messageBox = false;
     // What the system's own dialogs (the common file dialogs) keep for their procedure.
     void* systemData = nullptr;
 };

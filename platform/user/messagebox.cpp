@@ -174,6 +174,8 @@ int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     }
     int result = 0;
     if (const HWND hdlg = win16::CreateDialogFromTemplate(dlg, 0, owner, win16::MessageBoxProc, 0)) {
+        if (win16::DialogState* state = win16::FindDialogState(hdlg))
+            state->messageBox = true;
         MessageBeep(type & 0x00F0);
         result = win16::RunModalDialog(hdlg, owner);
     }

@@ -230,6 +230,7 @@ void Paint(HWND hwnd, const EditState& s)
     RECT rc;
     GetClientRect(hwnd, &rc);
     const DWORD style = ControlStyle(hwnd);
+    FillRect(hdc, &rc, ControlColor(hwnd, hdc, CTLCOLOR_EDIT));
     const std::size_t first = IsMultiLine(hwnd) ? 0 : s.firstShown;
     std::string shown = s.text.substr(first);
     if ((style & ES_PASSWORD) && !IsMultiLine(hwnd))

@@ -36,20 +36,10 @@ void WriteModifierChanges(void)
         modifiersChanged &= ~MODIFIER_CONTROL;
 }
 
-// A click or drag that is over takes the modifiers held while it was made:
-// one pressed or released after it belongs to what comes next, so the
-// statement is written before the change (a capital typed after a click
-// would otherwise turn the click into a Shift-click and lose its Shift).
-static void FlushFinishedMouse(void)
-{
-    if (pendingMouseMsg && !buttonHeld)
-        FlushMouse();
-}
-
 static void ModifierDown(WORD modifier)
 {
     if (!(modifiersDown & modifier)) {
-        FlushFinishedMouse();
+        NoteModifierChange(modifier);
         modifiersDown |= modifier;
         modifiersChanged |= modifier;
     }
@@ -58,8 +48,8 @@ static void ModifierDown(WORD modifier)
 static void ModifierUp(WORD modifier)
 {
     if (modifiersDown & modifier) {
-        FlushFinishedMouse();
-        // Writing the statement counts the modifier as released already.
+        NoteModifierChange(modifier);
+        // Writing a statement counts the modifier as released already.
         if (modifiersDown & modifier) {
             modifiersDown &= ~modifier;
             modifiersChanged |= modifier;

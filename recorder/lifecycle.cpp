@@ -74,6 +74,7 @@ extern "C" int FAR PASCAL DORECORD(void)
 
     lastKeyData = 0;
     pendingMouseMsg = 0;
+    modifiersSinceClick = 0;
     inputWindow = 0;
     lastKeyWindow = 0;
     lastKeyCode = 0;

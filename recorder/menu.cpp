@@ -5,8 +5,6 @@
 
 // WM_MENUSELECT's flags and menu when the menu has closed.
 #define MENU_CLOSED_FLAGS 0xFFFF
-// WM_COMMAND's lParam for a command from an accelerator.
-#define ACCELERATOR_COMMAND 0x00010000UL
 
 void TrackInitMenu(void)
 {
@@ -38,11 +36,6 @@ void CompleteMenuCommand(HWND hwnd, WPARAM id, LPARAM lParam)
 {
     char stage[STAGE_BUFFER_SIZE];
 
-    // Translating an accelerator sends WM_INITMENU but closes no menu: its
-    // command says that no menu is being tracked, or clicks would go
-    // unrecorded from here on.
-    if ((DWORD)lParam == ACCELERATOR_COMMAND)
-        menuActive = 0;
     // Accelerators and controls give a nonzero lParam.
     if ((DWORD)lParam != 0 || id != pendingMenuId)
         return;

@@ -70,15 +70,41 @@ void FlushMouse(void)
         TextAddNumber(&statement, ",", mouseDownPoint.y);
     }
     TextAddChar(&statement, '}');
-    TextAddString(&statement, ModifierSuffix(modifiersDown));
+    TextAddString(&statement, ModifierSuffix(modifiersSinceClick ? clickModifiers : modifiersDown));
     TextAddString(&statement, "};\r\n");
     if (!AppendStatement(&statement))
         return;
 
     // The modifiers held during the action count as released for the typing.
     pendingMouseMsg = 0;
-    modifiersChanged = modifiersDown & MODIFIER_BITS;
-    modifiersDown = 0;
+    if (modifiersSinceClick) {
+        // As though written when its modifiers first changed: the changes
+        // since then are the typing's.
+        modifiersChanged = (clickModifiers | modifiersSinceClick) & MODIFIER_BITS;
+        modifiersDown &= modifiersSinceClick;
+        modifiersSinceClick = 0;
+    } else {
+        modifiersChanged = modifiersDown & MODIFIER_BITS;
+        modifiersDown = 0;
+    }
+}
+
+// A finished click or drag keeps the modifiers it was made with while Shift
+// or Control changes: a press that makes a double-click of it may follow (a
+// click, then a Shift-click at the same place, is one double-click), and
+// anything else writes it with the modifiers it was made with. A finished
+// double-click is over and is written before the change.
+void NoteModifierChange(WORD modifier)
+{
+    if (!pendingMouseMsg || buttonHeld)
+        return;
+    if (clickKind != CLICK_KIND_CLICK) {
+        FlushMouse();
+        return;
+    }
+    if (!modifiersSinceClick)
+        clickModifiers = modifiersDown & MODIFIER_BITS;
+    modifiersSinceClick |= modifier;
 }
 
 static void TakePress(HWND hwnd, UINT message, POINT point)
@@ -86,6 +112,7 @@ static void TakePress(HWND hwnd, UINT message, POINT point)
     if (pendingMouseMsg)
         FlushMouse();
     mouseDownPoint = point;
+    modifiersSinceClick = 0;
     pendingMouseMsg = message;
     inputWindow = hwnd;
     buttonHeld = 1;
@@ -115,7 +142,9 @@ static void TakeDoubleClick(HWND hwnd, UINT message, POINT point)
         FlushMouse();
         mouseDownPoint = point;
     }
-    // A double-click after its release keeps the point of the first press.
+    // A double-click after its release keeps the point of the first press;
+    // it is written with the modifiers of the press that made it one.
+    modifiersSinceClick = 0;
     pendingMouseMsg = message;
     buttonHeld = 1;
     inputWindow = hwnd;
@@ -141,6 +170,11 @@ void RecordMouseButton(HWND hwnd, UINT message, LPARAM lParam)
     }
     if (hitTest != HTCLIENT && message != WM_LBUTTONUP)
         return;
+    // A menu loop holds the capture while it runs: without it no menu is
+    // open any more, though no close notification came (an accelerator of a
+    // disabled command begins a menu's notifications and ends none).
+    if (menuActive == 1 && !GetCapture())
+        menuActive = 0;
     // The clicks that work an open menu are not the application's.
     if (menuActive == 1)
         return;

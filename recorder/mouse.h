@@ -8,3 +8,5 @@
 void RecordMouseButton(HWND hwnd, UINT message, LPARAM lParam);
 // Writes the pending mouse statement, if any.
 void FlushMouse(void);
+// Shift or Control is about to change (modifier, one of the MODIFIER_ bits).
+void NoteModifierChange(WORD modifier);

@@ -24,6 +24,8 @@ WORD clickKind;
 WORD buttonHeld;
 POINT mouseDownPoint;
 POINT mouseUpPoint;
+WORD clickModifiers;
+WORD modifiersSinceClick;
 
 HWND lastToggleWindow;
 SHORT lastToggleState;

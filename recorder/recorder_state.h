@@ -44,6 +44,11 @@ extern WORD clickKind;
 extern WORD buttonHeld;
 extern POINT mouseDownPoint;
 extern POINT mouseUpPoint;
+// A finished click whose modifiers changed before anything else came: the
+// modifiers it was made with, and those that changed since (0 when none
+// changed). A double-click may still continue it.
+extern WORD clickModifiers;
+extern WORD modifiersSinceClick;
 
 extern HWND lastToggleWindow;
 extern SHORT lastToggleState;

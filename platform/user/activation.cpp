@@ -60,7 +60,10 @@ void ActivateWindow(HWND hwnd, WORD how)
         if (Window* owner = FindWindowRecord(next->owner))
             owner->lastActivePopup = hwnd;
     if (!state->active) {
-        if (state->focus)
+        // The application losing the activation hears of it before its focus goes.
+        if (prevTask)
+            SendActivateApp(prevTask, FALSE, 0);
+        if (state->focus && !state->active)
             SetFocus(0);
         return;
     }
@@ -111,6 +114,16 @@ void ActivateOtherWindow(HWND leaving, bool leavingMayStay)
         ActivateWindow(0);
 }
 
+void GiveFocusBack(HWND hwnd)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    if (!w)
+        return;
+    const Window* last = FindWindowRecord(w->lastFocus);
+    const bool lastUsable = last && IsChild(hwnd, last->hwnd) && IsShowing(*last) && !(last->style & WS_DISABLED);
+    SetFocus(lastUsable ? last->hwnd : hwnd);
+}
+
 }  // namespace win16::user
 
 using namespace win16::user;
@@ -145,11 +158,9 @@ HWND WINAPI SetFocus(HWND hwnd)
         if (hwnd == previous)
             return previous;
         // Focus inside an inactive top-level window activates it first.
-        Window* top = w;
-        while (top && !IsTopLevel(*top))
-            top = FindWindowRecord(top->parent);
-        if (top && top->hwnd != state->active) {
-            ActivateWindow(top->hwnd);
+        const HWND top = TopLevelOf(hwnd);
+        if (top && top != state->active) {
+            ActivateWindow(top);
             if (!FindWindowRecord(hwnd))
                 return 0;
             if (state->focus == hwnd)
@@ -158,6 +169,8 @@ HWND WINAPI SetFocus(HWND hwnd)
     }
     const HWND losing = state->focus;
     state->focus = hwnd;
+    if (Window* top = FindWindowRecord(TopLevelOf(hwnd)))
+        top->lastFocus = hwnd;
     if (losing && FindWindowRecord(losing))
         SendMessage(losing, WM_KILLFOCUS, hwnd, 0);
     if (hwnd && state->focus == hwnd && FindWindowRecord(hwnd))

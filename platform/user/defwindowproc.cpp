@@ -92,11 +92,11 @@ void WindowPosChanged(HWND hwnd, const WINDOWPOS* pos)
     const Window* w = FindWindowRecord(hwnd);
     if (!w)
         return;
-    if (!(pos->flags & SWP_NOMOVE))
+    if (!(pos->flags & kSwpNoClientMove))
         SendMessage(hwnd, WM_MOVE, 0, (LPARAM)(DWORD)MAKELONG(w->rect.left + w->client.left, w->rect.top + w->client.top));
     if (!(w = FindWindowRecord(hwnd)))
         return;
-    if (!(pos->flags & SWP_NOSIZE) || (pos->flags & SWP_FRAMECHANGED)) {
+    if (!(pos->flags & kSwpNoClientSize)) {
         const WPARAM kind = (w->style & WS_MINIMIZE)   ? SIZE_MINIMIZED
                             : (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
                                                        : SIZE_RESTORED;
@@ -225,7 +225,11 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE && !HIWORD((DWORD)lParam))
-            SetFocus(hwnd);
+            GiveFocusBack(hwnd);
+        return 0;
+    case WM_CANCELMODE:
+        if (State()->capture == hwnd)
+            ReleaseCapture();
         return 0;
     case WM_NCACTIVATE:
         // The caption shows active or inactive at once.

@@ -118,14 +118,37 @@ bool ButtonDown(UINT message)
     return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
 }
 
+struct MouseTarget {
+    HWND hwnd;
+    int hit;
+};
+
+// The window a mouse event goes to and its hit-test code. The capturing
+// window takes everything as client input; a window that answers
+// HTTRANSPARENT passes the mouse to the window beneath it in its task.
+MouseTarget HitTarget(HWND hwnd, POINT pt)
+{
+    if (State()->capture == hwnd)
+        return {hwnd, HTCLIENT};
+    const HTASK task = FindWindowRecord(hwnd)->task;
+    const LPARAM at = (LPARAM)(DWORD)MAKELONG(pt.x, pt.y);
+    int hit = (int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0, at);
+    while (hit == HTTRANSPARENT) {
+        const HWND beneath = WindowBeneath(hwnd, pt);
+        const Window* b = FindWindowRecord(beneath);
+        if (!b || b->task != task)
+            return {hwnd, HTNOWHERE};
+        hwnd = beneath;
+        hit = (int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0, at);
+    }
+    return {hwnd, hit};
+}
+
 // Mouse message for a window after its hit test: a client message, or the
 // non-client one with the hit code.
-MSG MouseMessage(HWND hwnd, const InputEvent& event, const BYTE* keys, bool remove)
+MSG MouseMessage(HWND hwnd, int hit, const InputEvent& event, const BYTE* keys, bool remove)
 {
     UserState* state = State();
-    const int hit = state->capture == hwnd ? HTCLIENT
-                                           : (int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0,
-                                                                     (LPARAM)(DWORD)MAKELONG(event.pt.x, event.pt.y));
     UINT message = event.message;
     if (ButtonDown(message)) {
         const Window* w = FindWindowRecord(hwnd);
@@ -174,15 +197,38 @@ int HitCode(const MSG& msg)
     return (int)(SHORT)msg.wParam;
 }
 
-// What Windows does before a mouse message is taken: a press activates the
-// window's top-level window (WM_MOUSEACTIVATE may refuse or eat it), and the
-// window picks the cursor. False when the message is eaten.
+// A pressed child tells its parents, nearest first, with the point in each
+// one's client coordinates; a window with WS_EX_NOPARENTNOTIFY tells none,
+// and the notice goes no higher than it.
+void NotifyParentsOfPress(HWND hwnd, const InputEvent& event)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    while (w && (w->style & WS_CHILD) && !(w->exStyle & WS_EX_NOPARENTNOTIFY)) {
+        const HWND parent = w->parent;
+        if (parent == DesktopHandle() || !FindWindowRecord(parent))
+            return;
+        POINT pt = event.pt;
+        ScreenToClient(parent, &pt);
+        SendMessage(parent, WM_PARENTNOTIFY, event.message, (LPARAM)(DWORD)MAKELONG(pt.x, pt.y));
+        w = FindWindowRecord(parent);
+    }
+}
+
+// What Windows does before a mouse message is taken: a pressed child tells
+// its parents, a press activates the window's top-level window
+// (WM_MOUSEACTIVATE may refuse or eat it), and the window picks the cursor.
+// False when the message is eaten.
 bool ActivateAndSetCursor(HWND hwnd, const InputEvent& event, const MSG& msg)
 {
     const LRESULT MA_ACTIVATEANDEAT = 2, MA_NOACTIVATE = 3, MA_NOACTIVATEANDEAT = 4;
     UserState* state = State();
     const int hit = HitCode(msg);
     const LPARAM where = (LPARAM)(DWORD)MAKELONG(hit, msg.message);
+    if (ButtonDown(event.message) && !state->capture) {
+        NotifyParentsOfPress(hwnd, event);
+        if (!FindWindowRecord(hwnd))
+            return false;
+    }
     // Every press in a window that is not the active one asks it (a child
     // asks its parents through DefWindowProc); only an inactive top-level
     // window is then activated.
@@ -340,6 +386,7 @@ bool TakeInput(HTASK task, HWND hwnd, UINT first, UINT last, bool remove, MSG* o
             continue;
         }
         MSG msg{};
+        HWND receiver = target;
         if (IsKey(head.message)) {
             msg = MSG{target, head.message, head.vkey, (LPARAM)head.keyData, head.time, head.pt};
             // Keys with no focus go to the active window as system keys.
@@ -350,11 +397,13 @@ bool TakeInput(HTASK task, HWND hwnd, UINT first, UINT last, bool remove, MSG* o
             std::memcpy(keys, state->input.sync, sizeof keys);
             if (const UINT vk = ButtonKey(head.message))
                 UpdateKeys(keys, head.message, vk);
-            msg = MouseMessage(target, head, keys, remove);
+            const MouseTarget hit = HitTarget(target, head.pt);
+            receiver = hit.hwnd;
+            msg = MouseMessage(receiver, hit.hit, head, keys, remove);
         }
         if (!InFilter(msg.message, first, last))
             return false;
-        if (remove && !IsKey(head.message) && !ActivateAndSetCursor(target, head, msg)) {
+        if (remove && !IsKey(head.message) && !ActivateAndSetCursor(receiver, head, msg)) {
             UpdateKeys(state->input.sync, head.message, ButtonKey(head.message));
             if (!queue.empty())
                 queue.pop_front();

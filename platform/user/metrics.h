@@ -41,6 +41,13 @@ inline constexpr int kDoubleClickDistance = 4;
 inline constexpr int kDefaultPlacementStep = 20;
 inline constexpr int kDefaultWidth = 480;
 inline constexpr int kDefaultHeight = 360;
+// The cascade starts again at the top left before a window of the default
+// size would leave the screen.
+inline constexpr int kDefaultPlacements =
+    (kScreenWidth - kDefaultWidth < kScreenHeight - kDefaultHeight ? kScreenWidth - kDefaultWidth
+                                                                    : kScreenHeight - kDefaultHeight) /
+        kDefaultPlacementStep +
+    1;
 
 // Dialog units, in pixels.
 inline constexpr int kDialogUnitX = 2;

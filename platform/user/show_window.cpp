@@ -76,67 +76,96 @@ bool FocusInside(HWND hwnd)
     return false;
 }
 
+// An icon asked whether it may open; FALSE keeps it an icon.
+bool QueryOpen(HWND hwnd) { return SendMessage(hwnd, WM_QUERYOPEN, 0, 0) && FindWindowRecord(hwnd); }
+
+// Maximised, a window takes the placement it answers in WM_GETMINMAXINFO.
+bool Maximize(HWND hwnd, RECT* out)
+{
+    const MINMAXINFO info = AskMinMaxInfo(hwnd);
+    Window* w = FindWindowRecord(hwnd);
+    if (!w)
+        return false;
+    if (w->style & WS_MINIMIZE) {
+        w->style &= ~WS_MINIMIZE;
+        DestroyIconTitle(*w);
+    }
+    w->style |= WS_MAXIMIZE;
+    *out = RECT{info.ptMaxPosition.x, info.ptMaxPosition.y, (SHORT)(info.ptMaxPosition.x + info.ptMaxSize.x),
+                (SHORT)(info.ptMaxPosition.y + info.ptMaxSize.y)};
+    return true;
+}
+
 // Changes the state bits and gives the rectangle the window takes; false
 // when nothing changes.
-bool MinMaximize(Window& w, int cmd, RECT* out)
+bool MinMaximize(HWND hwnd, int cmd, RECT* out)
 {
-    const HWND hwnd = w.hwnd;
+    Window* w = FindWindowRecord(hwnd);
+    if (!w)
+        return false;
     switch (cmd) {
     case SW_MINIMIZE:
     case SW_SHOWMINIMIZED:
     case SW_SHOWMINNOACTIVE:
-        if (w.style & WS_MINIMIZE)
+        if (w->style & WS_MINIMIZE)
             return false;
-        if (w.style & WS_MAXIMIZE) {
-            w.restoreToMaximized = true;
-            w.style &= ~WS_MAXIMIZE;
+        if (w->style & WS_MAXIMIZE) {
+            w->restoreToMaximized = true;
+            w->style &= ~WS_MAXIMIZE;
         } else {
-            w.restoreToMaximized = false;
-            w.normalRect = w.rect;
+            w->restoreToMaximized = false;
+            w->normalRect = w->rect;
         }
-        w.style |= WS_MINIMIZE;
+        w->style |= WS_MINIMIZE;
         if (FocusInside(hwnd))
             SetFocus(0);
         if (Window* again = FindWindowRecord(hwnd))
             *out = IconRect(*again);
         return true;
-    case SW_MAXIMIZE: {
-        if (w.style & WS_MAXIMIZE)
+    case SW_MAXIMIZE:
+        if (w->style & WS_MAXIMIZE)
             return false;
-        if (!(w.style & WS_MINIMIZE))
-            w.normalRect = w.rect;
-        const MINMAXINFO info = AskMinMaxInfo(hwnd);
-        Window* again = FindWindowRecord(hwnd);
-        if (!again)
+        if (!(w->style & WS_MINIMIZE))
+            w->normalRect = w->rect;
+        else if (!QueryOpen(hwnd))
             return false;
-        if (again->style & WS_MINIMIZE) {
-            again->style &= ~WS_MINIMIZE;
-            DestroyIconTitle(*again);
-        }
-        again->style |= WS_MAXIMIZE;
-        *out = RECT{info.ptMaxPosition.x, info.ptMaxPosition.y, (SHORT)(info.ptMaxPosition.x + info.ptMaxSize.x),
-                    (SHORT)(info.ptMaxPosition.y + info.ptMaxSize.y)};
-        return true;
-    }
+        return Maximize(hwnd, out);
     default:  // restore
-        if (w.style & WS_MINIMIZE) {
-            if (w.restoreToMaximized) {
+        if (w->style & WS_MINIMIZE) {
+            if (!QueryOpen(hwnd) || !(w = FindWindowRecord(hwnd)))
+                return false;
+            if (w->restoreToMaximized) {
                 // Maximised again; the normal placement stays as it was.
-                w.restoreToMaximized = false;
-                return MinMaximize(w, SW_MAXIMIZE, out);
+                w->restoreToMaximized = false;
+                return Maximize(hwnd, out);
             }
-            w.style &= ~WS_MINIMIZE;
-            DestroyIconTitle(w);
-            *out = w.normalRect;
+            w->style &= ~WS_MINIMIZE;
+            DestroyIconTitle(*w);
+            *out = w->normalRect;
             return true;
         }
-        if (w.style & WS_MAXIMIZE) {
-            w.style &= ~WS_MAXIMIZE;
-            *out = w.normalRect;
+        if (w->style & WS_MAXIMIZE) {
+            w->style &= ~WS_MAXIMIZE;
+            *out = w->normalRect;
             return true;
         }
         return false;
     }
+}
+
+// WM_SIZE and WM_MOVE that an overlapped window has not had since its creation.
+void SendFirstSizeAndMove(HWND hwnd)
+{
+    Window* w = FindWindowRecord(hwnd);
+    if (!w || !w->sizeMovePending)
+        return;
+    w->sizeMovePending = false;
+    const WPARAM kind = (w->style & WS_MINIMIZE) ? SIZE_MINIMIZED : (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    SendMessage(hwnd, WM_SIZE, kind,
+                (LPARAM)(DWORD)MAKELONG(w->client.right - w->client.left, w->client.bottom - w->client.top));
+    if ((w = FindWindowRecord(hwnd)))
+        SendMessage(hwnd, WM_MOVE, 0,
+                    (LPARAM)(DWORD)MAKELONG(w->rect.left + w->client.left, w->rect.top + w->client.top));
 }
 
 }  // namespace
@@ -189,6 +218,14 @@ void ShowIconTitle(Window& w)
             SetWindowPos(again->iconTitle, hwnd, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
+void TakeCreationState(HWND hwnd, int cmd)
+{
+    RECT target;
+    if (MinMaximize(hwnd, cmd, &target))
+        SetWindowPos(hwnd, 0, target.left, target.top, target.right - target.left, target.bottom - target.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
 void DestroyIconTitle(Window& w)
 {
     const HWND title = w.iconTitle;
@@ -207,7 +244,9 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow)
     if (!w || hwnd == DesktopHandle())
         return FALSE;
     const bool wasVisible = (w->style & WS_VISIBLE) != 0;
-    UINT flags = SWP_NOSIZE | SWP_NOMOVE;
+    const bool wasMinimized = (w->style & WS_MINIMIZE) != 0;
+    const bool wasActive = State()->active == hwnd;
+    UINT flags = 0;
     RECT target = w->rect;
     bool moved = false;
     switch (cmdShow) {
@@ -215,7 +254,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow)
         if (!wasVisible)
             return FALSE;
         flags |= SWP_HIDEWINDOW;
-        if (State()->active != hwnd)
+        if (!wasActive)
             flags |= SWP_NOACTIVATE | SWP_NOZORDER;
         break;
     case SW_SHOWMINNOACTIVE:
@@ -224,16 +263,19 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow)
         [[fallthrough]];
     case SW_SHOWMINIMIZED:
         flags |= SWP_SHOWWINDOW;
-        moved = MinMaximize(*w, cmdShow, &target);
+        moved = MinMaximize(hwnd, cmdShow, &target);
         break;
     case SW_SHOWMAXIMIZED:
         flags |= SWP_SHOWWINDOW;
-        moved = MinMaximize(*w, SW_MAXIMIZE, &target);
+        moved = MinMaximize(hwnd, SW_MAXIMIZE, &target);
         break;
     case SW_SHOWNA:
-        flags |= SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER;
+        flags |= SWP_SHOWWINDOW | SWP_NOACTIVATE;
         break;
     case SW_SHOW:
+        // Already shown: nothing to do, and the activation stays where it is.
+        if (wasVisible)
+            return TRUE;
         flags |= SWP_SHOWWINDOW;
         break;
     case SW_SHOWNOACTIVATE:
@@ -242,46 +284,45 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow)
     case SW_SHOWNORMAL:
     case SW_RESTORE:
         flags |= SWP_SHOWWINDOW;
-        moved = MinMaximize(*w, SW_RESTORE, &target);
+        moved = MinMaximize(hwnd, SW_RESTORE, &target);
+        // An icon opening draws itself anew rather than keep the icon's bits.
+        if (moved && wasMinimized)
+            flags |= SWP_NOCOPYBITS;
         break;
     default:
         return FALSE;
     }
     if (!(w = FindWindowRecord(hwnd)))
         return wasVisible;
-    if (moved)
-        flags = (flags & ~(SWP_NOSIZE | SWP_NOMOVE)) | SWP_FRAMECHANGED;
+    flags |= moved ? SWP_FRAMECHANGED : SWP_NOSIZE | SWP_NOMOVE;
     if (w->style & WS_CHILD)
         flags |= SWP_NOACTIVATE | SWP_NOZORDER;
     const bool show = cmdShow != SW_HIDE;
     if (show != wasVisible) {
         SendMessage(hwnd, WM_SHOWWINDOW, (WPARAM)show, 0);
-        if (!(w = FindWindowRecord(hwnd)))
+        if (!FindWindowRecord(hwnd))
             return wasVisible;
     }
-    const Window* parent = FindWindowRecord(w->parent);
-    if ((w->style & WS_CHILD) && parent && !IsShowing(*parent)) {
-        // Under a hidden parent only the state changes.
-        if (show)
-            w->style |= WS_VISIBLE;
-        else
-            w->style &= ~WS_VISIBLE;
-        if (moved)
-            w->rect = target;
-    } else {
-        SetWindowPos(hwnd, HWND_TOP, target.left, target.top, target.right - target.left, target.bottom - target.top,
-                     flags);
-    }
+    SetWindowPos(hwnd, HWND_TOP, target.left, target.top, target.right - target.left, target.bottom - target.top,
+                 flags);
     if (!(w = FindWindowRecord(hwnd)))
         return wasVisible;
-    // A minimised window hands the activation on when another can take it.
-    if (cmdShow == SW_MINIMIZE && State()->active == hwnd && IsTopLevel(*w)) {
-        ActivateOtherWindow(hwnd, true);
+    // The active window hidden, or minimised while another can take over,
+    // hands the activation on.
+    if (IsTopLevel(*w) && State()->active == hwnd && (cmdShow == SW_HIDE || cmdShow == SW_MINIMIZE)) {
+        ActivateOtherWindow(hwnd, cmdShow == SW_MINIMIZE);
         if (!(w = FindWindowRecord(hwnd)))
             return wasVisible;
     }
+    if (show)
+        SendFirstSizeAndMove(hwnd);
+    if (!(w = FindWindowRecord(hwnd)))
+        return wasVisible;
     if (!show && (w->style & WS_CHILD) && FocusInside(hwnd))
         SetFocus(w->parent == DesktopHandle() ? 0 : w->parent);
+    // An active icon that opens has no focus yet: it takes it back.
+    else if (wasMinimized && !(w->style & WS_MINIMIZE) && State()->active == hwnd && !FocusInside(hwnd))
+        GiveFocusBack(hwnd);
     if ((w = FindWindowRecord(hwnd)) && (w->style & WS_MINIMIZE) && (w->style & WS_VISIBLE))
         ShowIconTitle(*w);
     else if (w && w->iconTitle && !(w->style & WS_VISIBLE))

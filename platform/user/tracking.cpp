@@ -160,7 +160,10 @@ void TrackScrollBar(HWND notify, HWND control, HWND barWindow, int barKind, bool
         const int thumbStart = Along(vertical, bar, pt) - grab;
         thumbPos = thumbStart == pressed.thumbAt ? startPos : pressed.PositionAt(thumbStart);
     };
-    if (part != ScrollBarPart::Thumb) {
+    // A press on the thumb tracks from where it stands.
+    if (part == ScrollBarPart::Thumb) {
+        send(SB_THUMBTRACK, thumbPos);
+    } else {
         send(ScrollCodeOf(part), 0);
         SetTimer(captor, kRepeatTimer, kFirstRepeat, nullptr);
     }

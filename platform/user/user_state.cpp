@@ -173,6 +173,14 @@ int CopyText(const std::string& text, LPSTR buffer, int cb)
 
 bool IsTopLevel(const Window& w) { return w.parent == DesktopHandle(); }
 
+HWND TopLevelOf(HWND hwnd)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    while (w && !IsTopLevel(*w))
+        w = FindWindowRecord(w->parent);
+    return w ? w->hwnd : 0;
+}
+
 bool IsShowing(const Window& w)
 {
     for (const Window* at = &w; at; at = FindWindowRecord(at->parent))

@@ -59,6 +59,10 @@ struct Window {
     bool restoreToMaximized = false;
     HWND iconTitle = 0;
     HWND lastActivePopup = 0;  // of the windows it owns
+    // A top-level window's: the window inside it that had the focus last.
+    HWND lastFocus = 0;
+    // An overlapped window hears of its size and place at its first show.
+    bool sizeMovePending = false;
     // Painting.
     bool updatePending = false;
     bool erasePending = false;
@@ -80,6 +84,8 @@ POINT ClientOrigin(const Window& w);
 RECT ScreenRect(const Window& w);
 RECT ScreenClientRect(const Window& w);
 bool IsTopLevel(const Window& w);
+// The top-level window a window is in (itself for one); 0 for none.
+HWND TopLevelOf(HWND hwnd);
 // A window and all its ancestors are visible.
 bool IsShowing(const Window& w);
 

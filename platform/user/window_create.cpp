@@ -66,20 +66,12 @@ void ForgetWindowResources(Window& w)
 
 namespace {
 
-HWND TopLevelOf(HWND hwnd)
-{
-    Window* w = FindWindowRecord(hwnd);
-    while (w && !IsTopLevel(*w))
-        w = FindWindowRecord(w->parent);
-    return w ? w->hwnd : 0;
-}
-
 void Place(Window& w, int x, int y, int cx, int cy)
 {
     const bool overlapped = !(w.style & (WS_CHILD | WS_POPUP));
     if (x == CW_USEDEFAULT) {
         if (overlapped) {
-            const int n = State()->defaultPlacements++;
+            const int n = State()->defaultPlacements++ % metrics::kDefaultPlacements;
             x = y = n * metrics::kDefaultPlacementStep;
         } else {
             x = y = 0;
@@ -259,25 +251,27 @@ HWND WINAPI CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, D
     }
     if ((w = FindWindowRecord(hwnd)) == nullptr)
         return 0;
-    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED,
-                (LPARAM)(DWORD)MAKELONG(w->client.right - w->client.left, w->client.bottom - w->client.top));
-    if ((w = FindWindowRecord(hwnd)) == nullptr)
-        return 0;
-    SendMessage(hwnd, WM_MOVE, 0, (LPARAM)(DWORD)MAKELONG(w->rect.left + w->client.left, w->rect.top + w->client.top));
-    if ((w = FindWindowRecord(hwnd)) == nullptr)
-        return 0;
-    NotifyParent(*w, WM_CREATE);
+    if (style & (WS_CHILD | WS_POPUP)) {
+        SendMessage(hwnd, WM_SIZE, SIZE_RESTORED,
+                    (LPARAM)(DWORD)MAKELONG(w->client.right - w->client.left, w->client.bottom - w->client.top));
+        if ((w = FindWindowRecord(hwnd)) == nullptr)
+            return 0;
+        SendMessage(hwnd, WM_MOVE, 0,
+                    (LPARAM)(DWORD)MAKELONG(w->rect.left + w->client.left, w->rect.top + w->client.top));
+    } else {
+        w->sizeMovePending = true;
+    }
     if ((w = FindWindowRecord(hwnd)) == nullptr)
         return 0;
     if (style & (WS_MINIMIZE | WS_MAXIMIZE)) {
         w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
-        if (style & WS_VISIBLE)
-            ShowWindow(hwnd, (style & WS_MINIMIZE) ? SW_SHOWMINIMIZED : SW_SHOWMAXIMIZED);
-        else
-            ShowWindow(hwnd, (style & WS_MINIMIZE) ? SW_MINIMIZE : SW_MAXIMIZE);
-    } else if (style & WS_VISIBLE) {
-        ShowWindow(hwnd, SW_SHOW);
+        TakeCreationState(hwnd, (style & WS_MINIMIZE) ? SW_MINIMIZE : SW_MAXIMIZE);
+        if ((w = FindWindowRecord(hwnd)) == nullptr)
+            return 0;
     }
+    NotifyParent(*w, WM_CREATE);
+    if (FindWindowRecord(hwnd) && (style & WS_VISIBLE))
+        ShowWindow(hwnd, (style & WS_MINIMIZE) ? SW_SHOWMINIMIZED : (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOW);
     return FindWindowRecord(hwnd) ? hwnd : 0;
 }
 
@@ -287,21 +281,26 @@ BOOL WINAPI DestroyWindow(HWND hwnd)
     if (!w || hwnd == DesktopHandle() || w->destroying)
         return FALSE;
     w->destroying = true;
+    // The parent hears of it first, while the child is still as it was.
+    NotifyParent(*w, WM_DESTROY);
+    if (!(w = FindWindowRecord(hwnd)))
+        return TRUE;
     // Hidden first: a child as ShowWindow hides it, a top-level window
-    // without WM_SHOWWINDOW.
+    // without WM_SHOWWINDOW and without handing the activation on yet.
     if (w->style & WS_VISIBLE) {
         if (w->style & WS_CHILD)
             ShowWindow(hwnd, SW_HIDE);
         else
             SetWindowPos(hwnd, 0, 0, 0, 0, 0,
-                         SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
-                             (State()->active == hwnd ? 0 : SWP_NOACTIVATE));
-        if (!(w = FindWindowRecord(hwnd)))
+                         SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (!FindWindowRecord(hwnd))
             return TRUE;
     }
-    NotifyParent(*w, WM_DESTROY);
-    if (!(w = FindWindowRecord(hwnd)))
-        return TRUE;
+    if (State()->active == hwnd) {
+        ActivateOtherWindow(hwnd);
+        if (!FindWindowRecord(hwnd))
+            return TRUE;
+    }
     // Owned windows go first.
     std::vector<HWND> owned;
     State()->windows.ForEach([&](HWND other, Window& o) {

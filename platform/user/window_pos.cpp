@@ -32,41 +32,6 @@ void CalcClientRect(Window& w, bool sendMessage)
 
 namespace {
 
-HWND PreviousSibling(const Window& w)
-{
-    const Window* parent = FindWindowRecord(w.parent);
-    if (!parent)
-        return 0;
-    return w.zIndex > 0 ? parent->children[w.zIndex - 1] : 0;
-}
-
-// Flags that say what does not change, added as Windows adds them.
-void FixupFlags(const Window& w, WINDOWPOS& pos)
-{
-    const int width = w.rect.right - w.rect.left, height = w.rect.bottom - w.rect.top;
-    if (pos.flags & SWP_NOSIZE) {
-        pos.cx = (SHORT)width;
-        pos.cy = (SHORT)height;
-    } else if (pos.cx == width && pos.cy == height) {
-        pos.flags |= SWP_NOSIZE;
-    }
-    if (pos.flags & SWP_NOMOVE) {
-        pos.x = w.rect.left;
-        pos.y = w.rect.top;
-    } else if (pos.x == w.rect.left && pos.y == w.rect.top) {
-        pos.flags |= SWP_NOMOVE;
-    }
-    if ((w.style & WS_VISIBLE) && (pos.flags & SWP_SHOWWINDOW))
-        pos.flags &= ~SWP_SHOWWINDOW;
-    if (!(w.style & WS_VISIBLE) && (pos.flags & SWP_HIDEWINDOW))
-        pos.flags &= ~SWP_HIDEWINDOW;
-    if (pos.flags & SWP_NOZORDER)
-        return;
-    const HWND after = pos.hwndInsertAfter;
-    if (after == w.hwnd || (after > HWND_BOTTOM && after < HWND_NOTOPMOST && PreviousSibling(w) == after))
-        pos.flags |= SWP_NOZORDER;
-}
-
 bool IsOwnedBy(const Window& w, HWND owner)
 {
     for (const Window* o = FindWindowRecord(w.owner); o; o = FindWindowRecord(o->owner))
@@ -123,6 +88,46 @@ void ApplyZOrder(Window& w, HWND after, bool withOwned)
         BringOwnedAlong(w);
 }
 
+// Whether placing w after `after` would move any sibling or change w's
+// group: tried on the list and undone.
+bool ZOrderWouldChange(Window& w, HWND after, bool withOwned)
+{
+    Window* parent = FindWindowRecord(w.parent);
+    if (!parent || after == w.hwnd)
+        return false;
+    const std::vector<HWND> order = parent->children;
+    const DWORD exStyle = w.exStyle;
+    ApplyZOrder(w, after, withOwned);
+    const bool changed = parent->children != order || w.exStyle != exStyle;
+    parent->children = order;
+    Reindex(*parent);
+    w.exStyle = exStyle;
+    return changed;
+}
+
+// Flags that say what does not change, added as Windows adds them.
+void FixupFlags(Window& w, WINDOWPOS& pos)
+{
+    const int width = w.rect.right - w.rect.left, height = w.rect.bottom - w.rect.top;
+    if (pos.flags & SWP_NOSIZE) {
+        pos.cx = (SHORT)width;
+        pos.cy = (SHORT)height;
+    } else if (pos.cx == width && pos.cy == height) {
+        pos.flags |= SWP_NOSIZE;
+    }
+    if (pos.flags & SWP_NOMOVE) {
+        pos.x = w.rect.left;
+        pos.y = w.rect.top;
+    } else if (pos.x == w.rect.left && pos.y == w.rect.top) {
+        pos.flags |= SWP_NOMOVE;
+    }
+    if (!(w.style & WS_VISIBLE) && (pos.flags & SWP_HIDEWINDOW))
+        pos.flags &= ~SWP_HIDEWINDOW;
+    if (!(pos.flags & SWP_NOZORDER) &&
+        !ZOrderWouldChange(w, pos.hwndInsertAfter, !(pos.flags & SWP_NOOWNERZORDER)))
+        pos.flags |= SWP_NOZORDER;
+}
+
 // What the change shows again, below the window and in it, is painted again.
 void RepaintAfterChange(HWND hwnd, UINT flags, const RECT& oldClient, const RECT& changed, const VisibleAreas& before)
 {
@@ -153,6 +158,20 @@ void RepaintAfterChange(HWND hwnd, UINT flags, const RECT& oldClient, const RECT
         InvalidateUncovered(before, VisibleAreas(changed), (flags & SWP_NOCOPYBITS) ? hwnd : 0);
 }
 
+// The frame of a window drawn at once where it shows anew, and with inside
+// those of the windows shown in it.
+void PaintFrames(HWND hwnd, bool inside)
+{
+    SendMessage(hwnd, WM_NCPAINT, 1, 0);
+    const Window* w = FindWindowRecord(hwnd);
+    if (!inside || !w)
+        return;
+    const std::vector<HWND> children = w->children;
+    for (HWND child : children)
+        if (const Window* c = FindWindowRecord(child); c && (c->style & WS_VISIBLE))
+            PaintFrames(child, true);
+}
+
 }  // namespace
 
 }  // namespace win16::user
@@ -175,12 +194,14 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
         return FALSE;
     FixupFlags(*w, pos);
 
+    // A show of a window already visible keeps its flag in the record and does nothing.
+    const UINT effect = (w->style & WS_VISIBLE) ? pos.flags & ~SWP_SHOWWINDOW : pos.flags;
     const RECT oldClient = w->client;
     const RECT oldRect = w->rect;
     const RECT oldScreen = ScreenRect(*w);
     const POINT parentOrigin{(SHORT)(oldScreen.left - oldRect.left), (SHORT)(oldScreen.top - oldRect.top)};
     const RECT newScreen =
-        (pos.flags & SWP_NOMOVE) && (pos.flags & SWP_NOSIZE)
+        (effect & SWP_NOMOVE) && (effect & SWP_NOSIZE)
             ? oldScreen
             : RECT{(SHORT)(parentOrigin.x + pos.x), (SHORT)(parentOrigin.y + pos.y),
                    (SHORT)(parentOrigin.x + pos.x + pos.cx), (SHORT)(parentOrigin.y + pos.y + pos.cy)};
@@ -188,16 +209,16 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
     const RECT changed{std::min(oldScreen.left, newScreen.left), std::min(oldScreen.top, newScreen.top),
                        std::max(oldScreen.right, newScreen.right), std::max(oldScreen.bottom, newScreen.bottom)};
     const UINT unchanged = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
-    const bool changes = (pos.flags & unchanged) != unchanged ||
-                         (pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED));
+    const bool changes = (effect & unchanged) != unchanged ||
+                         (effect & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED));
     const bool wasShowing = changes && IsShowing(*w);
     const VisibleAreas before(wasShowing ? changed : RECT{});
     if (wasShowing)
         DiscardSavedBits(*w, Region(oldScreen));
 
-    if (!(pos.flags & SWP_NOMOVE) || !(pos.flags & SWP_NOSIZE))
+    if (!(effect & SWP_NOMOVE) || !(effect & SWP_NOSIZE))
         w->rect = RECT{pos.x, pos.y, (SHORT)(pos.x + pos.cx), (SHORT)(pos.y + pos.cy)};
-    if (!(pos.flags & SWP_NOSIZE) || (pos.flags & SWP_FRAMECHANGED)) {
+    if (!(effect & SWP_NOSIZE) || (effect & SWP_FRAMECHANGED)) {
         NCCALCSIZE_PARAMS params{};
         params.rgrc[0] = w->rect;
         params.rgrc[1] = oldRect;
@@ -211,33 +232,39 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
         w->client = RECT{(SHORT)(c.left - w->rect.left), (SHORT)(c.top - w->rect.top), (SHORT)(c.right - w->rect.left),
                          (SHORT)(c.bottom - w->rect.top)};
     }
-    if (!(pos.flags & SWP_NOZORDER))
-        ApplyZOrder(*w, pos.hwndInsertAfter, !(pos.flags & SWP_NOOWNERZORDER));
-    const bool hiding = (pos.flags & SWP_HIDEWINDOW) != 0;
-    if (pos.flags & SWP_SHOWWINDOW)
+    if (!(effect & SWP_NOZORDER))
+        ApplyZOrder(*w, pos.hwndInsertAfter, !(effect & SWP_NOOWNERZORDER));
+    if (effect & SWP_SHOWWINDOW)
         w->style |= WS_VISIBLE;
-    if (hiding)
+    if (effect & SWP_HIDEWINDOW)
         w->style &= ~WS_VISIBLE;
     if (changes) {
-        RepaintAfterChange(hwnd, pos.flags, oldClient, changed, before);
+        RepaintAfterChange(hwnd, effect, oldClient, changed, before);
         if (!(w = FindWindowRecord(hwnd)))
             return TRUE;
     }
-    const HWND active = State()->active;
-    if (hiding && (active == hwnd)) {
-        ActivateOtherWindow(hwnd);
-    } else if (!(pos.flags & SWP_NOACTIVATE) && !(w->style & WS_CHILD) && (w->style & WS_VISIBLE) &&
-               active != hwnd) {
-        ActivateWindow(hwnd);
+    // A hide leaves the activation alone: ShowWindow and DestroyWindow hand it on.
+    if (!(effect & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) && (w->style & WS_VISIBLE)) {
+        if (w->style & WS_CHILD)
+            SendMessage(hwnd, WM_CHILDACTIVATE, 0, 0);
+        else if (State()->active != hwnd)
+            ActivateWindow(hwnd);
+        if (!(w = FindWindowRecord(hwnd)))
+            return TRUE;
     }
-    if (!(w = FindWindowRecord(hwnd)))
-        return TRUE;
-    const bool sized = !(pos.flags & SWP_NOSIZE) && (w->rect.right - w->rect.left != oldRect.right - oldRect.left ||
-                                                     w->rect.bottom - w->rect.top != oldRect.bottom - oldRect.top);
-    if (IsShowing(*w) && !(pos.flags & SWP_NOREDRAW) && ((pos.flags & (SWP_SHOWWINDOW | SWP_FRAMECHANGED)) || sized))
-        SendMessage(hwnd, WM_NCPAINT, 1, 0);
-    if (!FindWindowRecord(hwnd))
-        return TRUE;
+    const bool sized = !(effect & SWP_NOSIZE);
+    if (!(effect & SWP_NOREDRAW) && IsShowing(*w) && (sized || (effect & (SWP_SHOWWINDOW | SWP_FRAMECHANGED)))) {
+        // Shown anew, or drawn anew without its old bits, it brings the frames inside along.
+        PaintFrames(hwnd, (effect & (SWP_SHOWWINDOW | SWP_NOCOPYBITS)) != 0);
+        if (!(w = FindWindowRecord(hwnd)))
+            return TRUE;
+    }
+    const POINT clientWas{(SHORT)(oldRect.left + oldClient.left), (SHORT)(oldRect.top + oldClient.top)};
+    if (w->rect.left + w->client.left == clientWas.x && w->rect.top + w->client.top == clientWas.y)
+        pos.flags |= kSwpNoClientMove;
+    if (w->client.right - w->client.left == oldClient.right - oldClient.left &&
+        w->client.bottom - w->client.top == oldClient.bottom - oldClient.top)
+        pos.flags |= kSwpNoClientSize;
     SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, (LPARAM)&pos);
     return TRUE;
 }

@@ -16,10 +16,12 @@ bool Contains(const RECT& rc, POINT pt)
     return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
 }
 
-// The deepest visible, enabled-or-not window at a screen point below parent.
-HWND ChildAt(const Window& parent, POINT screen, bool skipDisabled)
+// The deepest visible, enabled-or-not window at a screen point below parent,
+// among its children from position 'from' in z-order.
+HWND ChildAt(const Window& parent, POINT screen, bool skipDisabled, size_t from = 0)
 {
-    for (HWND hwnd : parent.children) {
+    for (size_t i = from; i < parent.children.size(); ++i) {
+        const HWND hwnd = parent.children[i];
         const Window* w = FindWindowRecord(hwnd);
         if (!(w->style & WS_VISIBLE) || !Contains(ScreenRect(*w), screen))
             continue;
@@ -155,6 +157,21 @@ HWND WINAPI WindowFromPoint(POINT pt)
     const Window* desktop = FindWindowRecord(DesktopHandle());
     return desktop ? ChildAt(*desktop, pt, true) : 0;
 }
+
+namespace win16::user {
+
+HWND WindowBeneath(HWND hwnd, POINT screen)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    const Window* parent = w ? FindWindowRecord(w->parent) : nullptr;
+    if (!parent)
+        return 0;
+    if (HWND below = ChildAt(*parent, screen, true, w->zIndex + 1))
+        return below;
+    return parent->hwnd == DesktopHandle() ? 0 : parent->hwnd;
+}
+
+}  // namespace win16::user
 
 HWND WINAPI ChildWindowFromPoint(HWND parent, POINT pt)
 {

@@ -441,12 +441,12 @@ TEST_F(ScrollBarPress, DraggingTheThumbTracksThenGivesItsPosition)
 {
     At(17 + 50 + 8);  // the thumb: at 17 + 100 * 50 / 100
     Press();
-    EXPECT_TRUE(m_heard.empty());
+    EXPECT_EQ(m_heard, (std::vector<Notification>{Scroll(SB_THUMBTRACK, 50)})) << "at once, where the thumb stands";
     At(17 + 25 + 8);
     desktop::RunUntilIdle();
     At(17 + 100 + 8);  // past the end: the last position
     desktop::RunUntilIdle();
     Release();
-    EXPECT_EQ(m_heard, (std::vector<Notification>{Scroll(SB_THUMBTRACK, 25), Scroll(SB_THUMBTRACK, 100),
+    EXPECT_EQ(m_heard, (std::vector<Notification>{Scroll(SB_THUMBTRACK, 50), Scroll(SB_THUMBTRACK, 25), Scroll(SB_THUMBTRACK, 100),
                                                   Scroll(SB_THUMBPOSITION, 100), Scroll(SB_ENDSCROLL, 0)}));
 }

@@ -266,3 +266,108 @@ TEST_F(Input, ADisabledWindowLosesTheMouse)
 }
 
 }  // namespace
+
+namespace {
+
+// The records of these messages among those delivered to the windows.
+std::vector<desktop::SpyRecord> DeliveredOf(const desktop::MessageSpy& spy, const std::vector<HWND>& windows,
+                                            const std::vector<UINT>& messages)
+{
+    std::vector<desktop::SpyRecord> out;
+    for (const auto& r : seq::Delivered(spy, windows))
+        for (UINT m : messages)
+            if (r.message == m)
+                out.push_back(r);
+    return out;
+}
+
+TEST_F(Input, APressedChildTellsItsParentsNearestFirstBeforeMouseActivation)
+{
+    // m_hwnd's client from (104, 74); child at client (10, 10), its child at (5, 5) in it.
+    HWND child = CreateWindow("Clicks", "", WS_CHILD | WS_VISIBLE, 10, 10, 200, 100, m_hwnd, (HMENU)1, 0, nullptr);
+    HWND inner = CreateWindow("Clicks", "", WS_CHILD | WS_VISIBLE, 5, 5, 50, 50, child, (HMENU)2, 0, nullptr);
+    HWND quiet = CreateWindowEx(WS_EX_NOPARENTNOTIFY, "Clicks", "", WS_CHILD | WS_VISIBLE, 100, 5, 80, 80, child,
+                                (HMENU)3, 0, nullptr);
+    HWND quietChild = CreateWindow("Clicks", "", WS_CHILD | WS_VISIBLE, 0, 0, 40, 40, quiet, (HMENU)4, 0, nullptr);
+    const std::vector<HWND> all{m_hwnd, child, inner, quiet, quietChild};
+    const std::vector<UINT> watched{WM_PARENTNOTIFY, WM_MOUSEACTIVATE, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
+    Pump();
+
+    desktop::MessageSpy spy;
+    Click(104 + 10 + 5 + 7, 74 + 10 + 5 + 9);  // inner's client point (7, 9)
+    Pump();
+    const auto got = DeliveredOf(spy, all, watched);
+    seq::Expect(got, {
+                         {child, WM_PARENTNOTIFY, SpyEvent::Sent, WM_LBUTTONDOWN},
+                         {m_hwnd, WM_PARENTNOTIFY, SpyEvent::Sent, WM_LBUTTONDOWN},
+                         {inner, WM_MOUSEACTIVATE},
+                         {child, WM_MOUSEACTIVATE},
+                         {m_hwnd, WM_MOUSEACTIVATE},
+                         {inner, WM_LBUTTONDOWN, SpyEvent::Dispatched},
+                     });
+    ASSERT_EQ(got.size(), 6u);
+    EXPECT_EQ((DWORD)got[0].lParam, (DWORD)MAKELONG(12, 14)) << "in the child's client coordinates";
+    EXPECT_EQ((DWORD)got[1].lParam, (DWORD)MAKELONG(22, 24)) << "in the frame's client coordinates";
+
+    // Every button; a window with WS_EX_NOPARENTNOTIFY tells nobody, and a
+    // notice from below it stops at it.
+    const struct {
+        MouseButton button;
+        UINT press;
+        int x, y;
+        std::vector<seq::Step> notices;
+    } cases[] = {
+        {MouseButton::Right, WM_RBUTTONDOWN, 104 + 10 + 5 + 1, 74 + 10 + 5 + 1,
+         {{child, WM_PARENTNOTIFY, SpyEvent::Sent, WM_RBUTTONDOWN}, {m_hwnd, WM_PARENTNOTIFY, SpyEvent::Sent, WM_RBUTTONDOWN}}},
+        {MouseButton::Middle, WM_MBUTTONDOWN, 104 + 10 + 5 + 1, 74 + 10 + 5 + 1,
+         {{child, WM_PARENTNOTIFY, SpyEvent::Sent, WM_MBUTTONDOWN}, {m_hwnd, WM_PARENTNOTIFY, SpyEvent::Sent, WM_MBUTTONDOWN}}},
+        {MouseButton::Left, WM_LBUTTONDOWN, 104 + 10 + 100 + 60, 74 + 10 + 5 + 60, {}},
+        {MouseButton::Left, WM_LBUTTONDOWN, 104 + 10 + 100 + 5, 74 + 10 + 5 + 5,
+         {{quiet, WM_PARENTNOTIFY, SpyEvent::Sent, WM_LBUTTONDOWN}}},
+        {MouseButton::Left, WM_LBUTTONDOWN, 150, 240, {}},  // the frame itself
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        desktop::AdvanceClock(1000);
+        desktop::MouseMove(c.x, c.y);
+        Pump();
+        spy.Clear();
+        desktop::MouseDown(c.button);
+        desktop::MouseUp(c.button);
+        Pump();
+        seq::Expect(DeliveredOf(spy, all, {WM_PARENTNOTIFY}), c.notices);
+    }
+}
+
+TEST_F(Input, ATransparentWindowPassesTheMouseToTheWindowBeneath)
+{
+    // A label over the frame's client area, and a transparent child lying
+    // over a sibling below it.
+    CreateWindow("Static", "Name:", WS_CHILD | WS_VISIBLE, 10, 10, 80, 20, m_hwnd, (HMENU)1, 0, nullptr);
+    CreateWindow("Button", "Group", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 100, 10, 150, 100, m_hwnd, (HMENU)2, 0, nullptr);
+    HWND inside = CreateWindow("Clicks", "", WS_CHILD | WS_VISIBLE, 110, 30, 40, 40, m_hwnd, (HMENU)3, 0, nullptr);
+    Pump();
+    g_got.clear();
+    const struct {
+        int x, y;
+        HWND hwnd;
+        DWORD point;
+    } cases[] = {
+        {104 + 20, 74 + 15, m_hwnd, (DWORD)MAKELONG(20, 15)},
+        {104 + 120, 74 + 40, inside, (DWORD)MAKELONG(10, 10)},
+        {104 + 200, 74 + 80, m_hwnd, (DWORD)MAKELONG(200, 80)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        g_got.clear();
+        desktop::AdvanceClock(1000);
+        Click(c.x, c.y);
+        Pump();
+        ASSERT_EQ(g_got.size(), 2u);
+        EXPECT_EQ(g_got[0].hwnd, c.hwnd);
+        EXPECT_EQ(g_got[0].message, (UINT)WM_LBUTTONDOWN);
+        EXPECT_EQ(g_got[0].lParam, c.point);
+    }
+}
+
+}  // namespace

@@ -30,6 +30,9 @@ TEST_F(ShowState, ShowingTheFirstWindowActivatesIt)
                                                  {hwnd, WM_SETFOCUS},
                                                  {hwnd, WM_NCPAINT},
                                                  {hwnd, WM_WINDOWPOSCHANGED},
+                                                 // Size and place, not sent at creation, come at the first show.
+                                                 {hwnd, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED},
+                                                 {hwnd, WM_MOVE},
                                              });
     EXPECT_EQ(GetActiveWindow(), hwnd);
     EXPECT_EQ(GetFocus(), hwnd);

@@ -172,7 +172,7 @@ TEST_F(Tracking, ScrollBarArrowsPagesAndThumb)
         {387, 80, 387, 80, {{SB_LINEUP, 0}, {SB_ENDSCROLL, 0}}},
         {387, 240, 387, 240, {{SB_LINEDOWN, 0}, {SB_ENDSCROLL, 0}}},
         {387, 150, 387, 150, {{SB_PAGEDOWN, 0}, {SB_ENDSCROLL, 0}}},
-        {387, 99, 387, 159, {{SB_THUMBTRACK, 50}, {SB_THUMBPOSITION, 50}, {SB_ENDSCROLL, 0}}},
+        {387, 99, 387, 159, {{SB_THUMBTRACK, 0}, {SB_THUMBTRACK, 50}, {SB_THUMBPOSITION, 50}, {SB_ENDSCROLL, 0}}},
     };
     for (const auto& c : cases) {
         g_notes.clear();
@@ -195,7 +195,7 @@ TEST_F(Tracking, AThumbBackWhereItWasDrawnKeepsItsPosition)
     std::vector<std::pair<WPARAM, int>> got;
     for (const Note& n : Only(WM_VSCROLL))
         got.push_back({n.wParam, (int)LOWORD(n.lParam)});
-    EXPECT_EQ(got, (std::vector<std::pair<WPARAM, int>>{{SB_THUMBPOSITION, 33}, {SB_ENDSCROLL, 0}}));
+    EXPECT_EQ(got, (std::vector<std::pair<WPARAM, int>>{{SB_THUMBTRACK, 33}, {SB_THUMBPOSITION, 33}, {SB_ENDSCROLL, 0}}));
 }
 
 int g_ticks = 0;

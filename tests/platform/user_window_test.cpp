@@ -1,3 +1,6 @@
+#include <optional>
+#include <vector>
+
 #include "user_fixture.h"
 #include "user_sequence.h"
 
@@ -8,22 +11,73 @@ namespace {
 
 class WindowLife : public usertest::Desktop {};
 
+// A step of a table below, for the window made or for its parent.
+enum class Who { Self, Parent };
+struct LifeStep {
+    Who who;
+    UINT message;
+    std::optional<WPARAM> wParam = std::nullopt;
+    bool optional = false;
+};
+
+std::vector<Step> Steps(const std::vector<LifeStep>& steps, HWND self, HWND parent)
+{
+    std::vector<Step> out;
+    for (const LifeStep& s : steps)
+        out.push_back({s.who == Who::Self ? self : parent, s.message, SpyEvent::Sent, s.wParam, s.optional});
+    return out;
+}
+
 TEST_F(WindowLife, CreateSendsTheCreationMessagesInOrder)
 {
-    desktop::MessageSpy spy;
-    HWND hwnd = Overlapped("Main");
-    ASSERT_NE(hwnd, 0);
-    seq::Expect(seq::Delivered(spy, {hwnd}), {
-                                                 {hwnd, WM_GETMINMAXINFO},
-                                                 {hwnd, WM_NCCREATE},
-                                                 {hwnd, WM_NCCALCSIZE},
-                                                 {hwnd, WM_CREATE},
-                                                 {hwnd, WM_SIZE, SpyEvent::Sent, SIZE_RESTORED},
-                                                 {hwnd, WM_MOVE},
-                                             });
-    char text[32];
-    EXPECT_EQ(GetWindowText(hwnd, text, sizeof text), 4);
-    EXPECT_STREQ(text, "Main");
+    const DWORD framed = WS_CHILD | WS_CAPTION | WS_THICKFRAME;
+    const struct {
+        const char* name;
+        DWORD style;
+        bool child;
+        std::vector<LifeStep> steps;
+        bool visible;
+    } cases[] = {
+        // An overlapped window hears of its size and place only when it shows.
+        {"hidden overlapped", WS_OVERLAPPEDWINDOW, false,
+         {{Who::Self, WM_GETMINMAXINFO}, {Who::Self, WM_NCCREATE}, {Who::Self, WM_NCCALCSIZE}, {Who::Self, WM_CREATE}},
+         false},
+        {"visible overlapped", WS_OVERLAPPEDWINDOW | WS_VISIBLE, false,
+         {{Who::Self, WM_GETMINMAXINFO}, {Who::Self, WM_NCCREATE}, {Who::Self, WM_NCCALCSIZE}, {Who::Self, WM_CREATE},
+          {Who::Self, WM_SHOWWINDOW, TRUE}, {Who::Self, WM_WINDOWPOSCHANGING}, {Who::Parent, WM_NCACTIVATE, FALSE},
+          {Who::Parent, WM_ACTIVATE, WA_INACTIVE}, {Who::Self, WM_NCACTIVATE, TRUE}, {Who::Self, WM_ACTIVATE, WA_ACTIVE},
+          {Who::Parent, WM_KILLFOCUS}, {Who::Self, WM_SETFOCUS},
+          {Who::Self, WM_NCPAINT}, {Who::Self, WM_WINDOWPOSCHANGED}, {Who::Self, WM_SIZE, SIZE_RESTORED},
+          {Who::Self, WM_MOVE}},
+         true},
+        // A child's size and place come at once; its parent hears of it before it shows.
+        {"visible child", WS_CHILD | WS_VISIBLE, true,
+         {{Who::Self, WM_NCCREATE}, {Who::Self, WM_NCCALCSIZE}, {Who::Self, WM_CREATE},
+          {Who::Self, WM_SIZE, SIZE_RESTORED}, {Who::Self, WM_MOVE}, {Who::Parent, WM_PARENTNOTIFY, WM_CREATE},
+          {Who::Self, WM_SHOWWINDOW, TRUE}, {Who::Self, WM_WINDOWPOSCHANGING}, {Who::Self, WM_NCPAINT},
+          {Who::Self, WM_WINDOWPOSCHANGED}},
+         true},
+        // Maximised at creation without WS_VISIBLE: it stays hidden, and the
+        // parent hears of it after the maximise.
+        {"hidden maximised child", framed | WS_MAXIMIZE, true,
+         {{Who::Self, WM_GETMINMAXINFO}, {Who::Self, WM_NCCREATE}, {Who::Self, WM_NCCALCSIZE}, {Who::Self, WM_CREATE},
+          {Who::Self, WM_SIZE, SIZE_RESTORED}, {Who::Self, WM_MOVE}, {Who::Self, WM_GETMINMAXINFO},
+          {Who::Self, WM_WINDOWPOSCHANGING}, {Who::Self, WM_NCCALCSIZE}, {Who::Self, WM_WINDOWPOSCHANGED},
+          {Who::Self, WM_MOVE}, {Who::Self, WM_SIZE, SIZE_MAXIMIZED}, {Who::Parent, WM_PARENTNOTIFY, WM_CREATE}},
+         false},
+    };
+    HWND parent = Overlapped("Parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop::MessageSpy spy;
+        HWND hwnd = c.child ? Child(parent, 1, c.style, 10, 10, 100, 80) : Overlapped("Main", c.style);
+        ASSERT_NE(hwnd, 0);
+        seq::Expect(seq::Delivered(spy, {hwnd, parent}), Steps(c.steps, hwnd, parent));
+        EXPECT_EQ(IsWindowVisible(hwnd), c.visible);
+        char text[32];
+        EXPECT_EQ(GetWindowText(hwnd, text, sizeof text), c.child ? 0 : 4);
+        DestroyWindow(hwnd);
+    }
 }
 
 TEST_F(WindowLife, DestroySendsDestroyToParentFirstAndNcDestroyToChildrenFirst)

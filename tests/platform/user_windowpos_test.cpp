@@ -46,6 +46,7 @@ TEST_F(WindowPos, MovesAndSizesSendTheirMessagesInOrder)
         UINT changedFlags;
     } cases[] = {
         {"move", 120, 60, 0, 0, SWP_NOSIZE, {WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE}, SWP_NOSIZE},
+        // A new size draws the frame again.
         {"size", 0, 0, 320, 210, SWP_NOMOVE,
          {WM_WINDOWPOSCHANGING, WM_GETMINMAXINFO, WM_NCCALCSIZE, WM_NCPAINT, WM_WINDOWPOSCHANGED, WM_SIZE}, SWP_NOMOVE},
         {"both", 10, 20, 200, 100, 0,

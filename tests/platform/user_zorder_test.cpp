@@ -148,3 +148,72 @@ TEST_F(ZOrder, VisibleOwnedWindowsComeAlongWithTheirOwner)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<WINDOWPOS> g_changing, g_changed;
+
+LRESULT CALLBACK RecordPosProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_WINDOWPOSCHANGING)
+        g_changing.push_back(*(const WINDOWPOS*)lParam);
+    if (message == WM_WINDOWPOSCHANGED)
+        g_changed.push_back(*(const WINDOWPOS*)lParam);
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// A change that would leave the z-order as it is carries SWP_NOZORDER in
+// both records; a real change does not, and the window moves.
+TEST_F(ZOrder, AChangeThatMovesNothingInTheZOrderCarriesNoZOrder)
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = RecordPosProc;
+    wc.lpszClassName = "PosRecord";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    auto make = [](LPCSTR name, DWORD exStyle = 0) {
+        return CreateWindowEx(exStyle, "PosRecord", name, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 50, 300, 200, 0, 0, 0,
+                              nullptr);
+    };
+    HWND topmost = make("Topmost", WS_EX_TOPMOST);
+    HWND bottom = make("Bottom");
+    HWND top = make("Top");
+    ASSERT_EQ(Order(GetDesktopWindow()), (std::vector<HWND>{topmost, top, bottom}));
+    const UINT still = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    const struct {
+        const char* name;
+        HWND hwnd;
+        HWND after;
+        bool folded;
+    } cases[] = {
+        {"HWND_TOP for the first of its group", top, HWND_TOP, true},
+        {"after the window already above it", bottom, top, true},
+        {"HWND_TOPMOST for the first topmost window", topmost, HWND_TOPMOST, true},
+        {"HWND_BOTTOM for the last window", bottom, HWND_BOTTOM, true},
+        {"HWND_TOP for a window below another", bottom, HWND_TOP, false},
+        {"HWND_TOPMOST for a window not topmost", top, HWND_TOPMOST, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<HWND> before = Order(GetDesktopWindow());
+        g_changing.clear();
+        g_changed.clear();
+        ASSERT_TRUE(SetWindowPos(c.hwnd, c.after, 0, 0, 0, 0, still));
+        ASSERT_EQ(g_changing.size(), 1u);
+        ASSERT_EQ(g_changed.size(), 1u);
+        EXPECT_EQ((g_changing[0].flags & SWP_NOZORDER) != 0, c.folded);
+        EXPECT_EQ((g_changed[0].flags & SWP_NOZORDER) != 0, c.folded);
+        EXPECT_EQ(Order(GetDesktopWindow()) == before, c.folded);
+    }
+
+    // Maximising and restoring the top window change no z-order.
+    HWND first = GetWindow(GetDesktopWindow(), GW_CHILD);
+    ASSERT_NE(first, topmost);
+    for (WPARAM command : {SC_MAXIMIZE, SC_RESTORE}) {
+        g_changed.clear();
+        SendMessage(first, WM_SYSCOMMAND, command, 0);
+        ASSERT_FALSE(g_changed.empty());
+        EXPECT_TRUE(g_changed[0].flags & SWP_NOZORDER) << std::hex << command;
+    }
+}
+
+}  // namespace

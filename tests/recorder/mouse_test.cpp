@@ -98,12 +98,49 @@ TEST_F(Mouse, ModifierSuffixes)
     });
 }
 
+// A click and a press with a modifier changed between them are one
+// double-click when Windows makes them one: the statement carries the
+// modifiers of the press that made it a double-click.
+TEST_F(Mouse, AModifierChangedBetweenTheClicksOfADoubleClick)
+{
+    const HookCall click[] = {Button("main", WM_LBUTTONDOWN, 10, 20), Button("main", WM_LBUTTONUP, 10, 20)};
+    const HookCall second[] = {Button("main", WM_LBUTTONDBLCLK, 10, 20), Button("main", WM_LBUTTONUP, 10, 20)};
+    RunCases({
+        {"a click, then a Shift-click",
+         {click[0], click[1], KeyDown("edit", VK_SHIFT), second[0], second[1], KeyUp("edit", VK_SHIFT),
+          KeyDown("edit", 'A')},
+         "ldoubleclick{{\"Main\"},{10,20},shift};\r\ntypetext{{\"Main\",\">testedit\"},-16,\"a\"};\r\n"},
+        {"a click, then a Control-click",
+         {click[0], click[1], KeyDown("edit", VK_CONTROL), second[0], second[1]},
+         "ldoubleclick{{\"Main\"},{10,20},control};\r\n"},
+        {"a Shift-click, then a click without it",
+         {KeyDown("edit", VK_SHIFT), click[0], click[1], KeyUp("edit", VK_SHIFT), second[0], second[1],
+          KeyDown("edit", 'A')},
+         "ldoubleclick{{\"Main\"},{10,20},0};\r\ntypetext{{\"Main\",\">testedit\"},\"a\"};\r\n"},
+        {"a click, then a Shift-click that is no double-click",
+         {click[0], click[1], KeyDown("edit", VK_SHIFT), Button("main", WM_LBUTTONDOWN, 90, 90),
+          Button("main", WM_LBUTTONUP, 90, 90), KeyUp("edit", VK_SHIFT), KeyDown("edit", 'A')},
+         "lclick{{\"Main\"},{10,20},0};\r\nlclick{{\"Main\"},{90,90},shift};\r\n"
+         "typetext{{\"Main\",\">testedit\"},-16,\"a\"};\r\n"},
+        {"Control held over a click and released, then Shift and a key",
+         {KeyDown("edit", VK_CONTROL), click[0], click[1], KeyUp("edit", VK_CONTROL), KeyDown("edit", VK_SHIFT),
+          KeyDown("edit", 'A')},
+         "lclick{{\"Main\"},{10,20},control};\r\ntypetext{{\"Main\",\">testedit\"},16,-17,\"a\"};\r\n"},
+    });
+}
+
 TEST_F(Mouse, OpenMenusAndNonClientPressesAreNotClicks)
 {
     RunCases({
         {"while a menu is tracked",
-         {Sent("main", WM_INITMENU), Button("main", WM_LBUTTONDOWN, 10, 20), Button("main", WM_LBUTTONUP, 10, 20),
-          Sent("main", WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0)), Button("main", WM_LBUTTONDOWN, 7, 8),
+         {Sent("main", WM_INITMENU), Capture("main"), Button("main", WM_LBUTTONDOWN, 10, 20),
+          Button("main", WM_LBUTTONUP, 10, 20), Capture(""), Sent("main", WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0)),
+          Button("main", WM_LBUTTONDOWN, 7, 8), Button("main", WM_LBUTTONUP, 7, 8)},
+         "lclick{{\"Main\"},{7,8},0};\r\n"},
+        // An accelerator of a disabled command: the menu's notifications
+        // begin, no loop takes the capture, and no close notification comes.
+        {"after a menu's notifications without a menu loop",
+         {Sent("main", WM_INITMENU), Sent("main", WM_INITMENUPOPUP), Button("main", WM_LBUTTONDOWN, 7, 8),
           Button("main", WM_LBUTTONUP, 7, 8)},
          "lclick{{\"Main\"},{7,8},0};\r\n"},
         {"a press on the caption area", {Button("main", WM_LBUTTONDOWN, 50, -10), Button("main", WM_RBUTTONDOWN, 50, -10)}, ""},

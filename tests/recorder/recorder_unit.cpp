@@ -53,6 +53,11 @@ HookCall Scroll(std::string window, UINT message, WPARAM code, int pos, std::str
     return call;
 }
 
+HookCall Capture(std::string window)
+{
+    return {HookCall::Hook::Capture, std::move(window), 0};
+}
+
 static LRESULT CALLBACK TableWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return DefWindowProc(hwnd, message, wParam, lParam);
@@ -102,7 +107,8 @@ void RecorderUnit::Restart()
     inputWindow = lastKeyWindow = lastToggleWindow = 0;
     keyCount = modifiersDown = modifiersChanged = lastKeyCode = 0;
     lastKeyData = 0;
-    pendingMouseMsg = buttonHeld = pendingMenuId = menuActive = 0;
+    pendingMouseMsg = buttonHeld = pendingMenuId = menuActive = modifiersSinceClick = 0;
+    ReleaseCapture();
 }
 
 void RecorderUnit::TearDown()
@@ -138,7 +144,12 @@ void RecorderUnit::Run(const std::vector<HookCall>& calls)
 {
     for (const auto& call : calls) {
         HWND hwnd = Window(call.window);
-        if (call.hook == HookCall::Hook::Input) {
+        if (call.hook == HookCall::Hook::Capture) {
+            if (hwnd)
+                SetCapture(hwnd);
+            else
+                ReleaseCapture();
+        } else if (call.hook == HookCall::Hook::Input) {
             MSG msg = {};
             msg.hwnd = hwnd;
             msg.message = call.message;

@@ -28,7 +28,9 @@ struct WindowRow {
 
 // One message as a hook sees it.
 struct HookCall {
-    enum class Hook { Input, Sent };
+    // Capture: no hook call; the window takes the mouse capture ("" releases
+    // it), as a menu loop does while it runs.
+    enum class Hook { Input, Sent, Capture };
     Hook hook;
     std::string window;
     UINT message;
@@ -49,6 +51,7 @@ HookCall KeyDown(std::string window, WPARAM key, DWORD keyData = 1);
 HookCall KeyUp(std::string window, WPARAM key);
 HookCall Button(std::string window, UINT message, int x, int y);
 HookCall Scroll(std::string window, UINT message, WPARAM code, int pos = 0, std::string bar = "");
+HookCall Capture(std::string window);
 
 // The tree most tables share:
 //   main   "Main - App", top-level with caption and sizing frame, at (100,50) 300x200

@@ -10,6 +10,7 @@
 
 #include "desktop.h"
 #include "kernel/scheduler.h"
+#include "platform/dialog_test_template.h"
 #include "recorder/tolvexdll.h"
 #include "recorder_unit.h"
 
@@ -360,6 +361,9 @@ TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
         {"a drag in the client area", [] { Mouse(desktop::MouseButton::Left, 144, 154, 200, 200); },
          "ldrag{{\"Notes\"},{100,100},{156,146},0};\r\n"},
         {"a double-click", [] { Click(144, 154); Click(144, 154); }, "ldoubleclick{{\"Notes\"},{100,100},0};\r\n"},
+        {"a click, then a Shift-click at the same place: one double-click",
+         [] { Click(144, 154); Press(VK_SHIFT); Click(144, 154); Release(VK_SHIFT); },
+         "ldoubleclick{{\"Notes\"},{100,100},shift};\r\n"},
         {"a middle click", [] { Mouse(desktop::MouseButton::Middle, 144, 154, 144, 154); }, "mclick{{\"Notes\"},{100,100},0};\r\n"},
         {"Shift held until the next action",
          [] {
@@ -376,8 +380,20 @@ TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
              Click(100, 10);
              Click(100, 10);
          },
-         "maxwindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\n"
-         "restorewindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"},
+         "maxwindow({\"Notes\"});\r\n"
+         "restorewindow({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"},
+        // Opened again, the window gives the focus back to its edit, so the
+        // typing is the edit's.
+        {"an icon opened again takes the typing back",
+         [] {
+             SendMessage(g_notes, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+             SendMessage(g_notes, WM_SYSCOMMAND, SC_RESTORE, 0);
+             desktop::RunUntilIdle();
+             Type("ab");
+         },
+         "minwindow({\"Notes\"});\r\nBringWindowToTop({\"Other Task\"});\r\n"
+         "restorewindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"
+         "typetext{" + edit + ",\"ab\"};\r\n"},
         // SC_CLOSE and the WM_CLOSE it sends are written each; the Alt release
         // comes after the window is gone.
         {"Alt+F4", [] { Press(VK_MENU); Press(VK_F4); Release(VK_F4); Release(VK_MENU); },
@@ -473,8 +489,7 @@ TEST(DriverTask, RecordsUntilTheUserAsksToStop)
               "typetext{{\"Notes\",\">appedit\"},16,\"h\",-16,\"i\"};\r\n"
               "lclick{{\"Notes\"},{100,100},0};\r\n"
               "hscrollpageright({\"Notes\"});\r\n"
-              "maxwindow({\"Notes\"});\r\n"
-              "BringWindowToTop({\"Notes\"});\r\n");
+              "maxwindow({\"Notes\"});\r\n");
     ExpectWellFormed(result.script);
 }
 
@@ -548,6 +563,28 @@ TEST(RecordedControls, ControlsAreNamedByCaptionOrClassAndRank)
     ExpectWellFormed(script);
 }
 
+// A label passes the mouse to its dialog: the click is the dialog's.
+TEST(RecordedControls, AClickOnADialogsLabelIsTheDialogs)
+{
+    desktop::Session session;
+    Recorder recorder;
+    ASSERT_TRUE(recorder.Load());
+    static HWND label;
+    StartApp("OPTIONS", [] {
+        dialogtest::TemplateWriter options(WS_POPUP | WS_CAPTION | WS_VISIBLE, u"Options", 40, 40, 150, 60);
+        options.Item(dialogtest::kStatic, WS_CHILD | WS_VISIBLE | SS_LEFT, 100, u"&Name:", 10, 10, 40, 10);
+        options.Item(dialogtest::kEdit, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 101, u"", 60, 8, 80, 12);
+        label = GetDlgItem(CreateDialogIndirect(0, options.Bytes(), 0, nullptr), 100);
+    });
+    desktop::RunUntilIdle();
+    ASSERT_NE(label, 0);
+    ASSERT_EQ(recorder.start(), RECORD_STARTED);
+    ClickAt(label, 4, 6);  // the label at dialog units (10, 10): the dialog's client point (24, 26)
+    std::string script = recorder.Stop();
+    EXPECT_EQ(script, "lclick{{\"Options\"},{24,26},0};\r\n");
+    ExpectWellFormed(script);
+}
+
 }  // namespace
 }  // namespace recorder_test
 
@@ -585,6 +622,35 @@ TEST(RecordedKerdane, TheViewIsNamedByItsScriptName)
     EXPECT_EQ(script,
               "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{20,30},0};\r\n"
               "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},16,\"g\",-16,\"o\",-16};\r\n");
+    ExpectWellFormed(script);
+}
+
+// Ctrl+C is the accelerator of Copy, disabled in the Edit menu: translating
+// it sends the menu's first notifications and no command, and the clicks
+// after it are the user's.
+TEST(RecordedKerdane, ClicksAfterTheAcceleratorOfADisabledCommand)
+{
+    desktop::Session session;
+    Recorder recorder;
+    ASSERT_TRUE(recorder.Load());
+    ASSERT_GE(desktop::StartProgram("KERDANE"), HINSTANCE_ERROR) << desktop::LastModuleError();
+    desktop::RunUntilIdle();
+    HWND frame = FindWindow(nullptr, "Kerdane Windows Application - Untitled");
+    HWND view = 0;
+    EnumChildWindows(frame, FindNamedChild, (LPARAM)&view);
+    ASSERT_NE(view, 0);
+
+    ASSERT_EQ(recorder.start(), RECORD_STARTED);
+    Press(VK_CONTROL);
+    Key('C');
+    Release(VK_CONTROL);
+    ClickAt(view, 20, 30);
+    ClickAt(view, 60, 30);
+    std::string script = recorder.Stop();
+    EXPECT_EQ(script,
+              "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},17,\"c\",-17};\r\n"
+              "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{20,30},0};\r\n"
+              "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{60,30},0};\r\n");
     ExpectWellFormed(script);
 }
 

@@ -1,0 +1,99 @@
+// The screen as a picture: `screen --png FILE` writes the desktop's PNG, and
+// KERDANE's windows show in Windows 3.1's colours.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "desktop.h"
+#include "driver/session_outcome.h"
+#include "windows.h"
+
+namespace {
+
+using tolvex::ExitStatus;
+using tolvex::testing::RunSessionText;
+
+int Count(const desktop::ScreenPicture& picture, const RECT& rc, COLORREF color)
+{
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            n += picture.At(x, y) == color;
+    return n;
+}
+
+// FNV-1a over the pixels: a change anywhere on the screen changes it.
+std::uint64_t Hash(const desktop::ScreenPicture& picture)
+{
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (COLORREF c : picture.pixels) {
+        hash ^= c;
+        hash *= 0x100000001B3ull;
+    }
+    return hash;
+}
+
+class ScreenPicture : public ::testing::Test {
+protected:
+    desktop::Session m_session;
+};
+
+TEST_F(ScreenPicture, KerdaneStartsInWindowsColours)
+{
+    ASSERT_EQ(RunSessionText("start KERDANE\n", "t").status, ExitStatus::Ok);
+    const desktop::ScreenPicture picture = desktop::ScreenPixels();
+    // The frame at (0, 0), 480 x 360: caption, menu bar, then the view's two lines.
+    EXPECT_GT(Count(picture, RECT{100, 4, 380, 23}, RGB(0, 0, 128)), 1000) << "the active caption";
+    EXPECT_GT(Count(picture, RECT{100, 4, 380, 23}, RGB(255, 255, 255)), 100) << "the caption's text";
+    EXPECT_GT(Count(picture, RECT{4, 42, 120, 74}, RGB(0, 0, 0)), 100) << "the view's text";
+    EXPECT_EQ(picture.At(600, 400), RGB(192, 192, 192)) << "the desktop";
+    // Drawn the same way, the screen is the same; a change to how anything
+    // is drawn shows here: look at the picture, then take the new value.
+    EXPECT_EQ(Hash(picture), 0x1e006f81781afd5aull) << std::hex << Hash(picture);
+}
+
+TEST_F(ScreenPicture, TheAboutBoxIsLightGreyWithBlackTextAndTheProgramsIcon)
+{
+    ASSERT_EQ(RunSessionText("start KERDANE\nclick left 115 31\nclick left 150 50\n", "t").status, ExitStatus::Ok);
+    const std::vector<HWND> dialogs = desktop::OpenDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    RECT box;
+    GetClientRect(dialogs[0], &box);
+    POINT origin{0, 0};
+    ClientToScreen(dialogs[0], &origin);
+    const desktop::ScreenPicture picture = desktop::ScreenPixels();
+    EXPECT_EQ(picture.At(origin.x + box.right - 5, origin.y + box.bottom - 5), RGB(192, 192, 192));
+    const RECT text{(SHORT)(origin.x + 80), (SHORT)(origin.y + 20), (SHORT)(origin.x + 300), (SHORT)(origin.y + 40)};
+    EXPECT_GT(Count(picture, text, RGB(0, 0, 0)), 100) << "the version line in black";
+    EXPECT_EQ(Count(picture, text, RGB(255, 255, 255)), 0) << "on grey, not white";
+    // The icon (at 11, 17 in dialog units) in its own colours.
+    const RECT icon{(SHORT)(origin.x + 22), (SHORT)(origin.y + 34), (SHORT)(origin.x + 54), (SHORT)(origin.y + 66)};
+    EXPECT_GT(Count(picture, icon, RGB(128, 0, 0)) + Count(picture, icon, RGB(0, 128, 0)) +
+                  Count(picture, icon, RGB(0, 0, 255)) + Count(picture, icon, RGB(255, 0, 0)),
+              0);
+    ASSERT_EQ(RunSessionText("key return\n", "t").status, ExitStatus::Ok);
+}
+
+TEST_F(ScreenPicture, ScreenPngWritesTheScreensPictureOrSaysWhyNot)
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tolvex_screen_test.png";
+    const tolvex::testing::Outcome written = RunSessionText("start KERDANE\nscreen --png " + file.string() + "\n", "t");
+    ASSERT_EQ(written.status, ExitStatus::Ok) << written.err;
+    EXPECT_EQ(written.out, "");
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, desktop::ScreenPng());
+    std::filesystem::remove(file);
+
+    const tolvex::testing::Outcome refused = RunSessionText("screen --png /nonexistent/folder/x.png\n", "t");
+    EXPECT_EQ(refused.status, ExitStatus::Failed);
+    EXPECT_EQ(refused.err, "tolvex: t:1: cannot write /nonexistent/folder/x.png\n");
+    EXPECT_EQ(RunSessionText("screen --png\n", "t").status, ExitStatus::BadInput);
+}
+
+}  // namespace

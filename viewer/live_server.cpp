@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <ostream>
 #include <thread>
@@ -88,8 +89,9 @@ std::string WindowList(LiveSession& session)
 
 class Routes {
 public:
-    Routes(DesktopQueue& queue, LiveSession& session, std::atomic<bool>& quit)
-        : m_queue(queue)
+    Routes(DesktopQueue& queue, LiveSession& session, std::atomic<bool>& quit, std::string token)
+        : m_token(std::move(token))
+        , m_queue(queue)
         , m_session(session)
         , m_quit(quit)
     {
@@ -129,13 +131,17 @@ public:
             m_quit = true;
             res.set_content("{}", "application/json");
         });
-        server.Get(R"(/[a-z]*(\.[a-z]+)?)", [](const httplib::Request& req, httplib::Response& res) {
+        server.Get(R"(/[a-z]*(\.[a-z]+)?)", [this](const httplib::Request& req, httplib::Response& res) {
             const PageAsset* asset = FindPageAsset(req.path);
             if (!asset) {
                 res.status = 404;
                 return;
             }
-            res.set_content(std::string(asset->body), std::string(asset->contentType).c_str());
+            // The page asks for its files with the token it was opened with.
+            std::string body(asset->body);
+            for (std::size_t at; (at = body.find(kTokenMark)) != std::string::npos;)
+                body.replace(at, std::strlen(kTokenMark), m_token);
+            res.set_content(body, std::string(asset->contentType).c_str());
         });
     }
 
@@ -149,6 +155,8 @@ private:
         res.set_header("Cache-Control", "no-store");
     }
 
+    static constexpr const char* kTokenMark = "{{token}}";
+    std::string m_token;
     DesktopQueue& m_queue;
     LiveSession& m_session;
     std::atomic<bool>& m_quit;
@@ -195,7 +203,7 @@ bool Serve(const ServeOptions& options, std::ostream& out, std::string& error)
     DesktopQueue queue;
     LiveSession session(scratch.Path());
     std::atomic<bool> quit { false };
-    Routes routes(queue, session, quit);
+    Routes routes(queue, session, quit, guard.Token());
     routes.Install(server);
     if (!options.session.empty()) {
         const CommandResult ran = session.RunFile(options.session);

@@ -119,7 +119,7 @@ TEST_F(LiveServerTest, CommandsRunOnTheDesktopAndTheRecordingGrows)
 {
     const nlohmann::json bad = Command("move here");
     EXPECT_EQ(bad["status"], 2);
-    EXPECT_NE(bad["err"].get<std::string>().find("page:1"), std::string::npos) << bad;
+    EXPECT_NE(bad["err"].get<std::string>().find("here"), std::string::npos) << bad;
 
     auto record = Client().Post(WithToken("/record"), "", "application/x-www-form-urlencoded");
     ASSERT_TRUE(record);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "command_failure.h"
+#include "excerpt.h"
 
 namespace tolvex {
 
@@ -25,12 +26,29 @@ bool Arguments::AtEnd()
     return m_pos >= m_text.size();
 }
 
+void Arguments::RefuseUnknownFlag()
+{
+    SkipBlanks();
+    const std::string_view rest = m_text.substr(m_pos);
+    if (rest.substr(0, 2) != "--")
+        return;
+    std::string known;
+    for (const std::string& flag : m_flags)
+        known += (known.empty() ? "" : ", ") + flag;
+    const std::string_view word = rest.substr(0, std::min(rest.find_first_of(" \t"), rest.size()));
+    throw BadInputAt(ColumnAt(m_pos), "unknown flag " + Excerpt(word) +
+                                          (known.empty() ? " (the command takes none)" : " (the command takes " + known + ")"));
+}
+
 bool Arguments::TakeFlag(std::string_view flag)
 {
+    if (std::find(m_flags.begin(), m_flags.end(), flag) == m_flags.end())
+        m_flags.emplace_back(flag);
     SkipBlanks();
     std::string_view rest = m_text.substr(m_pos);
     if (rest.substr(0, flag.size()) != flag || (rest.size() > flag.size() && !IsBlank(rest[flag.size()])))
         return false;
+    m_lastStart = m_pos;
     m_pos += flag.size();
     return true;
 }
@@ -39,7 +57,9 @@ std::string Arguments::TakeWord(std::string_view what)
 {
     if (AtEnd())
         throw BadInputAt(ColumnAt(m_pos), "expected " + std::string(what));
+    RefuseUnknownFlag();
     std::size_t start = m_pos;
+    m_lastStart = start;
     while (m_pos < m_text.size() && !IsBlank(m_text[m_pos]))
         ++m_pos;
     return std::string(m_text.substr(start, m_pos - start));
@@ -47,7 +67,8 @@ std::string Arguments::TakeWord(std::string_view what)
 
 std::string Arguments::TakeRest()
 {
-    SkipBlanks();
+    RefuseUnknownFlag();
+    m_lastStart = m_pos;
     std::string_view rest = m_text.substr(m_pos);
     while (!rest.empty() && IsBlank(rest.back()))
         rest.remove_suffix(1);
@@ -57,7 +78,8 @@ std::string Arguments::TakeRest()
 
 Bytes Arguments::TakeValue()
 {
-    SkipBlanks();
+    RefuseUnknownFlag();
+    m_lastStart = m_pos;
     ParsedValue value = ParseValue(m_text.substr(m_pos));
     if (!value)
         throw BadInputAt(ColumnAt(m_pos) + value.error->column - 1, value.error->message);
@@ -68,12 +90,13 @@ Bytes Arguments::TakeValue()
 void Arguments::ExpectEnd()
 {
     if (!AtEnd())
-        throw BadInputAt(ColumnAt(m_pos), "unexpected '" + std::string(m_text.substr(m_pos)) + "'");
+        throw BadInputAt(ColumnAt(m_pos), "unexpected " + Excerpt(m_text.substr(m_pos)));
 }
 
 std::string_view Arguments::Rest()
 {
-    SkipBlanks();
+    RefuseUnknownFlag();
+    m_lastStart = m_pos;
     return m_text.substr(m_pos);
 }
 

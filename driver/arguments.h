@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "value_notation.h"
 
@@ -19,7 +20,9 @@ public:
     }
 
     bool AtEnd();
-    // Takes the next word when it is exactly flag (e.g. "--hex").
+    // Takes the next word when it is exactly flag (e.g. "--hex"). Every
+    // other piece taken after it that starts with "--" is an unknown flag
+    // (BadInputAt naming it and the flags the command asked for).
     bool TakeFlag(std::string_view flag);
     // The next blank-separated word; BadInputAt when there is none.
     std::string TakeWord(std::string_view what);
@@ -36,14 +39,21 @@ public:
     std::string_view Rest();
     std::size_t Column();
     void Skip(std::size_t count);
+    // The column of the last piece taken, for an error about it.
+    std::size_t LastColumn() const { return ColumnAt(m_lastStart); }
 
 private:
     void SkipBlanks();
+    // Skips blanks; BadInputAt when what follows is a flag the command does
+    // not take.
+    void RefuseUnknownFlag();
     std::size_t ColumnAt(std::size_t pos) const { return m_firstColumn + pos; }
 
     std::string_view m_text;
     std::size_t m_firstColumn;
     std::size_t m_pos = 0;
+    std::size_t m_lastStart = 0;
+    std::vector<std::string> m_flags;  // the flags the command asked for
 };
 
 } // namespace tolvex

@@ -1,7 +1,7 @@
 // The driver's commands. Each command family lives in a file of its own
 // (commands_*.cpp) and registers its commands from a static initialiser:
 //
-//   namespace { const tolvex::CommandRegistration kSum { "sum", "[--hex] [VALUE]", "...", RunSum }; }
+//   namespace { const tolvex::CommandRegistration kSum { "sum", "[--hex] [VALUE]", "...", RunSum, "sum [1, 2.5]" }; }
 #pragma once
 
 #include <functional>
@@ -14,20 +14,26 @@
 
 namespace tolvex {
 
+class SessionRunner;
+
 // What a command works with while a session runs.
 class CommandContext {
 public:
-    explicit CommandContext(std::ostream& out)
+    CommandContext(std::ostream& out, SessionRunner& runner)
         : m_out(out)
+        , m_runner(runner)
     {
     }
 
     // Where results go, one line each, in the value notation.
     std::ostream& Out() { return m_out; }
     LoadedModules& Modules() { return m_modules; }
+    // The session the command runs in, for commands that run other lines.
+    SessionRunner& Runner() { return m_runner; }
 
 private:
     std::ostream& m_out;
+    SessionRunner& m_runner;
     LoadedModules m_modules;
 };
 
@@ -37,6 +43,7 @@ struct Command {
     std::string summary;
     // Throws CommandFailure when it cannot do its work.
     std::function<void(CommandContext&, Arguments&)> run;
+    std::string example;  // one line a user can try, e.g. "sum [1, 2.5]"
 };
 
 class CommandRegistry {
@@ -53,10 +60,11 @@ private:
 };
 
 struct CommandRegistration {
-    CommandRegistration(
-        std::string name, std::string usage, std::string summary, std::function<void(CommandContext&, Arguments&)> run)
+    CommandRegistration(std::string name, std::string usage, std::string summary,
+        std::function<void(CommandContext&, Arguments&)> run, std::string example = {})
     {
-        CommandRegistry::Get().Add({ std::move(name), std::move(usage), std::move(summary), std::move(run) });
+        CommandRegistry::Get().Add(
+            { std::move(name), std::move(usage), std::move(summary), std::move(run), std::move(example) });
     }
 };
 

@@ -1,5 +1,5 @@
 // Window acts, as the test driver performs them on a program's windows:
-//   start MODULE                    starts a program and runs until idle
+//   start MODULE [ARGUMENTS]        starts a program with a command line and runs until idle
 //   act [--hex] WINDOW NAME [VALUE] sends the registered message NAME with VALUE's block
 //   actlist [--hex] WINDOW          "ActList" with 0: the act list
 //   acthelp WINDOW NAME             "ActList" with NAME's number: the help request
@@ -7,8 +7,9 @@
 //   acts [--hex] [--window frame] ACTION...   all of it on a KERDANE of its own
 // Every block the driver receives is freed; every block it passes in must come
 // back unchanged and still valid, and a block the program leaves behind fails
-// the command.
+// the command. An act is sent only to a window whose act list offers it.
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -23,6 +24,7 @@
 #include "desktop/modules.h"
 #include "desktop/screen.h"
 #include "desktop/windows.h"
+#include "excerpt.h"
 #include "global_block.h"
 #include "window_designator.h"
 
@@ -46,6 +48,16 @@ std::set<HGLOBAL> LiveBlocks()
     for (const auto& block : desktop::GlobalBlocks())
         handles.insert(block.handle);
     return handles;
+}
+
+// Window message names, act names among them, are atoms: at most 255
+// characters, compared without regard to case.
+constexpr std::size_t kLongestActName = 255;
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+        [](char x, char y) { return std::tolower((unsigned char)x) == std::tolower((unsigned char)y); });
 }
 
 // A value block of [file, command, keyword], for printing a help request in
@@ -96,13 +108,86 @@ std::string SendAct(HWND window, UINT message, const std::optional<Bytes>& input
     return printed;
 }
 
+constexpr std::uint8_t kArrayTag = 11;
+constexpr std::uint8_t kStringTag = 4;
+
+std::uint16_t WordAt(std::span<const std::uint8_t> bytes, std::size_t at)
+{
+    return (std::uint16_t)(bytes[at] | bytes[at + 1] << 8);
+}
+
+// The names of an act list, [[name, description], ...]; nullopt when the
+// block is not one.
+std::optional<std::vector<std::string>> ActListNames(std::span<const std::uint8_t> list)
+{
+    if (list.size() < 4 || WordAt(list, 0) != kArrayTag)
+        return std::nullopt;
+    std::vector<std::string> names;
+    std::size_t at = 4;
+    for (std::uint16_t i = 0; i < WordAt(list, 2); ++i) {
+        const std::span<const std::uint8_t> pair = list.subspan(at);
+        const std::optional<std::size_t> extent = ValueExtent(pair, PadBytes::Insignificant);
+        if (!extent || pair.size() < 8 || WordAt(pair, 0) != kArrayTag || WordAt(pair, 2) != 2 ||
+            WordAt(pair, 4) != kStringTag || 8u + WordAt(pair, 6) > *extent)
+            return std::nullopt;
+        names.emplace_back(pair.begin() + 8, pair.begin() + 8 + WordAt(pair, 6));
+        at += *extent;
+    }
+    return names;
+}
+
+// The acts the window's act list offers ("ActList" with 0), the list freed;
+// nullopt when the window answers with no list.
+std::optional<std::vector<std::string>> OfferedActs(HWND window)
+{
+    const HGLOBAL handle = (HGLOBAL)LOWORD(SendMessage(window, RegisterWindowMessage("ActList"), 0, 0));
+    if (handle == 0 || !desktop::FindGlobalBlock(handle))
+        return std::nullopt;
+    GlobalBlock list(handle);
+    Bytes contents = list.Contents();
+    contents.resize(std::min<std::size_t>(contents.size(), desktop::FindGlobalBlock(handle)->requestedSize));
+    const std::optional<std::vector<std::string>> names = ActListNames(contents);
+    if (!names)
+        throw CommandFailure(ExitStatus::Failed, "the window's act list is not a list of [name, description] pairs");
+    return names;
+}
+
+// The act's message number, once the window's act list offers it.
+UINT OfferedAct(HWND window, const std::string& act)
+{
+    const std::optional<std::vector<std::string>> offered = OfferedActs(window);
+    if (!offered)
+        throw CommandFailure(ExitStatus::Failed,
+            "the window offers no act " + Excerpt(act) + ": it answers \"ActList\" with no act list");
+    if (offered->empty())
+        throw CommandFailure(ExitStatus::Failed, "the window offers no act " + Excerpt(act) + ": its act list is empty");
+    if (std::none_of(offered->begin(), offered->end(), [&](const std::string& name) { return SameName(name, act); })) {
+        std::string names;
+        for (const std::string& name : *offered)
+            names += (names.empty() ? "" : ", ") + name;
+        throw CommandFailure(ExitStatus::Failed, "the window offers no act " + Excerpt(act) + " (its acts: " + names + ")");
+    }
+    return RegisterWindowMessage(act.c_str());
+}
+
+// An act's name; BadInputAt when it cannot be a message name.
+std::string TakeActName(Arguments& args, std::string_view what)
+{
+    std::string name = args.TakeWord(what);
+    if (name.size() > kLongestActName)
+        throw BadInputAt(args.LastColumn(), "an act name has at most " + std::to_string(kLongestActName) +
+                                                " characters; this one has " + std::to_string(name.size()));
+    return name;
+}
+
 // "ActList" with the act's number (not a block) in wParam: the result and
 // the help request the program made, as [file, command, keyword].
 std::string ActHelp(HWND window, const std::string& act)
 {
+    const UINT number = OfferedAct(window, act);
     const std::set<HGLOBAL> before = LiveBlocks();
     const std::size_t requestsBefore = desktop::HelpRequests().size();
-    const LRESULT result = SendMessage(window, RegisterWindowMessage("ActList"), RegisterWindowMessage(act.c_str()), 0);
+    const LRESULT result = SendMessage(window, RegisterWindowMessage("ActList"), number, 0);
     for (HGLOBAL left : LiveBlocks())
         if (!before.count(left))
             throw CommandFailure(ExitStatus::Failed, "the program left block " + HexWord(left) + " behind");
@@ -144,35 +229,49 @@ HWND TakeWindow(Arguments& args)
     const std::size_t column = args.Column();
     DesignatorText designator = TakeDesignator(args.Rest(), column);
     args.Skip(designator.consumed);
-    return ResolveDesignator(designator.text);
+    try {
+        return ResolveDesignator(designator.text, designator.which);
+    } catch (const CommandFailure& failure) {
+        throw CommandFailure(failure.Status(), failure.what(), column);
+    }
 }
 
 HINSTANCE StartModule(const std::string& commandLine)
 {
     const UINT instance = WinExec(commandLine.c_str(), SW_SHOWNORMAL);
     if (instance < 32)
-        throw CommandFailure(ExitStatus::Failed, "cannot start " + commandLine + ": " + desktop::LastModuleError());
+        throw CommandFailure(ExitStatus::Failed, "cannot start " + Excerpt(commandLine) + ": " + desktop::LastModuleError());
     desktop::RunUntilIdle();
     return (HINSTANCE)instance;
 }
 
 void RunStart(CommandContext&, Arguments& args)
 {
-    std::string module = args.TakeWord("a program module");
-    args.ExpectEnd();
-    StartModule(module);
+    const std::string module = args.TakeWord("a program module");
+    const std::size_t column = args.LastColumn();
+    const std::string arguments = args.TakeRest();
+    try {
+        StartModule(arguments.empty() ? module : module + " " + arguments);
+    } catch (const CommandFailure& failure) {
+        throw CommandFailure(failure.Status(), failure.what(), column);
+    }
 }
 
 void RunAct(CommandContext& context, Arguments& args)
 {
     const bool hex = args.TakeFlag("--hex");
     HWND window = TakeWindow(args);
-    std::string name = args.TakeWord("an act name");
+    const std::string name = TakeActName(args, "an act name");
+    const std::size_t column = args.LastColumn();
     std::optional<Bytes> value;
     if (!args.AtEnd())
         value = args.TakeValue();
     args.ExpectEnd();
-    context.Out() << SendAct(window, RegisterWindowMessage(name.c_str()), value, hex) << '\n';
+    try {
+        context.Out() << SendAct(window, OfferedAct(window, name), value, hex) << '\n';
+    } catch (const CommandFailure& failure) {
+        throw CommandFailure(failure.Status(), failure.what(), failure.Column() ? failure.Column() : column);
+    }
 }
 
 void RunActList(CommandContext& context, Arguments& args)
@@ -186,9 +285,14 @@ void RunActList(CommandContext& context, Arguments& args)
 void RunActHelp(CommandContext& context, Arguments& args)
 {
     HWND window = TakeWindow(args);
-    std::string name = args.TakeWord("an act name");
+    const std::string name = TakeActName(args, "an act name");
+    const std::size_t column = args.LastColumn();
     args.ExpectEnd();
-    context.Out() << ActHelp(window, name) << '\n';
+    try {
+        context.Out() << ActHelp(window, name) << '\n';
+    } catch (const CommandFailure& failure) {
+        throw CommandFailure(failure.Status(), failure.what(), column);
+    }
 }
 
 void RunShow(CommandContext& context, Arguments& args)
@@ -205,6 +309,7 @@ struct Action {
     Kind kind = Kind::Send;
     std::string act;             // help and send: the act's name
     std::optional<Bytes> value;  // send: the block to pass, if any
+    std::size_t column = 0;      // where the action was written
 };
 
 // Every action is read before KERDANE starts, so bad input calls nothing.
@@ -216,22 +321,27 @@ std::vector<Action> TakeActions(Arguments& args)
         std::string_view rest = args.Rest();
         std::size_t end = rest.find_first_of(" =");
         std::string name(rest.substr(0, end));
+        if (name.size() > kLongestActName)
+            throw BadInputAt(column, "an act name has at most " + std::to_string(kLongestActName) +
+                                         " characters; this one has " + std::to_string(name.size()));
         if (end != std::string_view::npos && rest[end] == '=') {
             args.Skip(end + 1);
             if (args.AtEnd() || args.Column() != column + end + 1)
-                throw BadInputAt(column + end + 1, "expected a value after " + name + "=");
-            actions.push_back({Action::Kind::Send, name, args.TakeValue()});
+                throw BadInputAt(column + end + 1, "expected a value after " + Excerpt(name) + "=");
+            actions.push_back({Action::Kind::Send, name, args.TakeValue(), column});
             continue;
         }
         args.Skip(name.size());
-        if (name == "list")
-            actions.push_back({Action::Kind::List, "", std::nullopt});
-        else if (name == "show")
-            actions.push_back({Action::Kind::Show, "", std::nullopt});
-        else if (name == "help")
-            actions.push_back({Action::Kind::Help, args.TakeWord("the act to ask help on"), std::nullopt});
-        else
-            actions.push_back({Action::Kind::Send, name, std::nullopt});
+        if (name == "list") {
+            actions.push_back({Action::Kind::List, "", std::nullopt, column});
+        } else if (name == "show") {
+            actions.push_back({Action::Kind::Show, "", std::nullopt, column});
+        } else if (name == "help") {
+            std::string act = TakeActName(args, "the act to ask help on");
+            actions.push_back({Action::Kind::Help, std::move(act), std::nullopt, args.LastColumn()});
+        } else {
+            actions.push_back({Action::Kind::Send, name, std::nullopt, column});
+        }
     }
     if (actions.empty())
         throw BadInputAt(args.Column(), "expected an action: list, help NAME, show, NAME or NAME=VALUE");
@@ -287,21 +397,28 @@ void RunActs(CommandContext& context, Arguments& args)
     const KerdaneWindows windows = FindKerdaneWindows(instance);
     const HWND target = onFrame ? windows.frame : windows.view;
     for (const Action& action : actions) {
-        switch (action.kind) {
-        case Action::Kind::List:
-            context.Out() << SendAct(target, RegisterWindowMessage("ActList"), std::nullopt, hex) << '\n';
-            break;
-        case Action::Kind::Help:
-            context.Out() << ActHelp(target, action.act) << '\n';
-            break;
-        case Action::Kind::Show:
-            // The window repaints what the acts before changed.
+        try {
+            switch (action.kind) {
+            case Action::Kind::List:
+                context.Out() << SendAct(target, RegisterWindowMessage("ActList"), std::nullopt, hex) << '\n';
+                break;
+            case Action::Kind::Help:
+                context.Out() << ActHelp(target, action.act) << '\n';
+                break;
+            case Action::Kind::Show:
+                // The window repaints what the acts before changed.
+                desktop::RunUntilIdle();
+                PrintShow(context, target);
+                break;
+            case Action::Kind::Send:
+                context.Out() << SendAct(target, OfferedAct(target, action.act), action.value, hex) << '\n';
+                break;
+            }
+        } catch (const CommandFailure& failure) {
+            // The KERDANE of its own goes with the command, whatever the outcome.
+            PostMessage(windows.frame, WM_CLOSE, 0, 0);
             desktop::RunUntilIdle();
-            PrintShow(context, target);
-            break;
-        case Action::Kind::Send:
-            context.Out() << SendAct(target, RegisterWindowMessage(action.act.c_str()), action.value, hex) << '\n';
-            break;
+            throw CommandFailure(failure.Status(), failure.what(), action.column);
         }
     }
     PostMessage(windows.frame, WM_CLOSE, 0, 0);
@@ -310,18 +427,23 @@ void RunActs(CommandContext& context, Arguments& args)
         throw CommandFailure(ExitStatus::Failed, "KERDANE did not end when its main window was closed");
 }
 
-const CommandRegistration kStart{"start", "MODULE", "starts a program module and runs until idle", RunStart};
+const CommandRegistration kStart{"start", "MODULE [ARGUMENTS]",
+                                 "starts a program module with ARGUMENTS as its command line and runs until idle",
+                                 RunStart, "start KERDANE"};
 const CommandRegistration kAct{"act", "[--hex] WINDOW NAME [VALUE]",
-                               "sends the act NAME with VALUE's block (or 0) to WINDOW; prints 0 or the returned block",
-                               RunAct};
-const CommandRegistration kActList{"actlist", "[--hex] WINDOW", "\"ActList\" with 0: WINDOW's act list", RunActList};
+                               "sends the act NAME, which WINDOW's act list must offer, with VALUE's block (or 0);\n"
+                               "    prints 0 or the returned block",
+                               RunAct, "act {\"Kerdane Windows Application\",\"$my_sample_window\"} SetValues [42, \"abc\"]"};
+const CommandRegistration kActList{"actlist", "[--hex] WINDOW", "\"ActList\" with 0: WINDOW's act list", RunActList,
+                                   "actlist {\"Kerdane Windows Application\",\"$my_sample_window\"}"};
 const CommandRegistration kActHelp{"acthelp", "WINDOW NAME",
                                    "\"ActList\" with NAME's number: the result and the help request [file, command, keyword]",
-                                   RunActHelp};
-const CommandRegistration kShow{"show", "WINDOW", "what WINDOW draws, one line per line of text", RunShow};
+                                   RunActHelp, "acthelp {\"Kerdane Windows Application\",\"$my_sample_window\"} GetValues"};
+const CommandRegistration kShow{"show", "WINDOW", "what WINDOW draws, one line per line of text", RunShow,
+                                "show {\"Kerdane Windows Application\",\"$my_sample_window\"}"};
 const CommandRegistration kActs{"acts", "[--hex] [--window frame] ACTION...",
                                 "starts KERDANE and performs each ACTION on its view (list, help NAME, show, NAME, NAME=VALUE)",
-                                RunActs};
+                                RunActs, "acts GetValues SetValues=[42, \"abc\"] GetValues show"};
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "command_failure.h"
 #include "command_registry.h"
 #include "desktop.h"
+#include "excerpt.h"
 #include "screen_picture.h"
 #include "value_notation.h"
 #include "window_designator.h"
@@ -23,7 +24,8 @@ namespace tolvex {
 
 namespace {
 
-[[noreturn]] void Bad(const std::string& message) { throw CommandFailure(ExitStatus::BadInput, message); }
+// Input that cannot be used, about the piece of args taken last.
+[[noreturn]] void Bad(const Arguments& args, const std::string& message) { throw BadInputAt(args.LastColumn(), message); }
 
 std::string Lower(std::string text)
 {
@@ -38,9 +40,9 @@ long TakeNumber(Arguments& args, const std::string& what, long min, long max)
     long value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size())
-        Bad("bad number '" + word + "' for " + what);
+        Bad(args, "bad number " + Excerpt(word) + " for " + what);
     if (value < min || value > max)
-        Bad(what + " " + word + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
+        Bad(args, what + " " + word + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
     return value;
 }
 
@@ -72,15 +74,16 @@ const Button& TakeButton(Arguments& args)
     for (const Button& button : kButtons)
         if (Lower(word) == button.name)
             return button;
-    Bad("unknown button '" + word + "' (left, right or middle)");
+    Bad(args, "unknown button " + Excerpt(word) + " (left, right or middle)");
 }
 
 bool IsDown(int vkey) { return GetAsyncKeyState(vkey) < 0; }
 
-void ExpectUp(const Button& button)
+// column: where the button was named.
+void ExpectUp(const Button& button, std::size_t column)
 {
     if (IsDown(button.vkey))
-        Bad(std::string("the ") + button.name + " button is already down");
+        throw BadInputAt(column, std::string("the ") + button.name + " button is already down");
 }
 
 struct KeyName {
@@ -137,6 +140,7 @@ UINT KeyOf(const std::string& word)
 struct Key {
     std::string name;  // as written
     UINT vkey;
+    std::size_t column;  // where it was written
 };
 
 Key TakeKey(Arguments& args)
@@ -144,8 +148,8 @@ Key TakeKey(Arguments& args)
     std::string word = args.TakeWord("a key name");
     const UINT vkey = KeyOf(word);
     if (!vkey)
-        Bad("unknown key '" + word + "'");
-    return { std::move(word), vkey };
+        Bad(args, "unknown key " + Excerpt(word));
+    return { std::move(word), vkey, args.LastColumn() };
 }
 
 void Click(const Button& button)
@@ -165,8 +169,9 @@ void RunMove(CommandContext&, Arguments& args)
 void RunPress(CommandContext&, Arguments& args)
 {
     const Button& button = TakeButton(args);
+    const std::size_t at = args.LastColumn();
     args.ExpectEnd();
-    ExpectUp(button);
+    ExpectUp(button, at);
     desktop::MouseDown(button.button);
     desktop::RunUntilIdle();
 }
@@ -174,9 +179,10 @@ void RunPress(CommandContext&, Arguments& args)
 void RunRelease(CommandContext&, Arguments& args)
 {
     const Button& button = TakeButton(args);
+    const std::size_t at = args.LastColumn();
     args.ExpectEnd();
     if (!IsDown(button.vkey))
-        Bad(std::string("the ") + button.name + " button is not down");
+        throw BadInputAt(at, std::string("the ") + button.name + " button is not down");
     desktop::MouseUp(button.button);
     desktop::RunUntilIdle();
 }
@@ -185,12 +191,13 @@ void RunRelease(CommandContext&, Arguments& args)
 void RunClicks(Arguments& args, int times)
 {
     const Button& button = TakeButton(args);
+    const std::size_t at = args.LastColumn();
     const bool moves = !args.AtEnd();
     POINT point {};
     if (moves)
         point = TakePoint(args, "X", "Y");
     args.ExpectEnd();
-    ExpectUp(button);
+    ExpectUp(button, at);
     if (moves)
         desktop::MouseMove(point.x, point.y);
     for (int i = 0; i < times; ++i)
@@ -204,10 +211,11 @@ void RunDoubleClick(CommandContext&, Arguments& args) { RunClicks(args, 2); }
 void RunDrag(CommandContext&, Arguments& args)
 {
     const Button& button = TakeButton(args);
+    const std::size_t at = args.LastColumn();
     const POINT from = TakePoint(args, "X1", "Y1");
     const POINT to = TakePoint(args, "X2", "Y2");
     args.ExpectEnd();
-    ExpectUp(button);
+    ExpectUp(button, at);
     desktop::MouseMove(from.x, from.y);
     desktop::MouseDown(button.button);
     desktop::MouseMove(to.x, to.y);
@@ -229,7 +237,7 @@ void RunKeyUp(CommandContext&, Arguments& args)
     const Key key = TakeKey(args);
     args.ExpectEnd();
     if (!IsDown((int)key.vkey))
-        Bad("the key '" + key.name + "' is not down");
+        throw BadInputAt(key.column, "the key " + Excerpt(key.name) + " is not down");
     desktop::KeyUp(key.vkey);
     desktop::RunUntilIdle();
 }
@@ -252,32 +260,26 @@ constexpr std::size_t kTextHeader = 4;
 std::string TakeText(Arguments& args)
 {
     if (args.AtEnd())
-        Bad("expected a text in quotes");
+        throw BadInputAt(args.Column(), "expected a text in quotes");
     const Bytes block = args.TakeValue();
     if (block.size() < kTextHeader || block[0] != kTextTag || block[1] != 0)
-        Bad("type takes a text in quotes");
+        Bad(args, "type takes a text in quotes");
     const std::size_t length = block[2] | (std::size_t)block[3] << 8;
     const auto text = block.begin() + kTextHeader;
     return std::string(text, text + (std::ptrdiff_t)std::min(length, block.size() - kTextHeader));
 }
 
-std::string Escaped(unsigned char c)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "\\x%02X", c);
-    return text;
-}
-
 void RunType(CommandContext&, Arguments& args)
 {
     const std::string text = TakeText(args);
+    const std::size_t at = args.LastColumn();
     args.ExpectEnd();
     if (!desktop::TypeText(text)) {
         // Printable characters, tabs and line breaks all have keys.
         for (unsigned char c : text)
             if ((c < 0x20 || c > 0x7E) && c != '\t' && c != '\r' && c != '\n')
-                Bad("no key types the character " + Escaped(c) + " (nothing was typed)");
-        Bad("the text cannot be typed (nothing was typed)");
+                throw BadInputAt(at, "no key types the character " + Printable(std::string(1, (char)c)) + " (nothing was typed)");
+        throw BadInputAt(at, "the text cannot be typed (nothing was typed)");
     }
     desktop::RunUntilIdle();
 }
@@ -340,22 +342,12 @@ std::string Designator(HWND hwnd)
     return designator;
 }
 
-// Whether the designator leads back to this window alone (an ambiguous one,
-// or one whose caption the grammar cannot carry, does not).
-bool Names(const std::string& designator, HWND hwnd)
-{
-    try {
-        return ResolveDesignator(designator) == hwnd;
-    } catch (const CommandFailure&) {
-        return false;
-    }
-}
-
 // One line per window, its children below it and indented, in z-order.
 void ListWindow(std::ostream& out, const desktop::WindowInfo& window, int depth)
 {
-    const std::string designator = Designator(window.hwnd);
-    out << std::string((std::size_t)depth * 2, ' ') << designator << (Names(designator, window.hwnd) ? "" : " (unresolvable)")
+    // The name a command takes; windows that share a designator get @N.
+    const std::optional<std::string> name = WindowName(window.hwnd);
+    out << std::string((std::size_t)depth * 2, ' ') << (name ? *name : Designator(window.hwnd) + " (unresolvable)")
         << ' ' << Hex(window.hwnd) << ' ' << Quoted(window.className) << ' '
         << Quoted(window.text) << " (" << window.rect.left << ',' << window.rect.top << ")-(" << window.rect.right
         << ',' << window.rect.bottom << ')' << ((window.style & WS_VISIBLE) ? "" : " hidden")
@@ -372,26 +364,27 @@ void RunWindows(CommandContext& context, Arguments& args)
         ListWindow(context.Out(), window, 0);
 }
 
-const CommandRegistration kMove { "move", "X Y", "moves the mouse to the screen point (X, Y)", RunMove };
-const CommandRegistration kPress { "press", "B", "presses mouse button B (left, right or middle)", RunPress };
-const CommandRegistration kRelease { "release", "B", "releases mouse button B", RunRelease };
+const CommandRegistration kMove { "move", "X Y", "moves the mouse to the screen point (X, Y)", RunMove, "move 200 150" };
+const CommandRegistration kPress { "press", "B", "presses mouse button B (left, right or middle)", RunPress, "press left" };
+const CommandRegistration kRelease { "release", "B", "releases mouse button B", RunRelease, "release left" };
 const CommandRegistration kClick { "click", "B [X Y]",
-    "clicks button B, at (X, Y) or where the mouse is", RunClick };
+    "clicks button B, at (X, Y) or where the mouse is", RunClick, "click left 200 150" };
 const CommandRegistration kDoubleClick { "dblclick", "B [X Y]",
-    "double-clicks button B, at (X, Y) or where the mouse is", RunDoubleClick };
+    "double-clicks button B, at (X, Y) or where the mouse is", RunDoubleClick, "dblclick left 240 12" };
 const CommandRegistration kDrag { "drag", "B X1 Y1 X2 Y2",
-    "presses button B at (X1, Y1), moves to (X2, Y2) and releases it there", RunDrag };
+    "presses button B at (X1, Y1), moves to (X2, Y2) and releases it there", RunDrag, "drag left 240 12 300 40" };
 const CommandRegistration kKeyDown { "keydown", "K",
-    "presses key K (shift, control, alt, f1, return, a, 1, ...); again while down: a repeat", RunKeyDown };
-const CommandRegistration kKeyUp { "keyup", "K", "releases key K", RunKeyUp };
-const CommandRegistration kKey { "key", "K", "presses and releases key K", RunKey };
+    "presses key K (shift, control, alt, f1, return, a, 1, ...); again while down: a repeat", RunKeyDown, "keydown shift" };
+const CommandRegistration kKeyUp { "keyup", "K", "releases key K", RunKeyUp, "keyup shift" };
+const CommandRegistration kKey { "key", "K", "presses and releases key K", RunKey, "key return" };
 const CommandRegistration kType { "type", "\"TEXT\"",
-    "types TEXT key by key, with Shift for capitals and shifted symbols", RunType };
-const CommandRegistration kWait { "wait", "MS", "lets MS milliseconds of the virtual clock pass", RunWait };
+    "types TEXT key by key, with Shift for capitals and shifted symbols", RunType, "type \"Hello, World!\"" };
+const CommandRegistration kWait { "wait", "MS", "lets MS milliseconds of the virtual clock pass", RunWait, "wait 600" };
 const CommandRegistration kScreen { "screen", "[--png FILE]", "the whole screen as text, or as a PNG picture written to FILE",
-    RunScreen };
+    RunScreen, "screen --png kerdane.png" };
 const CommandRegistration kWindows { "windows", "",
-    "the window tree below the desktop: each window's designator, handle, class, caption and screen\n    rectangle, marked hidden, active, focus", RunWindows };
+    "the window tree below the desktop: each window's designator (with @N, its place among the windows\n"
+    "    that share it), handle, class, caption and screen rectangle, marked hidden, active, focus", RunWindows, "windows" };
 
 }  // namespace
 

@@ -1,9 +1,13 @@
 // record, stop, hasdone: a recording by TOLVEXDLL, as session commands.
+// stop shows a person the script one statement a line; stop --value gives
+// its exact text as one value.
 #include <ostream>
+#include <string_view>
 
 #include "command_failure.h"
 #include "command_registry.h"
 #include "desktop.h"
+#include "excerpt.h"
 #include "global_block.h"
 #include "value_notation.h"
 
@@ -19,6 +23,11 @@ constexpr const char* kRecorder = "TOLVEXDLL";
 // DORECORD's answers.
 constexpr int kAlreadyRecording = 0;
 constexpr int kRecordingStarted = 2;
+// The recorder takes no statement once its script is longer than this: what
+// the user did after that is missing.
+constexpr std::size_t kRecorderFillLimit = 32767;
+// How every statement ends.
+constexpr std::string_view kStatementEnd = "\r\n";
 
 void RunRecord(CommandContext& context, Arguments& args)
 {
@@ -41,18 +50,39 @@ Bytes ScriptText(const GlobalBlock& block)
     return contents;
 }
 
+// The script's statements one a line, as a person reads them: without their
+// CR LF, with any byte that does not print as \xHH.
+void PrintStatements(std::ostream& out, std::string_view script)
+{
+    while (!script.empty()) {
+        const std::size_t end = script.find(kStatementEnd);
+        out << Printable(script.substr(0, end)) << '\n';
+        script.remove_prefix(end == std::string_view::npos ? script.size() : end + kStatementEnd.size());
+    }
+}
+
 void RunStop(CommandContext& context, Arguments& args)
 {
+    const bool asValue = args.TakeFlag("--value");
     args.ExpectEnd();
     const HGLOBAL handle = context.Modules().ExportAs<StopRecording>(kRecorder, "UNDORECORD")();
     if (!handle)
         throw CommandFailure(ExitStatus::Failed, "UNDORECORD gave no script: no recording runs");
     GlobalBlock block(handle);
     const Bytes text = ScriptText(block);
-    const std::optional<Bytes> value = TextValue(std::string_view((const char*)text.data(), text.size()));
-    if (!value)
-        throw CommandFailure(ExitStatus::Failed, "the script is longer than a text value holds");
-    context.Out() << FormatValue(*value) << '\n';
+    const std::string_view script((const char*)text.data(), text.size());
+    if (asValue) {
+        const std::optional<Bytes> value = TextValue(script);
+        if (!value)
+            throw CommandFailure(ExitStatus::Failed, "the script is longer than a text value holds");
+        context.Out() << FormatValue(*value) << '\n';
+    } else {
+        PrintStatements(context.Out(), script);
+    }
+    if (script.size() > kRecorderFillLimit)
+        throw CommandFailure(ExitStatus::Failed, "the script reached the recorder's limit of " +
+            std::to_string(kRecorderFillLimit) + " bytes (it holds " + std::to_string(script.size()) +
+            "): what was done after its last statement was not recorded");
 }
 
 void RunHasDone(CommandContext& context, Arguments& args)
@@ -61,9 +91,14 @@ void RunHasDone(CommandContext& context, Arguments& args)
     context.Out() << context.Modules().ExportAs<StopRequested>(kRecorder, "HASDONE")() << '\n';
 }
 
-const CommandRegistration kRecord{"record", "", "TOLVEXDLL's DORECORD: starts recording what the user does", RunRecord};
-const CommandRegistration kStop{"stop", "", "TOLVEXDLL's UNDORECORD: ends the recording and shows the script", RunStop};
-const CommandRegistration kHasDone{"hasdone", "", "TOLVEXDLL's HASDONE: 1 once the user pressed Shift+Esc", RunHasDone};
+const CommandRegistration kRecord{"record", "", "TOLVEXDLL's DORECORD: starts recording what the user does", RunRecord,
+                                  "record"};
+const CommandRegistration kStop{"stop", "[--value]",
+                                "TOLVEXDLL's UNDORECORD: ends the recording and shows the script, one statement a line\n"
+                                "    (--value: its exact text as one value); fails when the recorder's limit cut it short",
+                                RunStop, "stop"};
+const CommandRegistration kHasDone{"hasdone", "", "TOLVEXDLL's HASDONE: 1 once the user pressed Shift+Esc", RunHasDone,
+                                   "hasdone"};
 
 }  // namespace
 

@@ -33,7 +33,8 @@ void RunSum(CommandContext& context, Arguments& args)
 }
 
 const CommandRegistration kSum { "sum", "[--hex] [VALUE]",
-    "VOSKDLL's SUMOFPOS: the sum of the positive numbers in VALUE (--hex: the result block's bytes)", RunSum };
+    "VOSKDLL's SUMOFPOS: the sum of the positive numbers in VALUE (--hex: the result block's bytes)", RunSum,
+    "sum [3, -1.5, float(2.5), [complex(4.0, -9.0), \"7\"], bool(1)]" };
 
 } // namespace
 

@@ -3,7 +3,24 @@
 #include <istream>
 #include <ostream>
 
+#include "excerpt.h"
+
 namespace tolvex {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Whether a session line holds a command (not only blanks and a comment).
+bool HoldsCommand(std::string_view line)
+{
+    for (const char c : WithoutComment(line))
+        if (!IsBlank(c))
+            return true;
+    return false;
+}
+
+}  // namespace
 
 std::string_view WithoutComment(std::string_view line)
 {
@@ -22,10 +39,17 @@ std::string_view WithoutComment(std::string_view line)
 
 ExitStatus SessionRunner::Report(const Where& where, std::size_t column, ExitStatus status, const std::string& message)
 {
-    m_err << "tolvex: " << where.name;
+    if (message.empty())
+        return status;
+    // A failure about the command as a whole points at the command.
+    if (!column && where.inLine)
+        column = where.commandColumn;
+    m_err << "tolvex: ";
+    if (!where.name.empty())
+        m_err << Printable(where.name);
     if (column)
         m_err << (where.inLine ? ":" : ": column ") << column;
-    m_err << ": " << message << '\n';
+    m_err << (where.name.empty() && !column ? "" : ": ") << Printable(message) << '\n';
     return status;
 }
 
@@ -35,51 +59,64 @@ ExitStatus SessionRunner::Run(
     Arguments args(arguments, firstColumn);
     try {
         command.run(m_context, args);
-    } catch (const BadInputAt& failure) {
-        return Report(where, failure.Column(), failure.Status(), failure.what());
     } catch (const CommandFailure& failure) {
-        return Report(where, 0, failure.Status(), failure.what());
+        return Report(where, failure.Column(), failure.Status(), failure.what());
     }
     return ExitStatus::Ok;
 }
 
 ExitStatus SessionRunner::RunLine(std::string_view line, const std::string& name)
 {
-    const Where where { name, true };
     line = WithoutComment(line);
     std::size_t start = line.find_first_not_of(" \t\r");
     if (start == std::string_view::npos)
         return ExitStatus::Ok;
+    const Where where { name, true, start + 1 };
     std::size_t end = line.find_first_of(" \t\r", start);
     if (end == std::string_view::npos)
         end = line.size();
-    std::string commandName(line.substr(start, end - start));
-    const Command* command = CommandRegistry::Get().Find(commandName);
+    std::string_view commandName = line.substr(start, end - start);
+    const Command* command = CommandRegistry::Get().Find(std::string(commandName));
     if (!command)
-        return Report(where, start + 1, ExitStatus::BadInput, "unknown command '" + commandName + "'");
+        return Report(where, start + 1, ExitStatus::BadInput,
+            "unknown command " + Excerpt(commandName) + " (tolvex help lists them)");
     std::string_view arguments = line.substr(end);
-    while (!arguments.empty() && (arguments.back() == '\r' || arguments.back() == ' ' || arguments.back() == '\t'))
+    while (!arguments.empty() && IsBlank(arguments.back()))
         arguments.remove_suffix(1);
     return Run(*command, arguments, end + 1, where);
 }
 
 ExitStatus SessionRunner::RunSession(std::istream& in, const std::string& name)
 {
+    ++m_depth;
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        ExitStatus status = RunLine(line, name + ":" + std::to_string(number));
+    int number = 1;
+    ExitStatus status = ExitStatus::Ok;
+    for (; std::getline(in, line); ++number) {
+        status = RunLine(line, name + ":" + std::to_string(number));
         if (status != ExitStatus::Ok)
-            return status;
+            break;
     }
-    return ExitStatus::Ok;
+    --m_depth;
+    if (status == ExitStatus::Ok)
+        return status;
+    int notRun = 0;
+    while (std::getline(in, line))
+        notRun += HoldsCommand(line);
+    if (notRun > 0)
+        m_err << "tolvex: " << Printable(name) << ": the session stopped at line " << number << "; " << notRun
+              << (notRun == 1 ? " line after it was" : " lines after it were") << " not run\n";
+    return status;
 }
 
 ExitStatus SessionRunner::RunArguments(const std::string& command, std::string_view arguments)
 {
     const Command* found = CommandRegistry::Get().Find(command);
+    const Where where { command, false, 0 };
     if (!found)
-        return Report({ command, false }, 0, ExitStatus::BadInput, "unknown command (tolvex help lists them)");
-    return Run(*found, arguments, 1, { command, false });
+        return Report({ "", false, 0 }, 0, ExitStatus::BadInput,
+            "unknown command " + Excerpt(command) + " (tolvex help lists them)");
+    return Run(*found, arguments, 1, where);
 }
 
 } // namespace tolvex

@@ -28,6 +28,9 @@ enum class Tag : std::int16_t {
 };
 constexpr std::size_t kMaxBlock = 65535;
 constexpr std::size_t kMaxSignedLength = 32767;
+// The longest text a block holds alone: its 4-byte header, the characters
+// and, for an odd length, a pad byte within kMaxBlock.
+constexpr std::size_t kMaxTextLength = 65530;
 constexpr std::size_t kMaxElements = 32767;
 // Arrays nested deeper than this are written with raw(...).
 constexpr int kMaxNesting = 256;
@@ -230,10 +233,10 @@ private:
         SkipBlanks();
         std::size_t start = m_pos;
         std::string text = QuotedText();
-        if (tag != Tag::String && text.size() > kMaxSignedLength)
-            Fail(start, "the text is longer than 32,767 characters");
-        if (text.size() > kMaxBlock)
-            Fail(start, "the text does not fit in a block");
+        const std::size_t most = tag == Tag::String ? kMaxTextLength : kMaxSignedLength;
+        if (text.size() > most)
+            Fail(start, std::string(tag == Tag::String ? "a text" : "an error or equation text") + " holds at most " +
+                            std::to_string(most) + " characters; this one has " + std::to_string(text.size()));
         AppendText(out, tag, text);
     }
 
@@ -658,10 +661,10 @@ ParsedValue ParseWholeValue(std::string_view text)
     return Parse(text, true);
 }
 
-std::optional<std::size_t> ValueExtent(std::span<const std::uint8_t> memory)
+std::optional<std::size_t> ValueExtent(std::span<const std::uint8_t> memory, PadBytes pads)
 {
     std::size_t pos = 0;
-    if (!Reader(memory).Value(pos, nullptr, 0))
+    if (!Reader(memory, pads).Value(pos, nullptr, 0))
         return std::nullopt;
     return pos;
 }

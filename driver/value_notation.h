@@ -33,18 +33,18 @@ ParsedValue ParseValue(std::string_view text);
 // text must be one value and nothing else (blanks aside).
 ParsedValue ParseWholeValue(std::string_view text);
 
-// The bytes of the value that starts memory (a memory block may be larger
-// than the value it holds), or nullopt when it cannot be read whole.
-std::optional<std::size_t> ValueExtent(std::span<const std::uint8_t> memory);
-
-// The value that starts memory in the notation; a value that cannot be read
-// whole, or has no other exact form, shows as raw(...) of all of memory.
-std::string FormatValue(std::span<const std::uint8_t> memory);
-
 // Whether the pad byte after an odd-length text must be 0 for the value to
 // show in the notation (Exact, so that parsing gives the same bytes), or may
 // be anything (Insignificant: blocks whose builders leave it unwritten).
 enum class PadBytes { Exact, Insignificant };
+
+// The bytes of the value that starts memory (a memory block may be larger
+// than the value it holds), or nullopt when it cannot be read whole.
+std::optional<std::size_t> ValueExtent(std::span<const std::uint8_t> memory, PadBytes pads = PadBytes::Exact);
+
+// The value that starts memory in the notation; a value that cannot be read
+// whole, or has no other exact form, shows as raw(...) of all of memory.
+std::string FormatValue(std::span<const std::uint8_t> memory);
 std::string FormatValue(std::span<const std::uint8_t> memory, PadBytes pads);
 // The t_string block of text; nullopt when the text does not fit in a block.
 std::optional<Bytes> TextValue(std::string_view text);

@@ -1,12 +1,39 @@
 #include "window_designator.h"
 
-#include <optional>
+#include <algorithm>
+#include <charconv>
 
 #include "command_failure.h"
+#include "excerpt.h"
 #include "script_syntax.h"
 #include "window_finder.h"
 
 namespace tolvex {
+
+namespace {
+
+// A window's place among those its designator fits, written after it.
+constexpr char kWhich = '@';
+// The recorder writes no longer designator: an error quotes it whole.
+constexpr std::size_t kLongestDesignator = 255;
+
+// The N of an @N at the start of text; how many characters it took, 0 when
+// text does not start with one.
+std::size_t TakeWhich(std::string_view text, int& which, std::size_t column)
+{
+    if (text.empty() || text.front() != kWhich)
+        return 0;
+    std::size_t end = 1;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        end++;
+    const auto [at, error] = std::from_chars(text.data() + 1, text.data() + end, which);
+    if (end == 1 || error != std::errc() || which < 1 || (end < text.size() && text[end] != ' '))
+        throw BadInputAt(column, "@ after a designator takes a window's place among those it fits: 1, 2, ...");
+    (void)at;
+    return end;
+}
+
+}  // namespace
 
 DesignatorText TakeDesignator(std::string_view text, std::size_t firstColumn)
 {
@@ -20,8 +47,11 @@ DesignatorText TakeDesignator(std::string_view text, std::size_t firstColumn)
         if (end < text.size() && text[end] != ' ' && text[end - 1] != '}' && text[end - 1] != ')')
             continue;
         SyntaxError error;
-        if (ParseDesignator(text.substr(start, end - start), &error))
-            return {std::string(text.substr(start, end - start)), end};
+        if (ParseDesignator(text.substr(start, end - start), &error)) {
+            DesignatorText taken { std::string(text.substr(start, end - start)), end, 0 };
+            taken.consumed += TakeWhich(text.substr(end), taken.which, firstColumn + end);
+            return taken;
+        }
         if (error.offset >= furthest.offset)
             furthest = error;
     }
@@ -30,21 +60,40 @@ DesignatorText TakeDesignator(std::string_view text, std::size_t firstColumn)
     throw BadInputAt(firstColumn + start + furthest.offset, "bad window designator: " + furthest.message);
 }
 
-HWND ResolveDesignator(const std::string& designatorText)
+HWND ResolveDesignator(const std::string& designatorText, int which)
 {
+    const std::string named = Excerpt(designatorText, kLongestDesignator);
     SyntaxError error;
     const std::optional<Designator> parsed = ParseDesignator(designatorText, &error);
     if (!parsed)
-        throw CommandFailure(ExitStatus::BadInput, "bad window designator " + designatorText + ": " + error.message +
+        throw CommandFailure(ExitStatus::BadInput, "bad window designator " + named + ": " + error.message +
                                                        " at character " + std::to_string(error.offset + 1));
     if (parsed->items.empty())
-        throw CommandFailure(ExitStatus::BadInput, "window designator " + designatorText + " names no window");
+        throw CommandFailure(ExitStatus::BadInput, "window designator " + named + " names no window");
     const WindowSearch search = FindWindows(designatorText);
-    if (search.fits.size() > 1)
-        throw CommandFailure(ExitStatus::Failed, "window designator " + designatorText + " is ambiguous");
+    const std::string count = std::to_string(search.fits.size());
     if (search.fits.empty())
-        throw CommandFailure(ExitStatus::Failed, "no window fits the designator " + designatorText);
-    return search.fits.front();
+        throw CommandFailure(ExitStatus::Failed, "no window fits the designator " + named);
+    if (which > (int)search.fits.size())
+        throw CommandFailure(ExitStatus::Failed, "the designator " + named + " fits " + count +
+                                                     (search.fits.size() == 1 ? " window" : " windows") + ", not " +
+                                                     std::to_string(which));
+    if (which == 0 && search.fits.size() > 1)
+        throw CommandFailure(ExitStatus::Failed, count + " windows fit the designator " + named +
+                                                     ": add @1 to @" + count + " for one of them (windows lists them)");
+    return search.fits[which == 0 ? 0 : which - 1];
+}
+
+std::optional<std::string> WindowName(HWND hwnd)
+{
+    const std::string designator = DesignatorOf(hwnd);
+    const std::vector<HWND> fits = FindWindows(designator).fits;
+    const auto at = std::find(fits.begin(), fits.end(), hwnd);
+    if (at == fits.end())
+        return std::nullopt;
+    if (fits.size() == 1)
+        return designator;
+    return designator + kWhich + std::to_string(at - fits.begin() + 1);
 }
 
 }  // namespace tolvex

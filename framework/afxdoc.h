@@ -52,6 +52,7 @@ protected:
 
     void OnFileSave();
     void OnFileSaveAs();
+    void OnFileClose();
 
     DECLARE_MESSAGE_MAP()
 
@@ -115,4 +116,32 @@ public:
 
 protected:
     CDocument* m_pOnlyDoc;
+};
+
+// Any number of documents of one type, each with its own frames and views;
+// New and Open make a new document each time. Its frames share the menu and
+// accelerators of the document type.
+class CMultiDocTemplate : public CDocTemplate {
+    DECLARE_DYNAMIC(CMultiDocTemplate)
+public:
+    CMultiDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
+                      CRuntimeClass* pViewClass);
+    ~CMultiDocTemplate() override;
+
+    HMENU m_hMenuShared;
+    HACCEL m_hAccelShared;
+
+    CDocument* OpenDocumentFile(LPCSTR lpszPathName, BOOL bMakeVisible = TRUE) override;
+    void AddDocument(CDocument* pDoc) override;
+    void RemoveDocument(CDocument* pDoc) override;
+    void CloseAllDocuments(BOOL bEndSession) override;
+    BOOL SaveAllModified() override;
+    // Untitled documents are named after the document type, numbered from 1.
+    void SetDefaultTitle(CDocument* pDocument) override;
+
+    const std::vector<CDocument*>& GetDocuments() const { return m_docList; }
+
+protected:
+    std::vector<CDocument*> m_docList;
+    UINT m_nUntitledCount;
 };

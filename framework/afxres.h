@@ -27,9 +27,18 @@
 #define ID_APP_EXIT 0xE141
 #define ID_NEXT_PANE 0xE150
 #define ID_PREV_PANE 0xE151
+#define ID_WINDOW_NEW 0xE130
+#define ID_WINDOW_ARRANGE 0xE131
+#define ID_WINDOW_CASCADE 0xE132
+#define ID_WINDOW_TILE_HORZ 0xE133
+#define ID_WINDOW_TILE_VERT 0xE134
+#define ID_WINDOW_SPLIT 0xE135
 
 // Child window ids
 #define AFX_IDW_PANE_FIRST 0xE900
+// The MDI client, and the first MDI child as the Window menu lists it
+#define AFX_IDW_MDICLIENT 0xE901
+#define AFX_IDM_FIRST_MDICHILD 0xFF00
 
 // Standard strings
 #define AFX_IDS_APP_TITLE 0xE000

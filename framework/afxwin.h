@@ -11,6 +11,7 @@
 #include "afxdc.h"
 #include "afxfile.h"
 #include "afxframe.h"
+#include "afxmdi.h"
 #include "afxview.h"
 #include "afxdoc.h"
 #include "afxdlg.h"

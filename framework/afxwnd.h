@@ -89,6 +89,9 @@ public:
 protected:
     // The message being handled, with its default processing.
     LRESULT Default();
+    // Creates the window through pfnCreate, attaching this object at the new
+    // window's first message; a failed creation ends as CreateEx's does.
+    BOOL CreateAndAttach(HWND (*pfnCreate)(void* pParam), void* pParam);
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();

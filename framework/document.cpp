@@ -13,6 +13,7 @@ IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
     ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+    ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
 END_MESSAGE_MAP()
 
 CDocument::CDocument() : m_bAutoDelete(TRUE), m_pDocTemplate(NULL), m_bModified(FALSE) {}
@@ -56,9 +57,11 @@ void CDocument::RemoveView(CView* pView)
         return;
     m_viewList.erase(it);
     pView->m_pDocument = NULL;
-    // A document whose last view goes, goes with it.
+    // A document whose last view goes, goes with it; the frames left are numbered again.
     if (m_viewList.empty() && m_bAutoDelete)
         OnCloseDocument();
+    else if (!m_viewList.empty())
+        UpdateFrameCounts();
 }
 
 void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)
@@ -192,6 +195,12 @@ BOOL CDocument::DoSave(LPCSTR lpszPathName, BOOL bReplace)
 void CDocument::OnFileSave() { DoSave(m_strPathName.IsEmpty() ? NULL : (LPCSTR)m_strPathName); }
 
 void CDocument::OnFileSaveAs() { DoSave(NULL); }
+
+void CDocument::OnFileClose()
+{
+    if (SaveModified())
+        OnCloseDocument();
+}
 
 // ---- CDocTemplate ----
 

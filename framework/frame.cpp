@@ -188,8 +188,9 @@ void CFrameWnd::OnInitMenuPopup(HMENU hPopupMenu, UINT, BOOL bSysMenu)
     state.m_nIndexMax = (UINT)::GetMenuItemCount(hPopupMenu);
     for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; state.m_nIndex++) {
         state.m_nID = ::GetMenuItemID(hPopupMenu, state.m_nIndex);
-        // Separators (0) and nested popups (-1) carry no command.
-        if (state.m_nID == 0 || state.m_nID == (UINT)-1)
+        // Separators (0) and nested popups (-1) carry no command; system
+        // commands and the Window menu's children are the window system's.
+        if (state.m_nID == 0 || state.m_nID == (UINT)-1 || state.m_nID >= 0xF000)
             continue;
         state.DoUpdate(this, m_bAutoMenuEnable);
         // An update may have replaced the item by several (the recent files).

@@ -116,10 +116,20 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
         return FALSE;
     }
 
+    return CreateAndAttach(
+        [](void* pParam) {
+            const CREATESTRUCT& c = *(const CREATESTRUCT*)pParam;
+            return ::CreateWindowEx(c.dwExStyle, c.lpszClass, c.lpszName, (DWORD)c.style, c.x, c.y, c.cx, c.cy,
+                                    c.hwndParent, c.hMenu, c.hInstance, c.lpCreateParams);
+        },
+        &cs);
+}
+
+BOOL CWnd::CreateAndAttach(HWND (*pfnCreate)(void* pParam), void* pParam)
+{
     CWnd* pOldInit = g_pWndInit;
     g_pWndInit = this;
-    HWND hWnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, (DWORD)cs.style, cs.x, cs.y, cs.cx,
-                                 cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+    HWND hWnd = pfnCreate(pParam);
     BOOL bAttached = g_pWndInit != this;
     g_pWndInit = pOldInit;
     if (hWnd == 0) {

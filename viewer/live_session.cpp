@@ -98,11 +98,10 @@ CommandResult LiveSession::Record()
 
 CommandResult LiveSession::Stop()
 {
-    CommandResult result = RunLine("stop");
+    // As a text value the script comes byte for byte: its bytes are those
+    // after the four of the value's header.
+    CommandResult result = RunLine("stop --value");
     m_recordBlock = 0;
-    if (result.status != ExitStatus::Ok)
-        return result;
-    // The script shows as a text value: its bytes after the four of the header.
     std::string shown = result.out;
     while (!shown.empty() && shown.back() == '\n')
         shown.pop_back();
@@ -110,6 +109,7 @@ CommandResult LiveSession::Stop()
     if (!value.error && value.block.size() >= 4)
         m_lastScript.assign(value.block.begin() + 4,
             value.block.begin() + 4 + std::min<std::size_t>(value.block.size() - 4, value.block[2] | value.block[3] << 8));
+    result.out = m_lastScript;
     return result;
 }
 

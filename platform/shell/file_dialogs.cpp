@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -217,17 +218,14 @@ BOOL RunFileDialog(FileDialogKind kind, OPENFILENAME* ofn)
         g_lastError = CDERR_INITIALIZATION;
         return FALSE;
     }
-    HWND owner = ofn->hwndOwner;
-    while (owner && (GetWindowLong(owner, GWL_STYLE) & WS_CHILD))
-        owner = GetParent(owner);
     FileDialogRun run{kind, ofn};
-    const HWND hdlg = win16::CreateDialogFromTemplate(FileDialogTemplate(kind, ofn->lpstrTitle), ofn->hInstance, owner,
-                                                      FileDialogProc, (LPARAM)&run);
-    if (!hdlg) {
+    const std::optional<int> result = win16::RunDialogBox(FileDialogTemplate(kind, ofn->lpstrTitle), ofn->hInstance,
+                                                          ofn->hwndOwner, FileDialogProc, (LPARAM)&run);
+    if (!result) {
         g_lastError = CDERR_DIALOGFAILURE;
         return FALSE;
     }
-    return win16::RunModalDialog(hdlg, owner) == IDOK;
+    return *result == IDOK;
 }
 
 }  // namespace

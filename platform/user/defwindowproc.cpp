@@ -48,11 +48,16 @@ LRESULT SysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
     const POINT at = MakePointFromLong((DWORD)lParam);
     switch (wParam & 0xFFF0) {
+    // From the system menu the command comes without a hit code in its low
+    // bits: the keyboard drives the loop.
     case SC_MOVE:
-        TrackMoveSize(hwnd, HTCAPTION, at);
+        TrackMoveSize(hwnd, HTCAPTION, at, (wParam & 0x000F) ? TrackBy::Mouse : TrackBy::Keyboard);
         break;
     case SC_SIZE:
-        TrackMoveSize(hwnd, (int)(wParam & 0x000F) + HTLEFT - 1, at);
+        if (wParam & 0x000F)
+            TrackMoveSize(hwnd, (int)(wParam & 0x000F) + HTLEFT - 1, at, TrackBy::Mouse);
+        else
+            TrackMoveSize(hwnd, 0, at, TrackBy::Keyboard);
         break;
     case SC_MOUSEMENU:
         TrackMenuWithMouse(hwnd, (int)(wParam & 0x000F), at);
@@ -137,8 +142,8 @@ LRESULT NcButtonDown(HWND hwnd, const Window& w, int hit, LPARAM lParam)
 {
     switch (hit) {
     case HTCAPTION:
-        if (!(w.style & WS_MAXIMIZE))
-            SendMessage(hwnd, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lParam);
+        // Also for a maximised window, whose move loop ends at once.
+        SendMessage(hwnd, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lParam);
         break;
     case HTMINBUTTON:
     case HTMAXBUTTON:
@@ -261,9 +266,10 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_QUERYOPEN:
         return TRUE;
     case WM_SYSKEYDOWN:
-        // Alt+F4 closes the active window; F10 enters the menu bar.
+        // Alt+F4 closes the top-level window, by a command posted to it;
+        // F10 enters the menu bar.
         if (wParam == VK_F4 && (HIWORD((DWORD)lParam) & 0x2000))
-            SendMessage(GetActiveWindow() ? GetActiveWindow() : hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+            PostMessage(MenuWindow(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
         else if (wParam == VK_F10)
             SendMessage(MenuWindow(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
         return 0;
@@ -289,7 +295,10 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_NCLBUTTONDBLCLK:
         // A caption double-click maximises, or restores an icon or a
         // maximised window.
-        if (wParam == HTCAPTION && (w->style & WS_MINIMIZE))
+        // A system-menu box double-click closes.
+        if (wParam == HTSYSMENU)
+            SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
+        else if (wParam == HTCAPTION && (w->style & WS_MINIMIZE))
             SendMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, lParam);
         else if (wParam == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
             SendMessage(hwnd, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lParam);

@@ -2,6 +2,8 @@
 // steps DialogBox, CreateDialog, MessageBox and the common dialogs share.
 #pragma once
 
+#include <optional>
+
 #include "user/dialog_template.h"
 #include "win16/types.h"
 
@@ -12,30 +14,37 @@ struct DialogState {
     HWND focus = 0;  // the control that has (or last had) the focus
     WORD defId = 0;
     bool hasDefId = false;
+    HFONT font = 0;  // as WM_SETFONT gave it
     // Modal dialogs.
     bool modal = false;
+    HWND disabledOwner = 0;  // the owner it disabled, enabled again as it ends
     bool ended = false;
     int result = 0;
     bool waitingForInput = false;
-    // A message box: its background is CTLCOLOR_MSGBOX's.
-    bool messageBox = false;
     // What the system's own dialogs (the common file dialogs) keep for their procedure.
     void* systemData = nullptr;
 };
+
+// A dialog that MessageBox made: its background is CTLCOLOR_MSGBOX's.
+bool IsMessageBox(HWND hdlg);
 
 // The state of a dialog window; null for other windows.
 DialogState* FindDialogState(HWND hdlg);
 
 // Creates a dialog from a template: the window (hidden unless the template
-// says WS_VISIBLE), its controls in template order, then WM_INITDIALOG and the
-// focus. 0 when the window or any control cannot be created.
+// says WS_VISIBLE), its font (DS_SETFONT), its controls in template order,
+// then WM_INITDIALOG and the focus. 0 when the window or any control cannot
+// be created. A modal dialog is told the owner it disabled.
 HWND CreateDialogFromTemplate(const DialogTemplate& dlg, HINSTANCE instance, HWND owner, DLGPROC proc,
-                              LPARAM param);
+                              LPARAM param, bool modal = false, HWND disabledOwner = 0);
 
-// Runs a dialog made by CreateDialogFromTemplate modally: the owner is
-// disabled, input comes through GetMessage, and the dialog is destroyed when
-// EndDialog ends it. Returns EndDialog's result, or -1 when hdlg is 0.
-int RunModalDialog(HWND hdlg, HWND owner);
+// A modal dialog box from a template, as DialogBox runs it: the top-level
+// window of owner is disabled before the dialog is made, input comes
+// through GetMessage (the owner hearing WM_ENTERIDLE while the dialog
+// waits), and the dialog is destroyed when EndDialog has ended it. Returns
+// EndDialog's result; nothing when the dialog could not be made.
+std::optional<int> RunDialogBox(const DialogTemplate& dlg, HINSTANCE instance, HWND owner, DLGPROC proc,
+                                LPARAM param);
 
 // Moves the focus within a dialog as the dialog manager does: an edit's text
 // is selected.

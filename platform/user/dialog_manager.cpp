@@ -80,13 +80,20 @@ LRESULT DefaultDialogMessage(HWND hdlg, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_ERASEBKGND: {
         // The background is the colour the dialog gives for itself.
-        const DialogState* state = FindDialogState(hdlg);
-        const WORD type = state && state->messageBox ? CTLCOLOR_MSGBOX : CTLCOLOR_DLG;
+        const WORD type = IsMessageBox(hdlg) ? CTLCOLOR_MSGBOX : CTLCOLOR_DLG;
         const HBRUSH brush = (HBRUSH)SendMessage(hdlg, WM_CTLCOLOR, wParam, MAKELPARAM(hdlg, type));
         RECT rc;
         GetClientRect(hdlg, &rc);
         FillRect((HDC)wParam, &rc, brush ? brush : (HBRUSH)(COLOR_WINDOW + 1));
         return 1;
+    }
+    case WM_SETFONT:
+        if (DialogState* state = FindDialogState(hdlg))
+            state->font = (HFONT)wParam;
+        return 0;
+    case WM_GETFONT: {
+        const DialogState* state = FindDialogState(hdlg);
+        return state ? (LRESULT)state->font : 0;
     }
     case WM_CLOSE: {
         const HWND cancel = GetDlgItem(hdlg, IDCANCEL);
@@ -179,7 +186,7 @@ std::string ControlText(const TemplateName& text)
     return std::string{(char)0xFF, (char)(text.ordinal & 0xFF), (char)(text.ordinal >> 8)};
 }
 
-bool CreateControls(HWND hdlg, const DialogTemplate& dlg, HINSTANCE instance)
+bool CreateControls(HWND hdlg, const DialogTemplate& dlg, HINSTANCE instance, HFONT font)
 {
     for (const DialogItemTemplate& item : dlg.items) {
         const std::string text = ControlText(item.text);
@@ -189,6 +196,8 @@ bool CreateControls(HWND hdlg, const DialogTemplate& dlg, HINSTANCE instance)
                                             UnitsY(item.cy), hdlg, (HMENU)item.id, instance, creationData);
         if (!control)
             return false;
+        if (font)
+            SendMessage(control, WM_SETFONT, (WPARAM)font, FALSE);
     }
     return true;
 }
@@ -236,7 +245,8 @@ void DialogSetFocus(HWND hdlg, HWND control)
     SetFocus(control);
 }
 
-HWND CreateDialogFromTemplate(const DialogTemplate& dlg, HINSTANCE instance, HWND owner, DLGPROC proc, LPARAM param)
+HWND CreateDialogFromTemplate(const DialogTemplate& dlg, HINSTANCE instance, HWND owner, DLGPROC proc, LPARAM param,
+                              bool modal, HWND disabledOwner)
 {
     if (!g_dialogs)
         return 0;
@@ -261,8 +271,15 @@ HWND CreateDialogFromTemplate(const DialogTemplate& dlg, HINSTANCE instance, HWN
             DestroyMenu(menu);
         return 0;
     }
-    (*g_dialogs)[hdlg].proc = proc;
-    if (!CreateControls(hdlg, dlg, instance)) {
+    DialogState& created = (*g_dialogs)[hdlg];
+    created.proc = proc;
+    created.modal = modal;
+    created.disabledOwner = disabledOwner;
+    // The desktop has one font: a template's own font is the system font.
+    const HFONT font = (dlg.style & DS_SETFONT) ? (HFONT)GetStockObject(SYSTEM_FONT) : 0;
+    if (font)
+        SendMessage(hdlg, WM_SETFONT, (WPARAM)font, FALSE);
+    if (!IsWindow(hdlg) || !CreateControls(hdlg, dlg, instance, font)) {
         DestroyWindow(hdlg);
         return 0;
     }

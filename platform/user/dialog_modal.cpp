@@ -1,9 +1,11 @@
 // Modal dialogs: DialogBox and its kin, EndDialog, and the modal loop.
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "kernel/module_registry.h"
 #include "user/dialog.h"
+#include "user/window_ops.h"
 #include "windows.h"
 
 namespace win16 {
@@ -39,53 +41,70 @@ std::optional<DialogTemplate> TemplateFromMemory(HGLOBAL templ)
 int RunTemplate(const std::optional<DialogTemplate>& dlg, HINSTANCE instance, HWND owner, DLGPROC proc,
                 LPARAM param)
 {
-    if (!dlg)
-        return -1;
-    owner = TopLevelOwner(owner);
-    const HWND hdlg = CreateDialogFromTemplate(*dlg, instance, owner, proc, param);
-    return hdlg ? RunModalDialog(hdlg, owner) : -1;
+    return dlg ? RunDialogBox(*dlg, instance, owner, proc, param).value_or(-1) : -1;
+}
+
+// Waits for the dialog's next message; the owner hears first that the
+// dialog is idle when nothing waits (unless the template says DS_NOIDLEMSG).
+// False when the dialog ended meanwhile or WM_QUIT came.
+bool NextMessage(HWND hdlg, HWND owner, MSG* msg)
+{
+    if (owner && !(GetWindowLong(hdlg, GWL_STYLE) & DS_NOIDLEMSG) &&
+        !PeekMessage(msg, 0, 0, 0, PM_NOREMOVE | PM_NOYIELD)) {
+        SendMessage(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, (LPARAM)hdlg);
+        const DialogState* state = FindDialogState(hdlg);
+        if (!state || state->ended)
+            return false;
+    }
+    if (DialogState* s = FindDialogState(hdlg))
+        s->waitingForInput = true;
+    const BOOL got = GetMessage(msg, 0, 0, 0);
+    if (DialogState* s = FindDialogState(hdlg))
+        s->waitingForInput = false;
+    if (!got) {
+        // WM_QUIT ends the dialog and goes on to the application's own loop.
+        PostQuitMessage((int)msg->wParam);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
-int RunModalDialog(HWND hdlg, HWND owner)
+std::optional<int> RunDialogBox(const DialogTemplate& dlg, HINSTANCE instance, HWND owner, DLGPROC proc, LPARAM param)
 {
-    DialogState* state = FindDialogState(hdlg);
-    if (!state)
-        return -1;
-    state->modal = true;
-    const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
-    if (ownerWasEnabled)
-        EnableWindow(owner, FALSE);
+    owner = TopLevelOwner(owner);
+    // The owner waits for the dialog: disabled before the dialog is made.
+    const HWND disabled = owner && IsWindowEnabled(owner) ? owner : 0;
+    if (disabled)
+        EnableWindow(disabled, FALSE);
+    const HWND hdlg = CreateDialogFromTemplate(dlg, instance, owner, proc, param, true, disabled);
+    if (!hdlg) {
+        if (disabled && IsWindow(disabled))
+            EnableWindow(disabled, TRUE);
+        return std::nullopt;
+    }
     // A template without WS_VISIBLE shows when its loop starts (unless
     // WM_INITDIALOG already ended it).
-    if (!state->ended && !IsWindowVisible(hdlg))
+    if (const DialogState* state = FindDialogState(hdlg); state && !state->ended && !IsWindowVisible(hdlg))
         ShowWindow(hdlg, SW_SHOWNORMAL);
     for (;;) {
-        state = FindDialogState(hdlg);
-        if (!state || state->ended)
-            break;
+        const DialogState* state = FindDialogState(hdlg);
         MSG msg;
-        if (DialogState* s = FindDialogState(hdlg))
-            s->waitingForInput = true;
-        const BOOL got = GetMessage(&msg, 0, 0, 0);
-        if (DialogState* s = FindDialogState(hdlg))
-            s->waitingForInput = false;
-        if (!got) {
-            // WM_QUIT ends the dialog and goes on to the application's own loop.
-            PostQuitMessage((int)msg.wParam);
+        if (!state || state->ended || !NextMessage(hdlg, owner, &msg))
             break;
-        }
         if (!IsWindow(hdlg) || !IsDialogMessage(hdlg, &msg)) {
             TranslateMessage(&msg);
             DispatchMessage(&msg);
         }
     }
-    state = FindDialogState(hdlg);
+    DialogState* state = FindDialogState(hdlg);
     const int result = state ? state->result : -1;
-    // The owner is enabled first, so that it becomes active when the dialog goes.
-    if (ownerWasEnabled)
-        EnableWindow(owner, TRUE);
+    // Not ended by EndDialog (WM_QUIT, or the dialog destroyed): the owner
+    // is enabled here.
+    const HWND stillDisabled = state ? std::exchange(state->disabledOwner, 0) : disabled;
+    if (stillDisabled && IsWindow(stillDisabled) && !IsWindowEnabled(stillDisabled))
+        EnableWindow(stillDisabled, TRUE);
     if (IsWindow(hdlg))
         DestroyWindow(hdlg);
     return result;
@@ -138,6 +157,15 @@ void WINAPI EndDialog(HWND hdlg, int result)
     // Ended from a message sent while the loop waits: wake the loop.
     if (state->waitingForInput)
         PostMessage(hdlg, WM_NULL, 0, 0);
+    // The owner is enabled first, so that it takes the activation as the
+    // dialog hides; the dialog goes when its loop ends.
+    if (const HWND owner = std::exchange(state->disabledOwner, 0); owner && IsWindow(owner))
+        EnableWindow(owner, TRUE);
+    if (!IsWindowVisible(hdlg))
+        return;
+    SetWindowPos(hdlg, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (GetActiveWindow() == hdlg)
+        win16::user::ActivateOtherWindow(hdlg);
 }
 
 HWND WINAPI CreateDialogIndirect(HINSTANCE h, const void FAR* templ, HWND owner, DLGPROC proc)

@@ -154,10 +154,7 @@ MSG MouseMessage(HWND hwnd, int hit, const InputEvent& event, const BYTE* keys, 
         const Window* w = FindWindowRecord(hwnd);
         InputState& input = state->input;
         const bool dblclk = w && (hit != HTCLIENT || (w->cls->wc.style & CS_DBLCLKS)) &&
-                            input.lastDownMessage == message && input.lastDownWindow == hwnd &&
-                            event.time - input.lastDownTime <= (DWORD)metrics::kDoubleClickTime &&
-                            std::abs(event.pt.x - input.lastDownPoint.x) <= metrics::kDoubleClickDistance &&
-                            std::abs(event.pt.y - input.lastDownPoint.y) <= metrics::kDoubleClickDistance;
+                            ContinuesDoubleClick(hwnd, message, event.time, event.pt);
         if (dblclk)
             message += WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
         // Only a press taken from the queue counts towards a double-click.
@@ -350,6 +347,15 @@ bool MayMatch(const InputEvent& event, UINT first, UINT last)
 }  // namespace
 
 POINT CursorPosition() { return State() ? State()->input.cursor : POINT{0, 0}; }
+
+bool ContinuesDoubleClick(HWND hwnd, UINT press, DWORD time, POINT pt)
+{
+    const InputState& input = State()->input;
+    return input.lastDownMessage == press && input.lastDownWindow == hwnd &&
+           time - input.lastDownTime <= (DWORD)metrics::kDoubleClickTime &&
+           std::abs(pt.x - input.lastDownPoint.x) <= metrics::kDoubleClickDistance &&
+           std::abs(pt.y - input.lastDownPoint.y) <= metrics::kDoubleClickDistance;
+}
 
 bool HasInput(HTASK task, HWND hwnd, UINT first, UINT last)
 {

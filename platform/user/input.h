@@ -6,6 +6,9 @@
 namespace win16::user {
 
 POINT CursorPosition();
+// Whether a press (WM_LBUTTONDOWN, ...) at this time and screen point makes a
+// double-click with the last press taken from the queue.
+bool ContinuesDoubleClick(HWND hwnd, UINT press, DWORD time, POINT pt);
 // The head of the system queue for a task that retrieves with this filter.
 bool HasInput(HTASK task, HWND hwnd, UINT first, UINT last);
 bool TakeInput(HTASK task, HWND hwnd, UINT first, UINT last, bool remove, MSG* out);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame.h"
+#include "input.h"
 #include "menubar.h"
 #include "menus.h"
 #include "metrics.h"
@@ -156,7 +157,7 @@ public:
     void RunPopup(HMENU popup, POINT where, int align)
     {
         SendMessage(m_owner, WM_INITMENU, popup, 0);
-        OpenPopupAt(popup, 0, where, align);
+        OpenPopupAt(popup, 0, where, align, where.y);
         if (!m_popup) {
             End(nullptr);
             return;
@@ -223,14 +224,16 @@ private:
         if (index < 0 || (size_t)index >= m_barItems.size())
             return;
         const RECT& under = m_barItems[(size_t)index];
-        OpenPopupAt(PopupOf(index), m_system ? 0 : index, POINT{under.left, under.bottom}, 0);
+        OpenPopupAt(PopupOf(index), m_system ? 0 : index, POINT{under.left, under.bottom}, 0, under.top);
         // Dropped from the keyboard, a menu shows its first item highlighted.
         if (byKeyboard && m_popup)
             MovePopupHighlight(1);
     }
 
     // align: 0 the left edge at where.x, 1 centred on it, 2 the right edge at it.
-    void OpenPopupAt(HMENU popup, int index, POINT where, int align)
+    // A popup that does not fit below where.y ends at above instead (an
+    // icon's menu opens above the icon).
+    void OpenPopupAt(HMENU popup, int index, POINT where, int align, int above)
     {
         ClosePopup();
         const Menu* menu = FindMenu(popup);
@@ -251,8 +254,9 @@ private:
         const int width = (int)(widest + 4) * metrics::kCharWidth + 2 * metrics::kBorder;
         const int height = (int)menu->items.size() * kItemHeight + 2 * metrics::kBorder;
         const int left = align == 1 ? where.x - width / 2 : align == 2 ? where.x - width : where.x;
+        const int top = where.y + height > metrics::kScreenHeight ? std::max(0, above - height) : where.y;
         m_popupMenu = popup;
-        m_popup = CreateWindowEx(WS_EX_TOPMOST, metrics::kMenuClass, "", WS_POPUP | WS_BORDER, left, where.y, width,
+        m_popup = CreateWindowEx(WS_EX_TOPMOST, metrics::kMenuClass, "", WS_POPUP | WS_BORDER, left, top, width,
                                  height, m_owner, 0, 0, nullptr);
         if (!m_popup)
             return;
@@ -298,7 +302,7 @@ private:
                     (LPARAM)(DWORD)MAKELONG(flags, m_popupMenu));
     }
 
-    // Ends the loop; a chosen command is posted to the owner.
+    // Ends the loop; a chosen command goes to the owner.
     void End(const MenuItem* chosen)
     {
         ClosePopup();
@@ -308,9 +312,10 @@ private:
         if (!IsWindow(m_owner))
             return;
         SendMessage(m_owner, WM_MENUSELECT, 0, (LPARAM)(DWORD)MAKELONG(0xFFFF, 0));
+        // A system command is sent, as the caption buttons send theirs.
         if (chosen) {
             if (m_system)
-                PostMessage(m_owner, WM_SYSCOMMAND, (WPARAM)chosen->id, 0);
+                SendMessage(m_owner, WM_SYSCOMMAND, (WPARAM)chosen->id, 0);
             else
                 PostMessage(m_owner, WM_COMMAND, (WPARAM)chosen->id, 0);
         }
@@ -322,6 +327,22 @@ private:
         if (!menu || index < 0 || (size_t)index >= menu->items.size())
             return nullptr;
         return &menu->items[(size_t)index];
+    }
+
+    // A bar item that is a command itself (an MDI child's restore button) rather than a popup.
+    const MenuItem* BarCommand(int index) const
+    {
+        const Menu* bar = FindMenu(m_bar);
+        if (m_system || !bar || index < 0 || (size_t)index >= bar->items.size())
+            return nullptr;
+        const MenuItem& item = bar->items[(size_t)index];
+        return !(item.flags & MF_POPUP) && Selectable(item) ? &item : nullptr;
+    }
+
+    void ChooseBarCommand(int index)
+    {
+        const MenuItem chosen = *BarCommand(index);
+        End(&chosen);
     }
 
     void Choose(int index)
@@ -363,6 +384,8 @@ private:
             m_buttonDown = false;
             if (item >= 0)
                 Choose(item);
+            else if (bar >= 0 && bar == m_barIndex && BarCommand(bar))
+                ChooseBarCommand(bar);
             else if (bar < 0 && !m_justOpened)
                 End(nullptr);
             m_justOpened = false;
@@ -420,6 +443,8 @@ private:
         case VK_RETURN:
             if (m_popup && m_popupIndex >= 0)
                 Choose(m_popupIndex);
+            else if (!m_popup && BarCommand(m_barIndex))
+                ChooseBarCommand(m_barIndex);
             else if (!m_popup)
                 OpenPopup(m_barIndex, true);
             break;
@@ -464,6 +489,14 @@ private:
             if (mouse && msg.message != WM_MOUSEMOVE && msg.hwnd == m_owner) {
                 POINT pt = MakePointFromLong((DWORD)msg.lParam);
                 ClientToScreen(m_owner, &pt);
+                if (m_system && BarItemAt(pt) == 0 && (msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONDBLCLK) &&
+                    ContinuesDoubleClick(m_owner, WM_LBUTTONDOWN, msg.time, msg.pt)) {
+                    // The second press of a double-click on the system-menu
+                    // box or the icon closes the menu and reaches the window
+                    // as the double-click it is.
+                    End(nullptr);
+                    return;
+                }
                 if (BarItemAt(pt) < 0 && PopupItemAt(pt) < 0 && msg.message != WM_LBUTTONUP &&
                     msg.message != WM_RBUTTONUP) {
                     // A press outside closes the menu and reaches the

@@ -20,7 +20,11 @@ std::vector<MenuBarItem> MenuBarLayout(HWND hwnd)
                                      true, w->client);
     const int count = GetMenuItemCount(w->idOrMenu);
     int x = parts.menuBar.left;
+    int rightAligned = count;  // the first MF_HELP item and those after it sit at the right end
     for (int i = 0; i < count; ++i) {
+        const UINT state = GetMenuState(w->idOrMenu, (UINT)i, MF_BYPOSITION);
+        if ((state & MF_HELP) && rightAligned == count)
+            rightAligned = i;
         char raw[256];
         GetMenuString(w->idOrMenu, (UINT)i, raw, sizeof raw, MF_BYPOSITION);
         MenuBarItem item;
@@ -31,10 +35,18 @@ std::vector<MenuBarItem> MenuBarLayout(HWND hwnd)
                 break;
             item.text.push_back(*c);
         }
-        const int width = ((int)item.text.size() + 2) * metrics::kCharWidth;
+        // A bitmap item (a maximised MDI child's system-menu box or restore
+        // button) is as wide as a caption button.
+        const int width = (state & MF_BITMAP) ? metrics::kCaptionButtonWidth
+                                              : ((int)item.text.size() + 2) * metrics::kCharWidth;
         item.rect = RECT{(SHORT)x, parts.menuBar.top, (SHORT)(x + width), parts.menuBar.bottom};
         x += width;
         items.push_back(std::move(item));
+    }
+    if (rightAligned < count) {
+        const int shift = parts.menuBar.right - x;
+        for (int i = rightAligned; i < count && shift > 0; ++i)
+            OffsetRect(&items[(size_t)i].rect, shift, 0);
     }
     return items;
 }
@@ -47,7 +59,10 @@ BOOL WINAPI SetMenu(HWND hwnd, HMENU menu)
     if (!w || (w->style & WS_CHILD) || (menu && !IsMenu(menu)))
         return FALSE;
     w->idOrMenu = menu;
-    SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    // The frame is computed again; a hidden window draws nothing.
+    SetWindowPos(hwnd, 0, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED |
+                     (IsShowing(*w) ? 0 : SWP_NOREDRAW));
     return TRUE;
 }
 
@@ -59,6 +74,9 @@ HMENU WINAPI GetMenu(HWND hwnd)
 
 void WINAPI DrawMenuBar(HWND hwnd)
 {
-    // The screen is drawn from the menu itself: nothing is kept to redraw.
-    (void)hwnd;
+    const Window* w = FindWindowRecord(hwnd);
+    if (!w || !HasMenuBar(w->style, w->idOrMenu))
+        return;
+    // The frame, menu bar included, is drawn again.
+    SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }

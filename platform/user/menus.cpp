@@ -240,14 +240,13 @@ int WINAPI GetMenuItemCount(HMENU menu)
     return m ? (int)m->items.size() : -1;
 }
 
-BOOL WINAPI HiliteMenuItem(HWND hwnd, HMENU menu, UINT idItem, UINT hilite)
+// The screen shows the bar from the menu itself, so only the item changes.
+BOOL WINAPI HiliteMenuItem(HWND, HMENU menu, UINT idItem, UINT hilite)
 {
     auto place = LocateMenuItem(menu, idItem, hilite);
     if (!place)
         return FALSE;
     UINT& flags = place->Item().flags;
     flags = (flags & ~(UINT)MF_HILITE) | (hilite & MF_HILITE);
-    if (hwnd && GetMenu(hwnd) == menu)
-        DrawMenuBar(hwnd);
     return TRUE;
 }

@@ -155,12 +155,16 @@ BOOL CALLBACK MessageBoxProc(HWND hdlg, UINT message, WPARAM wParam, LPARAM)
 
 }  // namespace
 
+bool IsMessageBox(HWND hdlg)
+{
+    const DialogState* state = FindDialogState(hdlg);
+    return state && state->proc == MessageBoxProc;
+}
+
 }  // namespace win16
 
 int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
-    while (owner && (GetWindowLong(owner, GWL_STYLE) & WS_CHILD))
-        owner = GetParent(owner);
     const win16::DialogTemplate dlg = win16::MessageBoxTemplate(text ? text : "", caption ? caption : "Error", type);
     // Task-modal without an owner: every top-level window of the task waits.
     std::vector<HWND> disabled;
@@ -172,13 +176,8 @@ int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
         for (HWND h : disabled)
             EnableWindow(h, FALSE);
     }
-    int result = 0;
-    if (const HWND hdlg = win16::CreateDialogFromTemplate(dlg, 0, owner, win16::MessageBoxProc, 0)) {
-        if (win16::DialogState* state = win16::FindDialogState(hdlg))
-            state->messageBox = true;
-        MessageBeep(type & 0x00F0);
-        result = win16::RunModalDialog(hdlg, owner);
-    }
+    MessageBeep(type & 0x00F0);
+    const int result = win16::RunDialogBox(dlg, 0, owner, win16::MessageBoxProc, 0).value_or(0);
     for (HWND h : disabled)
         if (IsWindow(h))
             EnableWindow(h, TRUE);

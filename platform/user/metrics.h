@@ -36,6 +36,9 @@ inline constexpr int kCursorSize = 32;
 inline constexpr int kDoubleClickTime = 500;
 inline constexpr int kDoubleClickDistance = 4;
 
+// Keyboard moving and sizing: an arrow key moves the outline this far.
+inline constexpr int kKeyboardTrackStep = 8;
+
 // Placement of top-level windows created with CW_USEDEFAULT: the n-th at
 // (n * step, n * step), of the default size.
 inline constexpr int kDefaultPlacementStep = 20;
@@ -64,5 +67,12 @@ inline constexpr const char* kDesktopClass = "#32769";
 inline constexpr const char* kMenuClass = "#32768";
 inline constexpr const char* kDialogClass = "#32770";
 inline constexpr const char* kIconTitleClass = "#32772";
+inline constexpr const char* kMdiClientClass = "MDIClient";
+
+// Multiple-document windows: a new or cascaded child sits one caption and
+// one sizing frame below and right of the one before; the Window menu lists
+// this many children before "More Windows...".
+inline constexpr int kMdiCascadeStep = kCaptionHeight + kSizingFrame;
+inline constexpr int kMdiWindowMenuChildren = 9;
 
 }  // namespace win16::metrics

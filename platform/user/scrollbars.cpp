@@ -60,7 +60,10 @@ int WINAPI SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw)
         return 0;
     const int previous = data->pos;
     data->pos = (SHORT)std::clamp(pos, (int)data->min, (int)data->max);
-    if (redraw)
+    // A window's bar with a range comes as soon as it is used.
+    if (bar != SB_CTL && data->min != data->max && !(w->style & StyleBit(bar)))
+        SetBarShown(hwnd, bar, true);
+    else if (redraw)
         Redraw(hwnd, bar);
     return previous;
 }
@@ -83,14 +86,8 @@ void WINAPI SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redr
     data->max = (SHORT)maxPos;
     data->pos = (SHORT)std::clamp((int)data->pos, minPos, maxPos);
     if (bar != SB_CTL) {
-        // A window's bar with an empty range is hidden, and comes back with a range.
-        if (minPos == maxPos && (w->style & StyleBit(bar))) {
-            data->hiddenByRange = true;
-            SetBarShown(hwnd, bar, false);
-        } else if (minPos != maxPos && data->hiddenByRange) {
-            data->hiddenByRange = false;
-            SetBarShown(hwnd, bar, true);
-        }
+        // A window's bar goes with an empty range and comes with a range.
+        SetBarShown(hwnd, bar, minPos != maxPos);
     }
     if (redraw)
         Redraw(hwnd, bar);
@@ -116,13 +113,11 @@ void WINAPI ShowScrollBar(HWND hwnd, int bar, BOOL show)
         ShowWindow(hwnd, show ? SW_SHOW : SW_HIDE);
         break;
     case SB_BOTH:
-        w->hscroll.hiddenByRange = w->vscroll.hiddenByRange = false;
         SetBarShown(hwnd, SB_HORZ, show != 0);
         SetBarShown(hwnd, SB_VERT, show != 0);
         break;
     case SB_HORZ:
     case SB_VERT:
-        DataOf(*w, bar)->hiddenByRange = false;
         SetBarShown(hwnd, bar, show != 0);
         break;
     default:

@@ -54,10 +54,9 @@ RECT IconRect(const Window& w)
 {
     const RECT area = ParentArea(w);
     const Window* parent = FindWindowRecord(w.parent);
-    const int top = area.bottom - metrics::kIconSpacingY + (metrics::kIconSpacingY - metrics::kIconSize - metrics::kCharHeight) / 2;
     for (int slot = 0;; ++slot) {
-        const int left = slot * metrics::kIconSpacingX + (metrics::kIconSpacingX - metrics::kIconSize) / 2;
-        const RECT rc{(SHORT)left, (SHORT)top, (SHORT)(left + metrics::kIconSize), (SHORT)(top + metrics::kIconSize)};
+        const RECT rc = IconSlot(*parent, slot);
+        const int left = rc.left;
         const bool taken = std::any_of(parent->children.begin(), parent->children.end(), [&](HWND h) {
             const Window* o = FindWindowRecord(h);
             return h != w.hwnd && (o->style & WS_MINIMIZE) && o->rect.left == rc.left && o->rect.top == rc.top;
@@ -169,6 +168,14 @@ void SendFirstSizeAndMove(HWND hwnd)
 }
 
 }  // namespace
+
+RECT IconSlot(const Window& parent, int slot)
+{
+    const int bottom = parent.client.bottom - parent.client.top;
+    const int top = bottom - metrics::kIconSpacingY + (metrics::kIconSpacingY - metrics::kIconSize - metrics::kCharHeight) / 2;
+    const int left = slot * metrics::kIconSpacingX + (metrics::kIconSpacingX - metrics::kIconSize) / 2;
+    return RECT{(SHORT)left, (SHORT)top, (SHORT)(left + metrics::kIconSize), (SHORT)(top + metrics::kIconSize)};
+}
 
 MINMAXINFO AskMinMaxInfo(HWND hwnd)
 {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "input.h"
+#include "metrics.h"
 #include "scrollbar_layout.h"
 #include "user_state.h"
 #include "window_ops.h"
@@ -61,57 +63,180 @@ void TrackCaptionButton(HWND hwnd, int hit)
         ReleaseCapture();
 }
 
-void TrackMoveSize(HWND hwnd, int hit, POINT start)
+namespace {
+
+// Moving and sizing drag an outline; the window takes it once, at the end.
+// The outline is the rectangle the loop started from (or last re-anchored
+// at) changed by the cursor's way from the anchor point, along the sides
+// that follow it: all four for a move, the pressed border's for a size.
+class MoveSizeLoop {
+public:
+    MoveSizeLoop(HWND hwnd, const Window& w, int hit, TrackBy by)
+        : m_hwnd(hwnd), m_move(hit == HTCAPTION), m_by(by), m_start(w.rect), m_origin(w.rect), m_outline(w.rect),
+          m_iconic((w.style & WS_MINIMIZE) != 0)
+    {
+        if (!m_move)
+            m_limits = AskMinMaxInfo(hwnd);
+        m_left = hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT;
+        m_right = hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT;
+        m_top = hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT;
+        m_bottom = hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT;
+    }
+
+    void Run(POINT start)
+    {
+        m_anchor = start;
+        if (m_by == TrackBy::Keyboard) {
+            // The cursor goes to the caption's middle for a move, to the
+            // window's middle for a size.
+            const RECT screen = ScreenRect(*FindWindowRecord(m_hwnd));
+            m_anchor = POINT{(SHORT)((screen.left + screen.right) / 2),
+                             (SHORT)(m_move && !m_iconic ? screen.top + metrics::kCaptionHeight / 2
+                                                         : (screen.top + screen.bottom) / 2)};
+            SetCursorPos(m_anchor.x, m_anchor.y);
+        }
+        const Ending ending = Loop();
+        if (GetCapture() == m_hwnd)
+            ReleaseCapture();
+        if (ending == Ending::Cancelled || !IsWindow(m_hwnd))
+            return;
+        if (EqualRect(&m_outline, &m_start)) {
+            // A click on an icon opens its system menu.
+            if (m_iconic && m_by == TrackBy::Mouse)
+                SendMessage(m_hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + HTSYSMENU, (LPARAM)(DWORD)MAKELONG(start.x, start.y));
+            return;
+        }
+        if (m_iconic) {
+            // An icon keeps its place in the z-order, and its title follows it.
+            SetWindowPos(m_hwnd, 0, m_outline.left, m_outline.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            if (Window* w = FindWindowRecord(m_hwnd))
+                ShowIconTitle(*w);
+            return;
+        }
+        // One move at the end, brought to the top as it lands.
+        SetWindowPos(m_hwnd, HWND_TOP, m_outline.left, m_outline.top, m_outline.right - m_outline.left,
+                     m_outline.bottom - m_outline.top, m_move ? SWP_NOSIZE : 0);
+    }
+
+private:
+    enum class Ending { Done, Cancelled };
+
+    Ending Loop()
+    {
+        SetCapture(m_hwnd);
+        MSG msg;
+        while (StillTracking(m_hwnd) && NextMessage(&msg)) {
+            if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
+                if (msg.wParam == VK_ESCAPE)
+                    return Ending::Cancelled;
+                if (msg.wParam == VK_RETURN)
+                    return Ending::Done;
+                Arrow(msg.wParam);
+                continue;
+            }
+            if (msg.message != WM_MOUSEMOVE && msg.message != WM_LBUTTONUP)
+                continue;
+            Follow(ScreenPoint(m_hwnd, msg));
+            if (msg.message == WM_LBUTTONUP)
+                return Ending::Done;
+        }
+        return Ending::Done;
+    }
+
+    bool HasSide() const { return m_move || m_left || m_right || m_top || m_bottom; }
+
+    // A size by keyboard follows no border until a way is given: the sides
+    // that way points to, for each axis that has none yet.
+    bool PickSides(int dx, int dy)
+    {
+        bool picked = false;
+        if (!m_move && dx && !m_left && !m_right) {
+            (dx < 0 ? m_left : m_right) = true;
+            picked = true;
+        }
+        if (!m_move && dy && !m_top && !m_bottom) {
+            (dy < 0 ? m_top : m_bottom) = true;
+            picked = true;
+        }
+        return picked;
+    }
+
+    // Arrow keys step the cursor; for a size the first arrow of an axis
+    // picks the border and puts the cursor on it.
+    void Arrow(WPARAM vkey)
+    {
+        const int dx = vkey == VK_LEFT ? -1 : vkey == VK_RIGHT ? 1 : 0;
+        const int dy = vkey == VK_UP ? -1 : vkey == VK_DOWN ? 1 : 0;
+        if (!dx && !dy)
+            return;
+        if (PickSides(dx, dy)) {
+            m_origin = m_outline;
+            const RECT screen = OutlineOnScreen();
+            m_anchor = POINT{(SHORT)(m_left ? screen.left : m_right ? screen.right - 1 : (screen.left + screen.right) / 2),
+                             (SHORT)(m_top ? screen.top : m_bottom ? screen.bottom - 1 : (screen.top + screen.bottom) / 2)};
+            SetCursorPos(m_anchor.x, m_anchor.y);
+            return;
+        }
+        const POINT at = CursorPosition();
+        SetCursorPos(at.x + dx * metrics::kKeyboardTrackStep, at.y + dy * metrics::kKeyboardTrackStep);
+        Follow(CursorPosition());
+    }
+
+    // The outline in screen coordinates (it is kept in the parent's).
+    RECT OutlineOnScreen() const
+    {
+        const Window* w = FindWindowRecord(m_hwnd);
+        const POINT origin = WindowOrigin(*w);
+        RECT rc = m_outline;
+        OffsetRect(&rc, origin.x - w->rect.left, origin.y - w->rect.top);
+        return rc;
+    }
+
+    void Follow(POINT pt)
+    {
+        if (!HasSide() && !PickSides(pt.x - m_anchor.x, pt.y - m_anchor.y))
+            return;
+        const int dx = pt.x - m_anchor.x, dy = pt.y - m_anchor.y;
+        const RECT& o = m_origin;
+        m_outline = o;
+        if (m_move) {
+            OffsetRect(&m_outline, dx, dy);
+            return;
+        }
+        const MINMAXINFO& l = m_limits;
+        if (m_left)
+            m_outline.left = (SHORT)std::clamp(o.left + dx, o.right - l.ptMaxTrackSize.x, o.right - l.ptMinTrackSize.x);
+        if (m_right)
+            m_outline.right = (SHORT)std::clamp(o.right + dx, o.left + l.ptMinTrackSize.x, o.left + l.ptMaxTrackSize.x);
+        if (m_top)
+            m_outline.top = (SHORT)std::clamp(o.top + dy, o.bottom - l.ptMaxTrackSize.y, o.bottom - l.ptMinTrackSize.y);
+        if (m_bottom)
+            m_outline.bottom =
+                (SHORT)std::clamp(o.bottom + dy, o.top + l.ptMinTrackSize.y, o.top + l.ptMaxTrackSize.y);
+    }
+
+    HWND m_hwnd;
+    bool m_move;
+    TrackBy m_by;
+    RECT m_start;   // where the window is
+    RECT m_origin;  // the outline when the anchor was taken
+    RECT m_outline;
+    POINT m_anchor{};
+    bool m_iconic;
+    MINMAXINFO m_limits{};
+    bool m_left = false, m_right = false, m_top = false, m_bottom = false;
+};
+
+}  // namespace
+
+void TrackMoveSize(HWND hwnd, int hit, POINT start, TrackBy by)
 {
     const Window* w = FindWindowRecord(hwnd);
-    if (!w || (w->style & WS_MAXIMIZE))
+    // A maximised window stays where it is; an icon has no size to change.
+    if (!w || (w->style & WS_MAXIMIZE) || ((w->style & WS_MINIMIZE) && hit != HTCAPTION))
         return;
-    const RECT origin = w->rect;
-    const MINMAXINFO limits = hit != HTCAPTION ? AskMinMaxInfo(hwnd) : MINMAXINFO{};
-    const bool left = hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT;
-    const bool right = hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT;
-    const bool top = hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT;
-    const bool bottom = hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT;
-    RECT outline = origin;
-    bool cancelled = false;
-    SetCapture(hwnd);
-    MSG msg;
-    while (StillTracking(hwnd) && NextMessage(&msg)) {
-        if (msg.message == WM_KEYDOWN && (msg.wParam == VK_ESCAPE || msg.wParam == VK_RETURN)) {
-            cancelled = msg.wParam == VK_ESCAPE;
-            break;
-        }
-        if (msg.message != WM_MOUSEMOVE && msg.message != WM_LBUTTONUP)
-            continue;
-        const POINT pt = ScreenPoint(hwnd, msg);
-        const int dx = pt.x - start.x, dy = pt.y - start.y;
-        outline = origin;
-        if (hit == HTCAPTION) {
-            OffsetRect(&outline, dx, dy);
-        } else {
-            if (left)
-                outline.left = (SHORT)std::clamp(origin.left + dx, origin.right - limits.ptMaxTrackSize.x,
-                                                 origin.right - limits.ptMinTrackSize.x);
-            if (right)
-                outline.right = (SHORT)std::clamp(origin.right + dx, origin.left + limits.ptMinTrackSize.x,
-                                                  origin.left + limits.ptMaxTrackSize.x);
-            if (top)
-                outline.top = (SHORT)std::clamp(origin.top + dy, origin.bottom - limits.ptMaxTrackSize.y,
-                                                origin.bottom - limits.ptMinTrackSize.y);
-            if (bottom)
-                outline.bottom = (SHORT)std::clamp(origin.bottom + dy, origin.top + limits.ptMinTrackSize.y,
-                                                   origin.top + limits.ptMaxTrackSize.y);
-        }
-        if (msg.message == WM_LBUTTONUP)
-            break;
-    }
-    if (GetCapture() == hwnd)
-        ReleaseCapture();
-    if (cancelled || !IsWindow(hwnd) || EqualRect(&outline, &origin))
-        return;
-    // One move at the end, brought to the top as it lands.
-    SetWindowPos(hwnd, HWND_TOP, outline.left, outline.top, outline.right - outline.left, outline.bottom - outline.top,
-                 hit == HTCAPTION ? SWP_NOSIZE : 0);
+    MoveSizeLoop loop(hwnd, *w, hit, by);
+    loop.Run(start);
 }
 
 namespace {

@@ -11,9 +11,14 @@ namespace win16::user {
 // A press on a minimise or maximise box: the command is sent at the release,
 // when the release is over the same box.
 void TrackCaptionButton(HWND hwnd, int hit);
-// SC_MOVE and SC_SIZE: an outline follows the mouse; the window moves once,
-// at the release, with one SetWindowPos. hit is HTCAPTION or a sizing-border code.
-void TrackMoveSize(HWND hwnd, int hit, POINT start);
+enum class TrackBy { Mouse, Keyboard };
+// SC_MOVE and SC_SIZE: an outline follows the mouse, or the arrow keys; the
+// window moves once, at the release or at Enter, with one SetWindowPos;
+// Escape leaves it where it was. hit is HTCAPTION or a sizing-border code; a
+// size by keyboard starts with no border (0), which the first arrow picks.
+// An icon moves keeping its size and z-order, its title following; a click
+// on it, without moving, opens its system menu.
+void TrackMoveSize(HWND hwnd, int hit, POINT start, TrackBy by);
 // A press on a scroll bar, a window's own or the scroll-bar control: bar is
 // its screen rectangle; messages go to notify as WM_VSCROLL or WM_HSCROLL with
 // control in lParam's high word (0 for a window's own bar); position is read

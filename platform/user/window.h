@@ -25,8 +25,6 @@ struct ScrollBarData {
     SHORT min = 0;
     SHORT max = 100;
     SHORT pos = 0;
-    // The bar was hidden because its range became empty.
-    bool hiddenByRange = false;
 };
 
 struct Property {

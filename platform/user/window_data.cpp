@@ -249,14 +249,20 @@ BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable)
         w->style &= ~WS_DISABLED;
         SendMessage(hwnd, WM_ENABLE, TRUE, 0);
     } else if (!enable && !wasDisabled) {
+        // Whatever mode it is in ends first.
+        SendMessage(hwnd, WM_CANCELMODE, 0, 0);
+        if (!(w = FindWindowRecord(hwnd)))
+            return FALSE;
         w->style |= WS_DISABLED;
-        SendMessage(hwnd, WM_ENABLE, FALSE, 0);
-        // A disabled window keeps neither the focus nor the capture.
+        // A disabled window keeps neither the focus nor the capture; a
+        // child of it keeps the focus.
         UserState* state = State();
-        if (state->focus == hwnd || IsChild(hwnd, state->focus))
+        if (state->focus == hwnd)
             SetFocus(0);
         if (state->capture == hwnd)
             state->capture = 0;
+        if (FindWindowRecord(hwnd))
+            SendMessage(hwnd, WM_ENABLE, FALSE, 0);
     }
     return wasDisabled;
 }

@@ -56,6 +56,10 @@ void PaintDesktopNow();
 // answers to WM_GETMINMAXINFO.
 MINMAXINFO AskMinMaxInfo(HWND hwnd);
 
+// The slot-th icon place along the bottom of the parent's client area
+// (from the left), in the parent's client coordinates.
+RECT IconSlot(const Window& parent, int slot);
+
 // A new window takes the minimised (SW_MINIMIZE) or maximised (SW_MAXIMIZE)
 // state its style asks for, without being shown.
 void TakeCreationState(HWND hwnd, int cmd);

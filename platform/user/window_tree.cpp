@@ -84,16 +84,27 @@ HWND WINAPI SetParent(HWND hwnd, HWND parent)
     if (!w || !p || hwnd == DesktopHandle() || IsChild(hwnd, newParent) || hwnd == newParent)
         return 0;
     const HWND old = w->parent;
-    const bool visible = (w->style & WS_VISIBLE) != 0;
-    if (visible)
-        ShowWindow(hwnd, SW_HIDE);
-    if (!(w = FindWindowRecord(hwnd)))
-        return 0;
+    const RECT oldScreen = ScreenRect(*w);
+    const POINT place{w->rect.left, w->rect.top};
+    const bool showing = IsShowing(*w);
     UnlinkWindow(*w);
     w->parent = newParent;
     LinkWindow(*w, HWND_TOP);
-    if (visible)
-        ShowWindow(hwnd, SW_SHOW);
+    if (!(w->style & WS_VISIBLE))
+        return old;
+    // Still where it was on the screen, the window moves to the same place
+    // in its new parent; the old parent shows again where it was.
+    const UINT activate = (w->style & WS_CHILD) ? 0 : SWP_NOACTIVATE;
+    const POINT origin = ClientOrigin(*p);
+    w->rect = RECT{(SHORT)(oldScreen.left - origin.x), (SHORT)(oldScreen.top - origin.y),
+                   (SHORT)(oldScreen.right - origin.x), (SHORT)(oldScreen.bottom - origin.y)};
+    if (Window* o = FindWindowRecord(old); o && showing) {
+        const POINT oldOrigin = ClientOrigin(*o);
+        const RECT was{(SHORT)(oldScreen.left - oldOrigin.x), (SHORT)(oldScreen.top - oldOrigin.y),
+                       (SHORT)(oldScreen.right - oldOrigin.x), (SHORT)(oldScreen.bottom - oldOrigin.y)};
+        InvalidateRect(old, &was, TRUE);
+    }
+    SetWindowPos(hwnd, 0, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | activate);
     return old;
 }
 

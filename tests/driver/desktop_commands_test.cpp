@@ -285,7 +285,7 @@ TEST_F(DesktopCommands, WindowsShowsTheTreeWithDesignatorsInZOrder)
         << "texts are shown in the value notation";
 }
 
-TEST_F(DesktopCommands, WindowsMarksDesignatorsThatNameNoWindowAlone)
+TEST_F(DesktopCommands, WindowsThatShareADesignatorAreListedAndReachedByTheirPlace)
 {
     // The twin has no children, so the children's designators name them alone.
     HWND twin = CreateWindow("Button", "Target", WS_POPUP | WS_VISIBLE, 0, 0, 50, 20, 0, 0, 0, nullptr);
@@ -295,10 +295,33 @@ TEST_F(DesktopCommands, WindowsMarksDesignatorsThatNameNoWindowAlone)
     for (std::string line; std::getline(lines, line);)
         designators.push_back(line.substr(0, line.find(" 0x")));
     EXPECT_EQ(designators,
-        (std::vector<std::string> { "{\"Target\"} (unresolvable)", "{\"Target\"} (unresolvable)",
-            "  {\"Target\",\"OK\"}", "  {\"Target\",\">static\"}" }));
+        (std::vector<std::string> { "{\"Target\"}@1", "{\"Target\"}@2", "  {\"Target\",\"OK\"}",
+            "  {\"Target\",\">static\"}" }));
+
+    // What the listing shows, a command takes: the twin is first in z-order.
+    const struct {
+        std::string line;
+        ExitStatus status;
+        std::string err;
+    } cases[] = {
+        { "show {\"Target\"}@1", ExitStatus::Ok, "" },
+        { "show {\"Target\"}@2 ", ExitStatus::Ok, "" },
+        { "show {\"Target\"}", ExitStatus::Failed,
+            "tolvex: t:1:6: 2 windows fit the designator '{\"Target\"}': add @1 to @2 for one of them (windows lists them)\n" },
+        { "show {\"Target\"}@3", ExitStatus::Failed,
+            "tolvex: t:1:6: the designator '{\"Target\"}' fits 2 windows, not 3\n" },
+        { "show {\"Target\"}@0", ExitStatus::BadInput,
+            "tolvex: t:1:16: @ after a designator takes a window's place among those it fits: 1, 2, ...\n" },
+        { "show {\"Target\"}@1x", ExitStatus::BadInput,
+            "tolvex: t:1:16: @ after a designator takes a window's place among those it fits: 1, 2, ...\n" },
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Run(c.line + "\n");
+        EXPECT_EQ(outcome.status, c.status) << c.line;
+        EXPECT_EQ(outcome.err, c.err) << c.line;
+    }
     DestroyWindow(twin);
-    EXPECT_EQ(Run("windows\n").out.find("unresolvable"), std::string::npos);
+    EXPECT_EQ(Run("windows\n").out.find("@"), std::string::npos);
 }
 
 TEST_F(DesktopCommands, BadInputNamesTheWordAndGivesNoInput)
@@ -311,33 +334,38 @@ TEST_F(DesktopCommands, BadInputNamesTheWordAndGivesNoInput)
         { "move 10", "tolvex: t:1:8: expected Y\n" },
         { "move", "tolvex: t:1:5: expected X\n" },
         { "move 10 20 30", "tolvex: t:1:12: unexpected '30'\n" },
-        { "move x 20", "tolvex: t:1: bad number 'x' for X\n" },
-        { "move 10 2O", "tolvex: t:1: bad number '2O' for Y\n" },
-        { "move 640 0", "tolvex: t:1: X 640 is out of range (0 to 639)\n" },
-        { "move 0 -1", "tolvex: t:1: Y -1 is out of range (0 to 479)\n" },
+        { "move x 20", "tolvex: t:1:6: bad number 'x' for X\n" },
+        { "move 10 2O", "tolvex: t:1:9: bad number '2O' for Y\n" },
+        { "move 640 0", "tolvex: t:1:6: X 640 is out of range (0 to 639)\n" },
+        { "move 0 -1", "tolvex: t:1:8: Y -1 is out of range (0 to 479)\n" },
         { "click", "tolvex: t:1:6: expected a button (left, right or middle)\n" },
-        { "click up 10 10", "tolvex: t:1: unknown button 'up' (left, right or middle)\n" },
+        { "click up 10 10", "tolvex: t:1:7: unknown button 'up' (left, right or middle)\n" },
         { "click left 10", "tolvex: t:1:14: expected Y\n" },
-        { "dblclick left 1.5 3", "tolvex: t:1: bad number '1.5' for X\n" },
+        { "dblclick left 1.5 3", "tolvex: t:1:15: bad number '1.5' for X\n" },
         { "drag left 1 2 3", "tolvex: t:1:16: expected Y2\n" },
         { "press", "tolvex: t:1:6: expected a button (left, right or middle)\n" },
-        { "release left", "tolvex: t:1: the left button is not down\n" },
+        { "release left", "tolvex: t:1:9: the left button is not down\n" },
         { "key", "tolvex: t:1:4: expected a key name\n" },
-        { "key f17", "tolvex: t:1: unknown key 'f17'\n" },
-        { "key f01", "tolvex: t:1: unknown key 'f01'\n" },
-        { "keydown shiftt", "tolvex: t:1: unknown key 'shiftt'\n" },
+        { "key f17", "tolvex: t:1:5: unknown key 'f17'\n" },
+        { "key f01", "tolvex: t:1:5: unknown key 'f01'\n" },
+        { "keydown shiftt", "tolvex: t:1:9: unknown key 'shiftt'\n" },
         { "key a b", "tolvex: t:1:7: unexpected 'b'\n" },
-        { "keyup a", "tolvex: t:1: the key 'a' is not down\n" },
-        { "type", "tolvex: t:1: expected a text in quotes\n" },
-        { "type 5", "tolvex: t:1: type takes a text in quotes\n" },
+        { "keyup a", "tolvex: t:1:7: the key 'a' is not down\n" },
+        { "type", "tolvex: t:1:5: expected a text in quotes\n" },
+        { "type 5", "tolvex: t:1:6: type takes a text in quotes\n" },
         { "type \"abc", "tolvex: t:1:6: unterminated text\n" },
         { "type \"ab\" \"c\"", "tolvex: t:1:11: unexpected '\"c\"'\n" },
-        { "type \"ab\\x01\"", "tolvex: t:1: no key types the character \\x01 (nothing was typed)\n" },
-        { "type \"caf\\xE9\"", "tolvex: t:1: no key types the character \\xE9 (nothing was typed)\n" },
+        { "type \"ab\\x01\"", "tolvex: t:1:6: no key types the character \\x01 (nothing was typed)\n" },
+        { "type \"caf\\xE9\"", "tolvex: t:1:6: no key types the character \\xE9 (nothing was typed)\n" },
         { "wait", "tolvex: t:1:5: expected MS\n" },
-        { "wait -1", "tolvex: t:1: MS -1 is out of range (0 to 86400000)\n" },
-        { "wait 1s", "tolvex: t:1: bad number '1s' for MS\n" },
+        { "wait -1", "tolvex: t:1:6: MS -1 is out of range (0 to 86400000)\n" },
+        { "wait 1s", "tolvex: t:1:6: bad number '1s' for MS\n" },
         { "screen now", "tolvex: t:1:8: unexpected 'now'\n" },
+        // Flags match exactly and name themselves; input is quoted short and printable.
+        { "move --x 1", "tolvex: t:1:6: unknown flag '--x' (the command takes none)\n" },
+        { "key \x01\x7F", "tolvex: t:1:5: unknown key '\\x01\\x7F'\n" },
+        { "move 1 2 " + std::string(1000, 'z'),
+            "tolvex: t:1:10: unexpected '" + std::string(40, 'z') + "...' (1000 characters)\n" },
     };
     for (const Case& c : cases) {
         const DWORD clock = desktop::ClockNow();
@@ -353,10 +381,11 @@ TEST_F(DesktopCommands, BadInputNamesTheWordAndGivesNoInput)
 TEST_F(DesktopCommands, AButtonThatIsDownCannotBePressedAgain)
 {
     ASSERT_EQ(Run("press left\n").status, ExitStatus::Ok);
-    for (const char* line : { "press left", "click left", "dblclick left 10 10", "drag left 1 1 2 2" }) {
-        Outcome outcome = Run(std::string(line) + "\n");
+    for (const std::string line : { "press left", "click left", "dblclick left 10 10", "drag left 1 1 2 2" }) {
+        Outcome outcome = Run(line + "\n");
         EXPECT_EQ(outcome.status, ExitStatus::BadInput) << line;
-        EXPECT_EQ(outcome.err, "tolvex: t:1: the left button is already down\n") << line;
+        EXPECT_EQ(outcome.err, "tolvex: t:1:" + std::to_string(line.find("left") + 1) +
+                                   ": the left button is already down\n") << line;
     }
     EXPECT_EQ(Run("press right\nrelease right\nrelease left\n").status, ExitStatus::Ok);
 }
@@ -380,14 +409,13 @@ TEST(RecordKerdaneExample, RecordsTheSameWellFormedScriptEveryRun)
     EXPECT_EQ(RunExample("record_kerdane.tolvex"), first);
 
     EXPECT_EQ(first.rfind("{\"Kerdane Windows Application\"} ", 0), 0u) << "the windows first: " << first;
-    const std::size_t hasDone = first.rfind("\n1\n\"");
+    const std::size_t hasDone = first.rfind("\n1\n");
     ASSERT_NE(hasDone, std::string::npos) << "HASDONE saw Shift+Esc: " << first;
-    const std::size_t scriptAt = hasDone + 3;
-    const tolvex::ParsedValue script = tolvex::ParseWholeValue(first.substr(scriptAt, first.size() - scriptAt - 1));
-    ASSERT_TRUE(script) << first;
-    ASSERT_GE(script.block.size(), 4u);
-    ASSERT_EQ(script.block[0], 4) << "the script is a text value";
-    const std::string text(script.block.begin() + 4, script.block.begin() + 4 + (script.block[2] | script.block[3] << 8));
+    // stop shows the script one statement a line.
+    std::istringstream lines(first.substr(hasDone + 3));
+    std::string text;
+    for (std::string line; std::getline(lines, line);)
+        text += line + "\r\n";
     tolvex::SyntaxError error;
     EXPECT_TRUE(tolvex::ParseScript(text, &error)) << error.message << " at " << error.offset << ": " << text;
     for (const char* statement : {

@@ -8,6 +8,7 @@
 
 #include "desktop.h"
 #include "driver/session_runner.h"
+#include "kernel/scheduler.h"
 #include "windows.h"
 
 using tolvex::ExitStatus;
@@ -43,13 +44,16 @@ TEST_F(RecordCommands, ARecordingShowsItsScriptAsText)
     HWND hwnd = CreateWindow("Plain", "Notes - Editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 30, 400, 300, 0, 0, 0, nullptr);
     SetFocus(hwnd);
 
-    // An odd-length script still shows as text: its value has the pad byte.
+    // stop shows one statement a line; --value the exact text, and an
+    // odd-length script still shows as text: its value has the pad byte.
     const struct {
         std::string keys;
+        std::string stop;
         std::string shown;
     } cases[] = {
-        {"OK", "\"typetext{{\\\"Notes\\\"},\\\"ok\\\",16};\\r\\n\"\n"},
-        {"OKX", "\"typetext{{\\\"Notes\\\"},\\\"okx\\\",16};\\r\\n\"\n"},
+        {"OK", "stop", "typetext{{\"Notes\"},\"ok\",16};\n"},
+        {"OK", "stop --value", "\"typetext{{\\\"Notes\\\"},\\\"ok\\\",16};\\r\\n\"\n"},
+        {"OKX", "stop --value", "\"typetext{{\\\"Notes\\\"},\\\"okx\\\",16};\\r\\n\"\n"},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(Line("record"), ExitStatus::Ok) << m_err.str();
@@ -70,7 +74,7 @@ TEST_F(RecordCommands, ARecordingShowsItsScriptAsText)
             desktop::KeyUp(key);
         ASSERT_EQ(Line("hasdone"), ExitStatus::Ok);
         EXPECT_EQ(m_out.str(), "1\n");
-        ASSERT_EQ(Line("stop"), ExitStatus::Ok) << m_err.str();
+        ASSERT_EQ(Line(c.stop), ExitStatus::Ok) << m_err.str();
         EXPECT_EQ(m_out.str(), c.shown) << c.keys;
     }
 }
@@ -83,10 +87,41 @@ TEST_F(RecordCommands, OutOfTurnIsAnError)
     ASSERT_EQ(Line("record"), ExitStatus::Ok);
     EXPECT_EQ(Line("record"), ExitStatus::Failed);
     EXPECT_NE(m_err.str().find("DORECORD answered 0"), std::string::npos) << m_err.str();
-    ASSERT_EQ(Line("stop"), ExitStatus::Ok);
+    ASSERT_EQ(Line("stop --value"), ExitStatus::Ok);
     EXPECT_EQ(m_out.str(), "\"\"\n") << "an empty recording is an empty text";
 
     EXPECT_EQ(Line("record now"), ExitStatus::BadInput);
+}
+
+TEST_F(RecordCommands, AScriptCutShortByTheRecordersLimitIsShownAndFails)
+{
+    // A program of its own takes the clicks from its queue, where the
+    // recorder's hook sees them.
+    win16::Scheduler::Get()->Start("NOTES", [] {
+        WNDCLASS wc = {};
+        wc.lpfnWndProc = PlainWindowProc;
+        wc.lpszClassName = "Plain";
+        RegisterClass(&wc);
+        CreateWindow("Plain", "Notes", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 30, 400, 300, 0, 0, 0, nullptr);
+        MSG msg;
+        while (GetMessage(&msg, 0, 0, 0))
+            DispatchMessage(&msg);
+    });
+    desktop::RunUntilIdle();
+    // Each pair of clicks records 60 bytes: 600 pairs pass the 32767-byte limit.
+    std::string session = "record\n";
+    for (int i = 0; i < 600; ++i)
+        session += "click left 100 100\nclick left 200 200\n";
+    for (const std::string stop : {"stop", "stop --value"}) {
+        std::istringstream in(session);
+        ASSERT_EQ(m_runner.RunSession(in, "t"), ExitStatus::Ok) << m_err.str();
+        m_out.str("");
+        m_err.str("");
+        EXPECT_EQ(m_runner.RunLine(stop, "t:9"), ExitStatus::Failed) << stop;
+        EXPECT_NE(m_out.str().find("},{156,146},0};"), std::string::npos) << stop << ": the script is shown";
+        EXPECT_NE(m_err.str().find("the script reached the recorder's limit of 32767 bytes"), std::string::npos)
+            << stop << ": " << m_err.str();
+    }
 }
 
 }  // namespace

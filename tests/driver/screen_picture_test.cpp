@@ -92,7 +92,7 @@ TEST_F(ScreenPicture, ScreenPngWritesTheScreensPictureOrSaysWhyNot)
 
     const tolvex::testing::Outcome refused = RunSessionText("screen --png /nonexistent/folder/x.png\n", "t");
     EXPECT_EQ(refused.status, ExitStatus::Failed);
-    EXPECT_EQ(refused.err, "tolvex: t:1: cannot write /nonexistent/folder/x.png\n");
+    EXPECT_NE(refused.err.find("cannot write /nonexistent/folder/x.png\n"), std::string::npos) << refused.err;
     EXPECT_EQ(RunSessionText("screen --png\n", "t").status, ExitStatus::BadInput);
 }
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include "desktop.h"
+#include "driver/command_registry.h"
 #include "session_outcome.h"
 #include "windows.h"
 
@@ -98,7 +99,9 @@ TEST_F(SumCommand, BadNotationSaysWhereAndCallsNothing)
         { "sum --hex [1,", "tolvex: t:1:14: expected a value\n" },
         { "sum 1 2", "tolvex: t:1:7: unexpected '2'\n" },
         { "sum 5000000000", "tolvex: t:1:5: an integer (write 5.0 for a real) must fit 32 bits signed\n" },
-        { "summ 1", "tolvex: t:1:1: unknown command 'summ'\n" },
+        { "summ 1", "tolvex: t:1:1: unknown command 'summ' (tolvex help lists them)\n" },
+        { "sum --HEX 5", "tolvex: t:1:5: unknown flag '--HEX' (the command takes --hex)\n" },
+        { "sum --hex --hex 5", "tolvex: t:1:11: unknown flag '--hex' (the command takes --hex)\n" },
     };
     for (const Case& c : cases) {
         Outcome outcome = Line(c.line);
@@ -127,7 +130,8 @@ TEST_F(SumCommand, SessionsRunLineByLineUpToTheFirstFailure)
     Outcome outcome = Session("# sums\n\nsum 1   # one\nsum \"#\"\r\nsum [1,\nsum 2\n");
     EXPECT_EQ(outcome.status, ExitStatus::BadInput);
     EXPECT_EQ(outcome.out, "1.0\n0.0\n");
-    EXPECT_EQ(outcome.err, "tolvex: s.tolvex:5:8: expected a value\n");
+    EXPECT_EQ(outcome.err, "tolvex: s.tolvex:5:8: expected a value\n"
+                           "tolvex: s.tolvex: the session stopped at line 5; 1 line after it was not run\n");
 }
 
 namespace {
@@ -164,10 +168,16 @@ TEST(TolvexProgram, ExitStatusesAndOutput)
         { "sum '[3, -1.5, float(2.5), [complex(4.0, -9.0), \"7\"], bool(1)]'", 0, "9.5\n" },
         { "sum --hex none", 0, "03 00 00 00 00 00 00 00 00 00\n" },
         { "sum '[1, x]'", 2, "tolvex: sum: column 5: unknown word 'x'\n" },
-        { "frobnicate", 2, "tolvex: frobnicate: unknown command (tolvex help lists them)\n" },
-        { "run /nonexistent.tolvex", 2, "tolvex: cannot open session file /nonexistent.tolvex\n" },
-        { "", 2,
-            "usage: tolvex run FILE|-\n       tolvex COMMAND [ARGUMENTS...]   (tolvex help lists the commands)\n" },
+        { "frobnicate", 2, "tolvex: unknown command 'frobnicate' (tolvex help lists them)\n" },
+        { "run /nonexistent.tolvex", 2, "tolvex: run: cannot open session file '/nonexistent.tolvex': there is no such file\n" },
+        { "run " TOLVEX_SOURCE_DIR "/examples", 2,
+            "tolvex: run: session file '" TOLVEX_SOURCE_DIR "/examples' is a folder\n" },
+        { "", 2, "usage: tolvex COMMAND [ARGUMENTS...]   (tolvex help lists the commands)\n" },
+        { "help sum", 0,
+            "sum [--hex] [VALUE]\n    VOSKDLL's SUMOFPOS: the sum of the positive numbers in VALUE (--hex: the result "
+            "block's bytes)\nexample:\n    sum [3, -1.5, float(2.5), [complex(4.0, -9.0), \"7\"], bool(1)]\n" },
+        { "help summ", 2, "tolvex: help: column 1: no command 'summ' (tolvex help lists them)\n" },
+        { "--version", 0, "tolvex " TOLVEX_VERSION "\n" },
     };
     for (const Case& c : cases) {
         ProgramRun run = RunTolvex(c.arguments);
@@ -178,6 +188,20 @@ TEST(TolvexProgram, ExitStatusesAndOutput)
     ProgramRun fromInput = RunTolvex("run -", "sum 2\\nsum [2, 2]\\n");
     EXPECT_EQ(fromInput.status, 0);
     EXPECT_EQ(fromInput.out, "2.0\n4.0\n");
+    fromInput = RunTolvex("run -", "sum 2\\nsum x\\n\\n# done\\nsum 3\\nsum 4\\n");
+    EXPECT_EQ(fromInput.status, 2);
+    EXPECT_EQ(fromInput.out, "2.0\ntolvex: -:2:5: unknown word 'x'\n"
+                             "tolvex: -: the session stopped at line 2; 2 lines after it were not run\n");
+
+    // --help and -h are help: every command is listed, run among them.
+    for (const char* flag : { "--help", "-h", "help" }) {
+        const ProgramRun help = RunTolvex(flag);
+        EXPECT_EQ(help.status, 0) << flag;
+        EXPECT_EQ(help.out.rfind("usage: tolvex ", 0), 0u) << flag << ": " << help.out;
+        for (const tolvex::Command& command : tolvex::CommandRegistry::Get().All())
+            EXPECT_NE(help.out.find("\n" + command.name + (command.usage.empty() ? "\n" : " " + command.usage + "\n")),
+                std::string::npos) << flag << ": " << command.name;
+    }
 
     ProgramRun example = RunTolvex("run " TOLVEX_SOURCE_DIR "/examples/sums.tolvex");
     EXPECT_EQ(example.status, 0) << example.out;
@@ -192,5 +216,14 @@ TEST(SumWithoutVoskdll, AMissingModuleIsAFailure)
     const Outcome r = tolvex::testing::RunSessionLine("sum 5", "t:1");
     EXPECT_EQ(r.status, ExitStatus::Failed);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind("tolvex: t:1: cannot load VOSKDLL", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("tolvex: t:1:1: cannot load VOSKDLL", 0), 0u) << r.err;
+}
+
+TEST(Help, EveryCommandHasAnExampleThatReads)
+{
+    for (const tolvex::Command& command : tolvex::CommandRegistry::Get().All()) {
+        const Outcome o = tolvex::testing::RunCommandArguments("help", command.name);
+        EXPECT_EQ(o.status, ExitStatus::Ok) << command.name << ": " << o.err;
+        EXPECT_NE(o.out.find("\nexample:\n    " + command.name), std::string::npos) << o.out;
+    }
 }

@@ -212,9 +212,10 @@ TEST(ValueNotation, ReportsWhatIsWrongAndWhere)
         { "[1] 2", 5, "unexpected text after the value" },
         { "@", 1, "unexpected '@'" },
         { std::string(257, '[') + std::string(257, ']'), 257, "nested deeper" },
-        { "\"" + std::string(70000, 'a') + "\"", 1, "does not fit" },
+        { "\"" + std::string(70000, 'a') + "\"", 1, "a text holds at most 65530 characters; this one has 70000" },
+        { "\"" + std::string(65531, 'a') + "\"", 1, "a text holds at most 65530 characters; this one has 65531" },
         { "[\"" + std::string(40000, 'a') + "\", \"" + std::string(40000, 'b') + "\"]", 1, "at most 65,535" },
-        { "error(\"" + std::string(33000, 'a') + "\")", 7, "32,767" },
+        { "error(\"" + std::string(33000, 'a') + "\")", 7, "holds at most 32767 characters; this one has 33000" },
     };
     for (const Case& c : cases) {
         auto value = ParseWholeValue(c.text);

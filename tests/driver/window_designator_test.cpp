@@ -144,7 +144,7 @@ TEST_F(WindowDesignatorTest, ADesignatorThatNamesNoWindowOrSeveralFailsNamingIt)
         {"{\"Untitled\",\"$Main_Area\"}", ExitStatus::Failed, "no window fits"},
         {"{\"Untitled\",\">>>edit\"}", ExitStatus::Failed, "no window fits"},
         {"{\"Untitled\",\"first text\"}", ExitStatus::Failed, "no window fits"},
-        {"{\"Twin\"}", ExitStatus::Failed, "ambiguous"},
+        {"{\"Twin\"}", ExitStatus::Failed, "2 windows fit the designator"},
         {"GuessClient({\"Untitled\"})", ExitStatus::Failed, "no window fits"},
     };
     for (const auto& c : cases) {

@@ -27,6 +27,10 @@ public:
         Word(0);  // no menu
         Word(0);  // the system's dialog class
         Text(caption);
+        if (style & DS_SETFONT) {
+            Word(8);
+            Text(u"Helv");
+        }
     }
 
     TemplateWriter& Item(WORD classOrdinal, DWORD style, int id, const std::u16string& text, int x, int y, int cx, int cy)

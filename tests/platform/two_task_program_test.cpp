@@ -981,9 +981,10 @@ TEST_F(TwoTaskProgram, TheHostRenamesAndDisablesThePeersWindow)
         {
             { hwndPeer, WM_SETTEXT },
             { hwndPeer, WM_GETTEXT, SpyEvent::Sent, sizeof(szText) },
-            { hwndPeer, WM_KILLFOCUS, SpyEvent::Sent, 0, true },
+            // Its mode ends first, then the focus goes.
+            { hwndPeer, WM_CANCELMODE },
+            { hwndPeer, WM_KILLFOCUS, SpyEvent::Sent, 0 },
             { hwndPeer, WM_ENABLE, SpyEvent::Sent, FALSE },
-            { hwndPeer, WM_KILLFOCUS, SpyEvent::Sent, 0, true },
             { hwndPeer, WM_ENABLE, SpyEvent::Sent, TRUE },
         });
     EXPECT_EQ(Only(got, { WM_KILLFOCUS }).size(), 1u);

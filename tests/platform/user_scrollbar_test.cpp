@@ -1,4 +1,7 @@
 #include "user_fixture.h"
+#include "user_sequence.h"
+
+using desktop::SpyEvent;
 
 namespace {
 
@@ -62,6 +65,48 @@ TEST_F(ScrollData, AControlKeepsItsOwnBarData)
     ShowScrollBar(control, SB_CTL, FALSE);
     EXPECT_FALSE(IsWindowVisible(control));
     EXPECT_EQ(GetScrollPos(0, SB_VERT), 0);
+}
+
+// A window without the bar style gets the bar from the first range or
+// position set, with its frame computed again and a smaller client area.
+TEST_F(ScrollData, SettingARangeOrAPositionAddsTheBar)
+{
+    const struct {
+        const char* name;
+        int bar;
+        void (*set)(HWND, int);
+        DWORD styleBit;
+        int narrower, shorter;
+    } cases[] = {
+        {"range, vertical", SB_VERT, [](HWND h, int bar) { SetScrollRange(h, bar, 0, 10, TRUE); }, WS_VSCROLL, 17, 0},
+        {"position, horizontal", SB_HORZ, [](HWND h, int bar) { SetScrollPos(h, bar, 5, TRUE); }, WS_HSCROLL, 0, 17},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND hwnd = Overlapped("Bars", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+        RECT before, after;
+        GetClientRect(hwnd, &before);
+        desktop::MessageSpy spy;
+        c.set(hwnd, c.bar);
+        EXPECT_TRUE(GetWindowLong(hwnd, GWL_STYLE) & c.styleBit);
+        GetClientRect(hwnd, &after);
+        EXPECT_EQ(after.right, before.right - c.narrower);
+        EXPECT_EQ(after.bottom, before.bottom - c.shorter);
+        seq::Expect(seq::Delivered(spy, {hwnd}), {
+                                                     {hwnd, WM_WINDOWPOSCHANGING},
+                                                     {hwnd, WM_NCCALCSIZE},
+                                                     {hwnd, WM_NCPAINT},
+                                                     {hwnd, WM_WINDOWPOSCHANGED},
+                                                     {hwnd, WM_SIZE},
+                                                 });
+        // A range of 0..0 takes it away again.
+        SetScrollRange(hwnd, c.bar, 0, 0, TRUE);
+        EXPECT_FALSE(GetWindowLong(hwnd, GWL_STYLE) & c.styleBit);
+        GetClientRect(hwnd, &after);
+        EXPECT_EQ(after.right, before.right);
+        EXPECT_EQ(after.bottom, before.bottom);
+        DestroyWindow(hwnd);
+    }
 }
 
 }  // namespace

@@ -46,6 +46,26 @@ inline std::vector<desktop::SpyRecord> Delivered(const desktop::MessageSpy& spy,
     return out;
 }
 
+// The records of the given messages that are sent, posted or dispatched to
+// the given windows: a gesture's flow without the traffic around it.
+inline std::vector<desktop::SpyRecord> Flow(const desktop::MessageSpy& spy, const std::vector<HWND>& windows,
+                                            const std::vector<UINT>& messages)
+{
+    std::vector<desktop::SpyRecord> out;
+    for (const auto& r : spy.Records()) {
+        if (r.event == SpyEvent::Retrieved)
+            continue;
+        bool window = false, message = false;
+        for (HWND hwnd : windows)
+            window = window || r.hwnd == hwnd;
+        for (UINT m : messages)
+            message = message || r.message == m;
+        if (window && message)
+            out.push_back(r);
+    }
+    return out;
+}
+
 // Compares in order; optional steps may be missing.
 inline void Expect(const std::vector<desktop::SpyRecord>& got, const std::vector<Step>& want)
 {

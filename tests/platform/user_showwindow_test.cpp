@@ -169,3 +169,165 @@ TEST_F(ShowState, HidingReturnsThePreviousVisibility)
 }
 
 }  // namespace
+
+namespace {
+
+UINT g_changingFlags = 0;
+
+LRESULT CALLBACK FlagsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_WINDOWPOSCHANGING)
+        g_changingFlags = ((const WINDOWPOS*)lParam)->flags;
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+class ShowCalls : public ShowState {
+protected:
+    void SetUp() override
+    {
+        ShowState::SetUp();
+        WNDCLASS wc{};
+        wc.lpfnWndProc = FlagsProc;
+        wc.lpszClassName = "FlagsWindow";
+        ASSERT_NE(RegisterClass(&wc), 0);
+    }
+
+    static HWND Make(LPCSTR caption, DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE)
+    {
+        return CreateWindow("FlagsWindow", caption, style, 100, 50, 300, 200, 0, 0, 0, nullptr);
+    }
+};
+
+// The active window hidden or destroyed: its WM_WINDOWPOSCHANGED first,
+// then the deactivation, the application's last, then the focus.
+TEST_F(ShowCalls, HidingOrDestroyingTheActiveWindowDeactivatesAfterTheHide)
+{
+    const std::vector<Step> deactivation = {
+        {0, WM_NCACTIVATE, SpyEvent::Sent, FALSE},
+        {0, WM_ACTIVATE, SpyEvent::Sent, WA_INACTIVE},
+        {0, WM_ACTIVATEAPP, SpyEvent::Sent, FALSE},
+        {0, WM_KILLFOCUS, SpyEvent::Sent, 0},
+    };
+    const struct {
+        const char* name;
+        void (*act)(HWND);
+        std::vector<Step> before, after;
+    } cases[] = {
+        {"SW_HIDE", [](HWND h) { ShowWindow(h, SW_HIDE); },
+         {{0, WM_SHOWWINDOW, SpyEvent::Sent, FALSE}, {0, WM_WINDOWPOSCHANGING}, {0, WM_WINDOWPOSCHANGED}}, {}},
+        {"DestroyWindow", [](HWND h) { DestroyWindow(h); }, {{0, WM_WINDOWPOSCHANGING}, {0, WM_WINDOWPOSCHANGED}},
+         {{0, WM_DESTROY}, {0, WM_NCDESTROY}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND hwnd = Make("Main");
+        ASSERT_EQ(GetActiveWindow(), hwnd);
+        desktop::MessageSpy spy;
+        c.act(hwnd);
+        std::vector<Step> want;
+        for (const auto* part : {&c.before, &deactivation, &c.after})
+            for (Step step : *part) {
+                step.hwnd = hwnd;
+                want.push_back(step);
+            }
+        seq::Expect(seq::Delivered(spy, {hwnd}), want);
+        EXPECT_EQ(GetActiveWindow(), 0);
+        EXPECT_EQ(GetFocus(), 0);
+        DestroyWindow(hwnd);
+    }
+
+    // The hide inside DestroyWindow leaves the activation to DestroyWindow.
+    HWND other = Make("Other");
+    HWND hwnd = Make("Main");
+    DestroyWindow(hwnd);
+    EXPECT_TRUE(g_changingFlags & SWP_NOACTIVATE);
+    EXPECT_EQ(GetActiveWindow(), other);
+    EXPECT_EQ(GetFocus(), other);
+}
+
+TEST_F(ShowCalls, SetWindowPosHidesWithoutHandingTheActivationOn)
+{
+    HWND other = Make("Other");
+    HWND hwnd = Make("Main");
+    desktop::MessageSpy spy;
+    SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    seq::Expect(seq::Delivered(spy, {hwnd, other}), {{hwnd, WM_WINDOWPOSCHANGING}, {hwnd, WM_WINDOWPOSCHANGED}});
+    EXPECT_FALSE(IsWindowVisible(hwnd));
+    EXPECT_EQ(GetActiveWindow(), hwnd);
+}
+
+// Showing a window already shown: ShowWindow does nothing at all;
+// SetWindowPos keeps the flag in its records.
+TEST_F(ShowCalls, ShowingAVisibleWindowAgain)
+{
+    HWND hwnd = Make("Main");
+    HWND other = Make("Other");
+    ASSERT_EQ(GetActiveWindow(), other);
+    desktop::MessageSpy spy;
+    EXPECT_TRUE(ShowWindow(hwnd, SW_SHOW));
+    EXPECT_TRUE(seq::Delivered(spy, {hwnd, other}).empty());
+    EXPECT_EQ(GetActiveWindow(), other);
+    EXPECT_EQ(GetFocus(), other);
+
+    SetWindowPos(other, 0, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_TRUE(g_changingFlags & SWP_SHOWWINDOW);
+    seq::Expect(seq::Delivered(spy, {other}), {{other, WM_WINDOWPOSCHANGING}, {other, WM_WINDOWPOSCHANGED}});
+}
+
+TEST_F(ShowCalls, ShowCommandsSendWhatWindowsSends)
+{
+    // Maximised while shown: no WM_SHOWWINDOW, the limits asked first.
+    HWND hwnd = Make("Main");
+    desktop::MessageSpy spy;
+    ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+    seq::Expect(seq::Delivered(spy, {hwnd}), {
+                                                 {hwnd, WM_GETMINMAXINFO},
+                                                 {hwnd, WM_WINDOWPOSCHANGING},
+                                                 {hwnd, WM_NCCALCSIZE},
+                                                 {hwnd, WM_NCPAINT},
+                                                 {hwnd, WM_WINDOWPOSCHANGED},
+                                                 {hwnd, WM_MOVE},
+                                                 {hwnd, WM_SIZE, SpyEvent::Sent, SIZE_MAXIMIZED},
+                                             });
+    EXPECT_TRUE(g_changingFlags & SWP_NOZORDER) << "the top window stays where it is";
+
+    // Minimised while shown: the whole change, without WM_SHOWWINDOW.
+    spy.Clear();
+    ShowWindow(hwnd, SW_SHOWMINIMIZED);
+    seq::Expect(seq::Delivered(spy, {hwnd}), {
+                                                 {hwnd, WM_KILLFOCUS},
+                                                 {hwnd, WM_WINDOWPOSCHANGING},
+                                                 {hwnd, WM_NCCALCSIZE},
+                                                 {hwnd, WM_NCPAINT},
+                                                 {hwnd, WM_WINDOWPOSCHANGED},
+                                                 {hwnd, WM_MOVE},
+                                                 {hwnd, WM_SIZE, SpyEvent::Sent, SIZE_MINIMIZED},
+                                             });
+    EXPECT_TRUE(IsIconic(hwnd));
+    DestroyWindow(hwnd);
+}
+
+// SW_SHOWNA brings a top-level window to the top without activating it,
+// its frame drawn as it shows.
+TEST_F(ShowCalls, ShowNoActivateComesToTheTop)
+{
+    HWND bottom = Make("Bottom", WS_OVERLAPPEDWINDOW);
+    HWND top = Make("Top");
+    SetWindowPos(bottom, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_EQ(GetWindow(top, GW_HWNDNEXT), bottom);
+    desktop::MessageSpy spy;
+    ShowWindow(bottom, SW_SHOWNA);
+    seq::Expect(seq::Delivered(spy, {bottom, top}), {
+                                                        {bottom, WM_SHOWWINDOW, SpyEvent::Sent, TRUE},
+                                                        {bottom, WM_WINDOWPOSCHANGING},
+                                                        {bottom, WM_NCPAINT},
+                                                        {bottom, WM_WINDOWPOSCHANGED},
+                                                        {bottom, WM_SIZE},
+                                                        {bottom, WM_MOVE},
+                                                    });
+    EXPECT_FALSE(g_changingFlags & SWP_NOZORDER);
+    EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), bottom);
+    EXPECT_EQ(GetActiveWindow(), top);
+}
+
+}  // namespace

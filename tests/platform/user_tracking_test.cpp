@@ -130,7 +130,9 @@ TEST_F(Tracking, ACaptionDoubleClickMaximisesAndRestores)
     std::vector<WPARAM> commands;
     for (const Note& n : Only(WM_SYSCOMMAND))
         commands.push_back(n.wParam);
-    EXPECT_EQ(commands, (std::vector<WPARAM>{SC_MOVE + HTCAPTION, SC_MAXIMIZE, SC_RESTORE}));
+    // The press on the maximised caption enters the move loop too, which
+    // ends at once.
+    EXPECT_EQ(commands, (std::vector<WPARAM>{SC_MOVE + HTCAPTION, SC_MAXIMIZE, SC_MOVE + HTCAPTION, SC_RESTORE}));
 }
 
 TEST_F(Tracking, CaptionButtonsActAtTheReleaseOverThemselves)

@@ -96,4 +96,50 @@ TEST_F(WindowLife, DestroySendsDestroyToParentFirstAndNcDestroyToChildrenFirst)
     EXPECT_FALSE(IsWindow(child));
 }
 
+// The parent hears of a child's end first, before the hide and the focus move.
+TEST_F(WindowLife, DestroyingAChildTellsItsParentFirst)
+{
+    HWND parent = Overlapped("Parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND child = Child(parent, 7);
+    SetFocus(child);
+    desktop::MessageSpy spy;
+    DestroyWindow(child);
+    seq::Expect(seq::Delivered(spy, {parent, child}),
+                {
+                    {parent, WM_PARENTNOTIFY, SpyEvent::Sent, WM_DESTROY},
+                    {child, WM_SHOWWINDOW, SpyEvent::Sent, FALSE},
+                    {child, WM_WINDOWPOSCHANGING},
+                    {child, WM_WINDOWPOSCHANGED},
+                    {parent, WM_ERASEBKGND, SpyEvent::Sent, std::nullopt, true},
+                    {child, WM_KILLFOCUS, SpyEvent::Sent, parent},
+                    {parent, WM_SETFOCUS, SpyEvent::Sent, child},
+                    {child, WM_DESTROY},
+                    {child, WM_NCDESTROY},
+                });
+}
+
+// EnableWindow(FALSE) ends the window's mode first; the window loses the
+// focus it holds, a child of it keeps its own.
+TEST_F(WindowLife, DisablingEndsTheModeAndLeavesAChildsFocus)
+{
+    HWND parent = Overlapped("Parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND child = Child(parent, 7);
+    SetFocus(child);
+    SetCapture(parent);
+    desktop::MessageSpy spy;
+    EXPECT_FALSE(EnableWindow(parent, FALSE));
+    seq::Expect(seq::Delivered(spy, {parent, child}),
+                {{parent, WM_CANCELMODE}, {parent, WM_ENABLE, SpyEvent::Sent, FALSE}});
+    EXPECT_EQ(GetFocus(), child);
+    EXPECT_EQ(GetCapture(), 0);
+
+    EnableWindow(parent, TRUE);
+    SetFocus(parent);
+    spy.Clear();
+    EnableWindow(parent, FALSE);
+    seq::Expect(seq::Delivered(spy, {parent}),
+                {{parent, WM_CANCELMODE}, {parent, WM_KILLFOCUS}, {parent, WM_ENABLE, SpyEvent::Sent, FALSE}});
+    EXPECT_EQ(GetFocus(), 0);
+}
+
 }  // namespace

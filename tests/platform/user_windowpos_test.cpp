@@ -177,6 +177,120 @@ TEST_F(WindowPos, DefaultPlacementStepsForEachNewWindow)
     EXPECT_EQ(ra.bottom - ra.top, 360);
     EXPECT_EQ(rb.left, 20);
     EXPECT_EQ(rb.top, 20);
+
+    // The cascade starts again before a window of the default size would leave the screen.
+    RECT rc{};
+    for (int n = 2; n <= 7; ++n) {
+        HWND w = CreateWindow("TestWindow", "N", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, 0, 0, 0,
+                              nullptr);
+        GetWindowRect(w, &rc);
+        EXPECT_LE(rc.bottom, 480) << n;
+        EXPECT_LE(rc.right, 640) << n;
+    }
+    EXPECT_EQ(rc.left, 0);
+    EXPECT_EQ(rc.top, 0);
+}
+
+// A child shown by SetWindowPos is told it is activated; minimised under
+// a hidden parent it still goes through the whole change.
+TEST_F(WindowPos, ChildrenShownMinimisedAndMovedToAnotherParent)
+{
+    HWND child = CreateWindow("TestWindow", "", WS_CHILD | WS_CAPTION | WS_MINIMIZEBOX, 10, 20, 80, 60, m_hwnd,
+                              (HMENU)1, 0, nullptr);
+    desktop::MessageSpy spy;
+    SetWindowPos(child, 0, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    seq::Expect(seq::Delivered(spy, {child}), {
+                                                  {child, WM_WINDOWPOSCHANGING},
+                                                  {child, WM_CHILDACTIVATE},
+                                                  {child, WM_NCPAINT},
+                                                  {child, WM_WINDOWPOSCHANGED},
+                                              });
+
+    ShowWindow(m_hwnd, SW_HIDE);
+    spy.Clear();
+    ShowWindow(child, SW_MINIMIZE);
+    seq::Expect(seq::Delivered(spy, {child}), {
+                                                  {child, WM_WINDOWPOSCHANGING},
+                                                  {child, WM_NCCALCSIZE},
+                                                  {child, WM_WINDOWPOSCHANGED},
+                                                  {child, WM_MOVE},
+                                                  {child, WM_SIZE, SpyEvent::Sent, SIZE_MINIMIZED},
+                                              });
+    EXPECT_TRUE(IsIconic(child));
+}
+
+TEST_F(WindowPos, SetParentMovesAShownChildIntoItsNewParent)
+{
+    HWND other = CreateWindow("PosWindow", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200, 300, 200, 0, 0, 0,
+                              nullptr);
+    HWND child = CreateWindow("TestWindow", "", WS_CHILD | WS_VISIBLE, 10, 20, 50, 30, m_hwnd, (HMENU)1, 0, nullptr);
+    UpdateWindow(m_hwnd);
+    desktop::MessageSpy spy;
+    EXPECT_EQ(SetParent(child, other), m_hwnd);
+    UpdateWindow(m_hwnd);
+    seq::Expect(seq::Delivered(spy, {child, m_hwnd}), {
+                                                          {child, WM_WINDOWPOSCHANGING},
+                                                          {child, WM_CHILDACTIVATE},
+                                                          {child, WM_WINDOWPOSCHANGED},
+                                                          {child, WM_MOVE},
+                                                          // The old parent shows again where the child was.
+                                                          {m_hwnd, WM_PAINT},
+                                                          {m_hwnd, WM_ERASEBKGND},
+                                                      });
+    EXPECT_EQ(GetParent(child), other);
+    RECT rc;
+    GetWindowRect(child, &rc);
+    POINT origin{0, 0};
+    ClientToScreen(other, &origin);
+    EXPECT_EQ(rc.left, origin.x + 10);
+    EXPECT_EQ(rc.top, origin.y + 20);
+}
+
+}  // namespace
+
+namespace {
+
+// SetMenu computes the frame again (the client area moves down under the
+// bar); DrawMenuBar draws the frame again and changes nothing.
+TEST_F(WindowPos, MenuBarChangesRedrawTheFrame)
+{
+    HMENU menu = CreateMenu();
+    AppendMenu(menu, MF_STRING, 1, "Item");
+    const std::vector<UINT> withMove = {WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_NCPAINT, WM_WINDOWPOSCHANGED, WM_MOVE,
+                                        WM_SIZE};
+    const std::vector<UINT> hiddenMove = {WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE};
+    const std::vector<UINT> redraw = {WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_NCPAINT, WM_WINDOWPOSCHANGED};
+    const struct {
+        const char* name;
+        bool visible;
+        void (*act)(HWND, HMENU);
+        std::vector<UINT> messages;
+        int clientMovedBy;
+    } cases[] = {
+        {"SetMenu, shown", true, [](HWND h, HMENU m) { SetMenu(h, m); }, withMove, 18},
+        {"DrawMenuBar", true, [](HWND h, HMENU) { DrawMenuBar(h); }, redraw, 0},
+        {"SetMenu 0, hidden", false, [](HWND h, HMENU) { SetMenu(h, 0); }, hiddenMove, -18},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowWindow(m_hwnd, c.visible ? SW_SHOWNA : SW_HIDE);
+        POINT before{0, 0};
+        ClientToScreen(m_hwnd, &before);
+        g_changed.clear();
+        desktop::MessageSpy spy;
+        c.act(m_hwnd, menu);
+        std::vector<UINT> got;
+        for (const auto& r : seq::Delivered(spy, {m_hwnd}))
+            got.push_back(r.message);
+        EXPECT_EQ(got, c.messages);
+        ASSERT_EQ(g_changed.size(), 1u);
+        EXPECT_TRUE(g_changed[0].flags & SWP_FRAMECHANGED);
+        EXPECT_EQ((g_changed[0].flags & SWP_NOREDRAW) != 0, !c.visible);
+        POINT after{0, 0};
+        ClientToScreen(m_hwnd, &after);
+        EXPECT_EQ(after.y - before.y, c.clientMovedBy);
+    }
+    DestroyMenu(menu);
 }
 
 }  // namespace

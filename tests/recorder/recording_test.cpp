@@ -338,6 +338,32 @@ void Mouse(desktop::MouseButton button, int x, int y, int toX, int toY)
     desktop::RunUntilIdle();
 }
 
+// The screen point in the middle of item index of the open menu popup.
+POINT MenuItem(int index)
+{
+    RECT rc = {};
+    GetWindowRect(FindWindow("#32768", nullptr), &rc);
+    return POINT{(SHORT)(rc.left + 20), (SHORT)(rc.top + 1 + index * 16 + 8)};
+}
+
+void ClickMenuItem(int index)
+{
+    POINT item = MenuItem(index);
+    Click(item.x, item.y);
+}
+
+// Alt+Space opens the system menu; a letter chooses.
+void SystemMenuKey(UINT mnemonic)
+{
+    Press(VK_MENU);
+    Key(VK_SPACE);
+    Release(VK_MENU);
+    Key(mnemonic);
+}
+
+// Items of the standard system menu.
+enum { kRestoreItem = 0, kMoveItem, kSizeItem, kMinimizeItem, kMaximizeItem, kCloseItem = 6 };
+
 // A row: what the user does in the two applications of StartTwoApps, the
 // script received, and whether the user asked to stop.
 struct InputCase {
@@ -346,6 +372,25 @@ struct InputCase {
     std::string script;
     int stopRequested = 0;
 };
+
+// Runs a row in a desktop of its own: the two applications, what prepare
+// does before the recording starts, then the row's actions.
+void ExpectRecorded(const InputCase& c, const std::function<void()>& prepare = {})
+{
+    SCOPED_TRACE(c.name);
+    desktop::Session session;
+    Recorder recorder;
+    ASSERT_TRUE(recorder.Load());
+    StartTwoApps();
+    if (prepare)
+        prepare();
+    ASSERT_EQ(recorder.start(), RECORD_STARTED);
+    c.act();
+    EXPECT_EQ(recorder.hasDone(), c.stopRequested);
+    std::string script = recorder.Stop();
+    EXPECT_EQ(script, c.script);
+    ExpectWellFormed(script);
+}
 
 TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
 {
@@ -394,24 +439,64 @@ TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
          "minwindow({\"Notes\"});\r\nBringWindowToTop({\"Other Task\"});\r\n"
          "restorewindow({\"Notes\"});\r\nBringWindowToTop({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"
          "typetext{" + edit + ",\"ab\"};\r\n"},
-        // SC_CLOSE and the WM_CLOSE it sends are written each; the Alt release
-        // comes after the window is gone.
+        // SC_CLOSE is posted, so only the WM_CLOSE it sends is written; the
+        // Alt release comes after the window is gone.
         {"Alt+F4", [] { Press(VK_MENU); Press(VK_F4); Release(VK_F4); Release(VK_MENU); },
-         "typetext{" + edit + ",18,115};\r\nclosewindow({\"Notes\"});\r\nclosewindow({\"Notes\"});\r\ntypetext{{},-18};\r\n"},
+         "typetext{" + edit + ",18,115};\r\nclosewindow({\"Notes\"});\r\ntypetext{{},-18};\r\n"},
+        // The system menu's box of Notes is at (44,34)..(62,52).
+        // A system-menu choice is sent as WM_SYSCOMMAND: no SelectMenu, the
+        // window statement instead.
+        {"system menu Maximize with the mouse", [] { Click(50, 40); ClickMenuItem(kMaximizeItem); },
+         "maxwindow({\"Notes\"});\r\n"},
+        // Each system command flushes the typing before it.
+        {"system menu Minimize with the keyboard", [] { SystemMenuKey('N'); },
+         "typetext{" + edit + ",18,\" \"};\r\ntypetext{" + edit + ",-18,\"n\"};\r\n"
+         "minwindow({\"Notes\"});\r\nBringWindowToTop({\"Other Task\"});\r\n"},
+        // SC_CLOSE is sent, and then the WM_CLOSE it sends: one statement each.
+        {"system menu Close with the mouse", [] { Click(50, 40); ClickMenuItem(kCloseItem); },
+         "closewindow({\"Notes\"});\r\nclosewindow({\"Notes\"});\r\n"},
+        {"a double-click on the system-menu box", [] { Click(50, 40); Click(50, 40); },
+         "closewindow({\"Notes\"});\r\nclosewindow({\"Notes\"});\r\n"},
+        // The loop's keys are typing the hooks see; the window moves once.
+        {"a move with the keyboard", [] { SystemMenuKey('M'); Key(VK_RIGHT); Key(VK_DOWN); Key(VK_RETURN); },
+         "typetext{" + edit + ",18,\" \"};\r\ntypetext{" + edit + ",-18,\"m\"};\r\ntypetext{" + edit +
+             ",39,40,13};\r\nSetWindowRect{{\"Notes\"},{{48,38},{448,338}}};\r\n"},
+        {"a size with the keyboard: the first Left picks the border", [] { SystemMenuKey('S'); Key(VK_LEFT); Key(VK_LEFT); Key(VK_RETURN); },
+         "typetext{" + edit + ",18,\" \"};\r\ntypetext{" + edit + ",-18,\"s\"};\r\ntypetext{" + edit +
+             ",37,37,13};\r\nSetWindowRect{{\"Notes\"},{{32,30},{440,330}}};\r\n"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        desktop::Session session;
-        Recorder recorder;
-        ASSERT_TRUE(recorder.Load());
-        StartTwoApps();
-        ASSERT_EQ(recorder.start(), RECORD_STARTED);
-        c.act();
-        EXPECT_EQ(recorder.hasDone(), c.stopRequested);
-        std::string script = recorder.Stop();
-        EXPECT_EQ(script, c.script);
-        ExpectWellFormed(script);
-    }
+    for (const auto& c : cases)
+        ExpectRecorded(c);
+}
+
+// Notes minimised before the recording: its icon at (16,424)..(48,456). The
+// press on the icon activates Notes, so its restore raises nothing.
+TEST(RecordedInput, IconGestures)
+{
+    const InputCase cases[] = {
+        // The icon's own move is written; its title window's is not.
+        {"a drag moves the icon", [] { Mouse(desktop::MouseButton::Left, 32, 440, 132, 400); },
+         "SetWindowRect{{\"Notes\"},{{116,384},{148,416}}};\r\n"},
+        // The click, and the later one that closes the menu, write nothing.
+        {"a click opens the system menu, a later click closes it",
+         [] {
+             Click(32, 440);
+             desktop::AdvanceClock(1000);
+             Click(32, 440);
+         },
+         ""},
+        {"Restore from the icon's menu", [] { Click(32, 440); ClickMenuItem(kRestoreItem); },
+         "restorewindow({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"},
+        // The double-click reaches the icon as a non-client message; only the
+        // SC_RESTORE it sends is written.
+        {"a double-click restores", [] { Click(32, 440); Click(32, 440); },
+         "restorewindow({\"Notes\"});\r\nSetWindowRect{{\"Notes\"},{{40,30},{440,330}}};\r\n"},
+    };
+    for (const auto& c : cases)
+        ExpectRecorded(c, [] {
+            SendMessage(g_notes, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            desktop::RunUntilIdle();
+        });
 }
 
 }  // namespace

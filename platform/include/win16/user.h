@@ -95,6 +95,8 @@
 #define WM_MENUSELECT 0x011F
 #define WM_MENUCHAR 0x0120
 #define WM_ENTERIDLE 0x0121
+// WM_ENTERIDLE from a dialog box's loop (wParam).
+#define MSGF_DIALOGBOX 0
 #define WM_MOUSEFIRST 0x0200
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
@@ -1053,6 +1055,37 @@ int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 #define SBS_BOTTOMALIGN 0x0004L
 #define SBS_RIGHTALIGN 0x0004L
 #define SBS_SIZEBOX 0x0008L
+
+// ---- Multiple-document interface ----
+// lpCreateParams of the "MDIClient" window: the Window menu its children are
+// listed in, and the id of the first child (the others follow it).
+typedef struct tagCLIENTCREATESTRUCT {
+    HMENU hWindowMenu;
+    UINT idFirstChild;
+} CLIENTCREATESTRUCT, FAR* LPCLIENTCREATESTRUCT;
+
+// lParam of WM_MDICREATE; the child's CREATESTRUCT points at it.
+typedef struct tagMDICREATESTRUCT {
+    LPCSTR szClass;
+    LPCSTR szTitle;
+    HINSTANCE hOwner;
+    SHORT x;
+    SHORT y;
+    SHORT cx;
+    SHORT cy;
+    DWORD style;
+    LPARAM lParam;
+} MDICREATESTRUCT, FAR* LPMDICREATESTRUCT;
+
+#define MDIS_ALLCHILDSTYLES 0x0001
+#define MDITILE_VERTICAL 0x0000
+#define MDITILE_HORIZONTAL 0x0001
+#define MDITILE_SKIPDISABLED 0x0002
+
+LRESULT WINAPI DefFrameProc(HWND hwnd, HWND hwndMDIClient, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT WINAPI DefMDIChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL WINAPI TranslateMDISysAccel(HWND hwndClient, MSG FAR* msg);
+UINT WINAPI ArrangeIconicWindows(HWND hwnd);
 
 // ---- Help ----
 #define HELP_CONTEXT 0x0001

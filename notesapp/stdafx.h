@@ -1,0 +1,4 @@
+// What every NOTES source includes: the framework.
+#pragma once
+
+#include <afxwin.h>

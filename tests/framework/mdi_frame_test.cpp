@@ -1,0 +1,145 @@
+// The multiple-document frames and template, in NOTES: documents with their
+// child frames and views, the Window commands, New and Close, and the
+// frame's menus.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "afxres.h"
+#include "desktop.h"
+#include "desktop/windows.h"
+#include "windows.h"
+
+namespace {
+
+class NotesProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_GE(WinExec("NOTES", SW_SHOWNORMAL), 32u);
+        desktop::RunUntilIdle();
+        m_frame = FindWindow("AfxFrameOrView", "Notes");
+        ASSERT_NE(m_frame, 0);
+        m_client = GetWindow(m_frame, GW_CHILD);
+        ASSERT_NE(m_client, 0);
+    }
+
+    void Command(UINT id)
+    {
+        PostMessage(m_frame, WM_COMMAND, id, 0);
+        desktop::RunUntilIdle();
+    }
+
+    HWND Active() const { return (HWND)LOWORD((DWORD)SendMessage(m_client, WM_MDIGETACTIVE, 0, 0)); }
+
+    static std::string Text(HWND hwnd)
+    {
+        char text[256];
+        GetWindowText(hwnd, text, sizeof text);
+        return text;
+    }
+
+    // The children's captions, top of the z-order first.
+    std::vector<std::string> Children() const
+    {
+        std::vector<std::string> out;
+        for (HWND h = GetWindow(m_client, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+            out.push_back(Text(h));
+        return out;
+    }
+
+    static std::vector<std::string> Items(HMENU menu)
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            char text[256];
+            GetMenuString(menu, (UINT)i, text, sizeof text, MF_BYPOSITION);
+            out.push_back(text);
+        }
+        return out;
+    }
+
+    desktop::Session m_session;
+    HWND m_frame = 0;
+    HWND m_client = 0;
+};
+
+TEST_F(NotesProgram, StartsWithTwoNotesEachWithItsFrameAndView)
+{
+    EXPECT_EQ(Children(), (std::vector<std::string>{"Note2", "Note1"}));
+    EXPECT_EQ(Text(Active()), "Note2");
+    // The view fills its child frame and has the focus.
+    HWND view = GetWindow(Active(), GW_CHILD);
+    EXPECT_EQ(GetFocus(), view);
+    // The note type's menu shows, its Window menu listing the notes.
+    HMENU menu = GetMenu(m_frame);
+    EXPECT_EQ(Items(menu), (std::vector<std::string>{"&File", "&Window", "&Help"}));
+    EXPECT_EQ(Items(GetSubMenu(menu, 1)), (std::vector<std::string>{"&New Window", "&Cascade", "&Tile",
+                                                                     "&Arrange Icons", "", "&1 Note1", "&2 Note2"}));
+    EXPECT_EQ(Text(m_frame), "Notes");
+}
+
+TEST_F(NotesProgram, NewAndWindowNewMakeChildrenAndCloseTakesThemAway)
+{
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(Children(), (std::vector<std::string>{"Note3", "Note2", "Note1"}));
+    // A second window on the active note: both its frames are numbered.
+    Command(ID_WINDOW_NEW);
+    EXPECT_EQ(Children(), (std::vector<std::string>{"Note3:2", "Note3:1", "Note2", "Note1"}));
+    Command(ID_FILE_CLOSE);
+    EXPECT_EQ(Children(), (std::vector<std::string>{"Note2", "Note1"}));
+    // The Window menu's item activates its note.
+    Command(AFX_IDM_FIRST_MDICHILD);
+    EXPECT_EQ(Text(Active()), "Note1");
+}
+
+TEST_F(NotesProgram, TheLastNoteClosedBringsBackTheFramesOwnMenu)
+{
+    HMENU noteMenu = GetMenu(m_frame);
+    Command(ID_FILE_CLOSE);
+    Command(ID_FILE_CLOSE);
+    EXPECT_TRUE(Children().empty());
+    EXPECT_EQ(Items(GetMenu(m_frame)), (std::vector<std::string>{"&File", "&Help"}));
+    EXPECT_EQ(Items(GetSubMenu(GetMenu(m_frame), 0)),
+              (std::vector<std::string>{"&New\tCtrl+N", "&Open...\tCtrl+O", "", "E&xit"}));
+    // New from the frame's own menu: the note type's menu is back.
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(Children(), (std::vector<std::string>{"Note3"}));
+    EXPECT_EQ(GetMenu(m_frame), noteMenu);
+}
+
+TEST_F(NotesProgram, WindowCommandsArrangeTheChildren)
+{
+    HWND note2 = Active();
+    HWND note1 = GetWindow(note2, GW_HWNDNEXT);
+    RECT area;
+    GetClientRect(m_client, &area);
+    auto rectIn = [&](HWND hwnd) {
+        RECT rc;
+        GetWindowRect(hwnd, &rc);
+        MapWindowPoints(0, m_client, (POINT*)&rc, 2);
+        return std::vector<int>{rc.left, rc.top, rc.right, rc.bottom};
+    };
+    Command(ID_WINDOW_TILE_HORZ);
+    EXPECT_EQ(rectIn(note2), (std::vector<int>{0, 0, area.right, area.bottom / 2}));
+    EXPECT_EQ(rectIn(note1), (std::vector<int>{0, area.bottom / 2, area.right, area.bottom}));
+    Command(ID_WINDOW_CASCADE);
+    EXPECT_EQ(rectIn(note1), (std::vector<int>{0, 0, area.right - 24, area.bottom - 24}));
+    EXPECT_EQ(rectIn(note2), (std::vector<int>{24, 24, area.right, area.bottom}));
+    ShowWindow(note1, SW_MINIMIZE);
+    SetWindowPos(note1, 0, 100, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    Command(ID_WINDOW_ARRANGE);
+    EXPECT_EQ(rectIn(note1), (std::vector<int>{16, area.bottom - 56, 48, area.bottom - 24}));
+}
+
+TEST_F(NotesProgram, AMaximisedNoteShowsInTheFrameCaptionAndTheProgramEndsCleanly)
+{
+    SendMessage(m_client, WM_MDIMAXIMIZE, (WPARAM)Active(), 0);
+    EXPECT_EQ(Text(m_frame), "Notes - [Note2]");
+    EXPECT_EQ(GetMenuItemCount(GetMenu(m_frame)), 5);
+    Command(ID_APP_EXIT);
+    EXPECT_FALSE(IsWindow(m_frame));
+}
+
+}  // namespace

@@ -7,7 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev libboost-context-dev binutils-mingw-w64-x86-64 cpp
-  libpng-dev console-setup-linux libcpp-httplib-dev nlohmann-json3-dev nodejs npm chromium)
+  libpng-dev console-setup-linux libcpp-httplib-dev nlohmann-json3-dev nodejs chromium)
+# A Node.js of its own may bring npm along; Debian's comes in a package of its own.
+command -v npm >/dev/null || packages+=(npm)
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang)
 fi

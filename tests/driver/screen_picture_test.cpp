@@ -11,21 +11,15 @@
 
 #include "desktop.h"
 #include "driver/session_outcome.h"
+#include "screen_probes.h"
 #include "windows.h"
 
 namespace {
 
+using screentest::Count;
+
 using tolvex::ExitStatus;
 using tolvex::testing::RunSessionText;
-
-int Count(const desktop::ScreenPicture& picture, const RECT& rc, COLORREF color)
-{
-    int n = 0;
-    for (int y = rc.top; y < rc.bottom; ++y)
-        for (int x = rc.left; x < rc.right; ++x)
-            n += picture.At(x, y) == color;
-    return n;
-}
 
 // FNV-1a over the pixels: a change anywhere on the screen changes it.
 std::uint64_t Hash(const desktop::ScreenPicture& picture)

@@ -11,9 +11,12 @@
 #include "platform/dialog_test_template.h"
 #include "platform/user_fixture.h"
 #include "platform/user_sequence.h"
+#include "screen_probes.h"
 #include "windows.h"
 
 namespace {
+
+using screentest::Count;
 
 using seq::Step;
 using desktop::SpyEvent;
@@ -31,16 +34,6 @@ std::vector<std::string> Rows(const std::string& screen)
     for (size_t nl; (nl = screen.find('\n', start)) != std::string::npos; start = nl + 1)
         rows.push_back(screen.substr(start, nl - start));
     return rows;
-}
-
-// How many pixels of rc have the colour.
-int Count(const desktop::ScreenPicture& picture, const RECT& rc, COLORREF color)
-{
-    int n = 0;
-    for (int y = rc.top; y < rc.bottom; ++y)
-        for (int x = rc.left; x < rc.right; ++x)
-            n += picture.At(x, y) == color;
-    return n;
 }
 
 LRESULT CALLBACK OwnFrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -73,6 +73,19 @@ TEST_F(ScreenPicture, TheAboutBoxIsLightGreyWithBlackTextAndTheProgramsIcon)
     ASSERT_EQ(RunSessionText("key return\n", "t").status, ExitStatus::Ok);
 }
 
+TEST_F(ScreenPicture, AnOpenMenuShowsItsGrayedItemsGrey)
+{
+    // KERDANE's Edit menu: nothing to undo, cut, copy or paste yet.
+    ASSERT_EQ(RunSessionText("start KERDANE\nclick left 75 31\n", "t").status, ExitStatus::Ok);
+    const std::string text = desktop::ScreenText();
+    EXPECT_NE(text.find("(&Copy) (Ctrl+C)"), std::string::npos) << text;
+    const desktop::ScreenPicture picture = desktop::ScreenPixels();
+    const RECT items{60, 76, 185, 122};
+    EXPECT_GT(Count(picture, items, RGB(128, 128, 128)), 100);
+    EXPECT_EQ(Count(picture, items, RGB(0, 0, 0)), 0);
+    ASSERT_EQ(RunSessionText("key escape\nkey escape\n", "t").status, ExitStatus::Ok);
+}
+
 TEST_F(ScreenPicture, ScreenPngWritesTheScreensPictureOrSaysWhyNot)
 {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "tolvex_screen_test.png";

@@ -189,6 +189,19 @@ void WindowPixels(Framebuffer& fb, const Window& w, const RECT& parentClip)
         WindowPixels(fb, *FindWindowRecord(*it), client);
 }
 
+// A shown caret inverts what lies under it, inside its window's client area.
+void CaretPixels(Framebuffer& fb)
+{
+    const Caret& caret = State()->caret;
+    const Window* w = FindWindowRecord(caret.owner);
+    if (!w || caret.hidden > 0 || !IsShowing(*w))
+        return;
+    const POINT origin = ClientOrigin(*w);
+    const RECT rc{(SHORT)(origin.x + caret.at.x), (SHORT)(origin.y + caret.at.y),
+                  (SHORT)(origin.x + caret.at.x + caret.width), (SHORT)(origin.y + caret.at.y + caret.height)};
+    fb.Invert(rc, ScreenClientRect(*w));
+}
+
 Framebuffer Render()
 {
     Framebuffer fb(metrics::kScreenWidth, metrics::kScreenHeight, SysColor(COLOR_BACKGROUND));
@@ -199,6 +212,7 @@ Framebuffer Render()
         for (auto it = root->children.rbegin(); it != root->children.rend(); ++it)
             WindowPixels(fb, *FindWindowRecord(*it), screen);
     }
+    CaretPixels(fb);
     return fb;
 }
 

@@ -266,3 +266,30 @@ TEST_F(Screen, MessageBoxesAskForTheirOwnColour)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Screen, AnEditWithTheFocusShowsItsCaretAtTheSelection)
+{
+    HWND hwnd = Overlapped("Caret", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND edit = CreateWindow("Edit", "abcd", WS_CHILD | WS_VISIBLE, 10, 10, 120, 20, hwnd, (HMENU)1, 0, nullptr);
+    SetFocus(edit);
+    SendMessage(edit, EM_SETSEL, 0, MAKELONG(2, 2));
+    Pump();
+    POINT at{};
+    GetCaretPos(&at);
+    EXPECT_EQ(at.x, 16);
+    EXPECT_EQ(at.y, 0);
+    POINT origin{0, 0};
+    ClientToScreen(edit, &origin);
+    desktop::ScreenPicture picture = desktop::ScreenPixels();
+    EXPECT_EQ(picture.At(origin.x + 16, origin.y + 1), kBlack) << "the caret inverts the white under it";
+    HideCaret(edit);
+    EXPECT_EQ(desktop::ScreenPixels().At(origin.x + 16, origin.y + 1), kWhite) << "a hidden caret shows nothing";
+    ShowCaret(edit);
+    SetFocus(hwnd);
+    Pump();
+    EXPECT_EQ(desktop::ScreenPixels().At(origin.x + 16, origin.y + 1), kWhite) << "the focus went, and the caret with it";
+}
+
+}  // namespace

@@ -171,7 +171,7 @@ public:
     {
         for (const auto& run : runs) {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                m_perMessage[run.benchmark_name()] = run.GetAdjustedRealTime();
+                m_perMessage[run.benchmark_name()] = run.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }

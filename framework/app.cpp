@@ -143,6 +143,9 @@ CWinApp::CWinApp(LPCSTR lpszAppName)
       m_pRecentFileList(NULL),
       m_nNumPreviewPages(0)
 {
+    // The window map is made before the application object, so that it is
+    // still there when the application object's end closes its documents.
+    CWnd::FromHandlePermanent(0);
     AfxSetApp(this);
 }
 

@@ -61,6 +61,7 @@ struct Scheduler::Task {
     std::string name;
     ReadyCheck ready;
     Body body;
+    bool ending = false;  // running its exit handlers
     bool finished = false;
     bool abort = false;
     // Where the task goes on while another task runs; null while it runs.
@@ -120,16 +121,23 @@ void Scheduler::Destroy() { g_scheduler.reset(); }
 void Scheduler::EndOtherTasks()
 {
     for (;;) {
-        bool anyAlive = false;
+        std::vector<Task*> alive;
         for (HTASK id : m_order) {
             Task* task = Find(id);
-            if (task && id != m_host && !task->finished) {
-                anyAlive = true;
-                task->abort = true;
-            }
+            if (task && id != m_host && !task->finished)
+                alive.push_back(task);
         }
-        if (!anyAlive)
+        if (alive.empty())
             break;
+        // A task already in its exit handlers is let finish them: unwinding
+        // it again would leave its windows and its program's data half torn
+        // down. Only when none of them can go on are they unwound too.
+        for (Task* task : alive)
+            if (!task->ending)
+                task->abort = true;
+        if (!OthersReady())
+            for (Task* task : alive)
+                task->abort = true;
         Switch([] { return true; });
     }
 }
@@ -187,9 +195,10 @@ void Scheduler::Run(Task* self) noexcept
     }
     self->body = nullptr;
     // Exit handlers may send messages and so wait; a task being ended at
-    // shutdown must not be unwound a second time from inside them.
-    self->abort = false;
+    // shutdown is not unwound a second time from inside them.
+    self->ending = true;
     for (auto it = m_exitHandlers.rbegin(); it != m_exitHandlers.rend(); ++it) {
+        self->abort = false;
         try {
             (*it)(self->id);
         } catch (const TaskAbort&) {

@@ -81,6 +81,9 @@ void ActivateWindow(HWND hwnd, WORD how)
     if (FindWindowRecord(hwnd) && state->active == hwnd)
         SendMessage(hwnd, WM_ACTIVATE, how, (LPARAM)(DWORD)MAKELONG(FindWindowRecord(previous) ? previous : 0,
                                                                           IsMinimized(hwnd)));
+    // An active icon takes no focus, and no other window keeps it.
+    if (state->active == hwnd && IsMinimized(hwnd) && state->focus && TopLevelOf(state->focus) != hwnd)
+        SetFocus(0);
 }
 
 void ActivateOtherWindow(HWND leaving, bool leavingMayStay)

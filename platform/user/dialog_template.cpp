@@ -121,6 +121,21 @@ std::optional<DialogTemplate> ReadDialogTemplate(const BYTE* data, std::size_t s
     return DialogTemplateReader(data, size).Read();
 }
 
+DialogItemTemplate MakeDialogItem(const char* className, DWORD style, int x, int y, int cx, int cy, WORD id,
+                                  const std::string& text)
+{
+    DialogItemTemplate item;
+    item.className = className;
+    item.style = WS_CHILD | WS_VISIBLE | style;
+    item.x = (SHORT)x;
+    item.y = (SHORT)y;
+    item.cx = (SHORT)cx;
+    item.cy = (SHORT)cy;
+    item.id = id;
+    item.text.text = text;
+    return item;
+}
+
 const char* StandardControlClass(WORD ordinal)
 {
     switch (ordinal) {

@@ -45,6 +45,11 @@ struct DialogTemplate {
 // Nothing when the template is malformed or runs past size.
 std::optional<DialogTemplate> ReadDialogTemplate(const BYTE* data, std::size_t size);
 
+// A visible child control of a template the system builds itself (message
+// boxes, its own dialogs); the position and size in dialog units.
+DialogItemTemplate MakeDialogItem(const char* className, DWORD style, int x, int y, int cx, int cy, WORD id,
+                                  const std::string& text);
+
 // The class of a control ordinal (0x0080 Button ... 0x0085 ComboBox); empty for others.
 const char* StandardControlClass(WORD ordinal);
 

@@ -1,7 +1,5 @@
 #include "hooks.h"
 
-#include <algorithm>
-
 #include "kernel/module_registry.h"
 #include "kernel/scheduler.h"
 #include "user_state.h"
@@ -10,92 +8,132 @@ namespace win16::user {
 
 namespace {
 
-bool Applies(const Hook& hook, int type, HTASK task)
-{
-    return !hook.removed && hook.type == type && (hook.task == 0 || hook.task == task);
-}
+bool KnownType(int type) { return type >= HookChains::kFirstType && type <= HookChains::kLastType; }
 
-// The newest applicable hook older than position 'below' (an index into the
-// oldest-first list; hooks.size() to start at the newest).
-const Hook* NextHook(const UserState& state, int type, size_t below)
+Hook*& Newest(HookChains& chains, int type) { return chains.newest[(size_t)(type - HookChains::kFirstType)]; }
+
+bool Applies(const Hook& hook, HTASK task) { return !hook.removed && (hook.task == 0 || hook.task == task); }
+
+// The first hook from 'from' on, towards the oldest, that applies to the
+// current task.
+Hook* FirstApplying(Hook* from)
 {
+    if (!from)
+        return nullptr;
     const HTASK task = CurrentTask();
-    for (size_t i = below; i-- > 0;)
-        if (Applies(state.hooks[i], type, task))
-            return &state.hooks[i];
-    return nullptr;
+    while (from && !Applies(*from, task))
+        from = from->older;
+    return from;
 }
 
-// Removed hooks stay in the list while a hook runs, so that a chain walk
-// that reached them can still find its place.
-void Purge()
+Hook* FindHook(HookChains& chains, HHOOK id)
 {
-    UserState* state = State();
-    if (state->hookCallDepth == 0 && state->hooksRemoved) {
-        std::erase_if(state->hooks, [](const Hook& h) { return h.removed; });
-        state->hooksRemoved = false;
+    if (id < HookChains::kFirstId || id - HookChains::kFirstId >= chains.byId.size())
+        return nullptr;
+    return chains.byId[id - HookChains::kFirstId].get();
+}
+
+void Unlink(HookChains& chains, Hook& hook)
+{
+    if (hook.newer)
+        hook.newer->older = hook.older;
+    else
+        Newest(chains, hook.type) = hook.older;
+    if (hook.older)
+        hook.older->newer = hook.newer;
+}
+
+void Purge(HookChains& chains)
+{
+    if (chains.callDepth != 0)
+        return;
+    for (Hook* hook : chains.removed) {
+        Unlink(chains, *hook);
+        chains.byId[hook->id - HookChains::kFirstId].reset();
     }
+    chains.removed.clear();
 }
 
-void MarkRemoved(UserState& state, Hook& hook)
+void MarkRemoved(HookChains& chains, Hook& hook)
 {
+    if (hook.removed)
+        return;
     hook.removed = true;
-    state.hooksRemoved = true;
+    chains.removed.push_back(&hook);
 }
 
-LRESULT Run(const Hook* hook, int code, WPARAM wParam, LPARAM lParam)
+LRESULT Run(const Hook& hook, int code, WPARAM wParam, LPARAM lParam)
 {
-    UserState* state = State();
-    const HOOKPROC proc = hook->proc;
-    ++state->hookCallDepth;
+    HookChains& chains = State()->hooks;
+    const HOOKPROC proc = hook.proc;
+    ++chains.callDepth;
     const LRESULT result = proc(code, wParam, lParam);
-    --state->hookCallDepth;
-    Purge();
+    --chains.callDepth;
+    Purge(chains);
     return result;
 }
 
-// Ids grow with each hook and the list keeps that order.
-Hook* FindHook(UserState& state, HHOOK id)
-{
-    auto at = std::lower_bound(state.hooks.begin(), state.hooks.end(), id,
-                               [](const Hook& h, HHOOK wanted) { return h.id < wanted; });
-    return at != state.hooks.end() && at->id == id ? &*at : nullptr;
-}
-
-bool Supported(int type) { return type == WH_GETMESSAGE || type == WH_CALLWNDPROC; }
-
-}  // namespace
-
-bool CallHookChain(int type, int code, WPARAM wParam, LPARAM lParam)
+template <typename Match>
+void RemoveHooksWhere(Match match)
 {
     UserState* state = State();
     if (!state)
+        return;
+    HookChains& chains = state->hooks;
+    for (Hook*& newest : chains.newest)
+        for (Hook* hook = newest; hook; hook = hook->older)
+            if (match(*hook))
+                MarkRemoved(chains, *hook);
+    Purge(chains);
+}
+
+bool Supported(int type)
+{
+    switch (type) {
+    case WH_MSGFILTER: case WH_JOURNALRECORD: case WH_JOURNALPLAYBACK: case WH_KEYBOARD: case WH_GETMESSAGE:
+    case WH_CALLWNDPROC: case WH_CBT: case WH_SYSMSGFILTER: case WH_MOUSE:
+        return true;
+    default:
         return false;
-    const Hook* first = NextHook(*state, type, state->hooks.size());
+    }
+}
+
+// These see the whole system's input: they cannot be one task's.
+bool SystemOnly(int type) { return type == WH_SYSMSGFILTER || type == WH_JOURNALRECORD || type == WH_JOURNALPLAYBACK; }
+
+}  // namespace
+
+bool CallHookChain(int type, int code, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    UserState* state = State();
+    if (result)
+        *result = 0;
+    if (!state || !KnownType(type))
+        return false;
+    const Hook* first = FirstApplying(Newest(state->hooks, type));
     if (!first)
         return false;
-    Run(first, code, wParam, lParam);
+    const LRESULT answer = Run(*first, code, wParam, lParam);
+    if (result)
+        *result = answer;
     return true;
+}
+
+bool HasHook(int type)
+{
+    UserState* state = State();
+    return state && KnownType(type) && FirstApplying(Newest(state->hooks, type)) != nullptr;
 }
 
 void RemoveHooksOfTask(HTASK task)
 {
-    UserState* state = State();
-    for (Hook& hook : state->hooks)
-        if (hook.installer == task || hook.task == task)
-            MarkRemoved(*state, hook);
-    Purge();
+    RemoveHooksWhere([task](const Hook& hook) { return hook.installer == task || hook.task == task; });
 }
 
 void RemoveHooksOfModule(HMODULE module)
 {
-    UserState* state = State();
-    if (!state || !module)
-        return;
-    for (Hook& hook : state->hooks)
-        if (hook.module == module)
-            MarkRemoved(*state, hook);
-    Purge();
+    if (module)
+        RemoveHooksWhere([module](const Hook& hook) { return hook.module == module; });
 }
 
 }  // namespace win16::user
@@ -107,18 +145,24 @@ HHOOK WINAPI SetWindowsHookEx(int idHook, HOOKPROC proc, HINSTANCE h, HTASK task
     UserState* state = State();
     if (!state || !proc || !Supported(idHook))
         return 0;
-    if (task != 0 && !win16::Scheduler::Get()->IsTask(task))
+    if (task != 0 && (SystemOnly(idHook) || !win16::Scheduler::Get()->IsTask(task)))
         return 0;
-    Hook hook;
-    hook.id = state->nextHookId++;
-    hook.type = idHook;
-    hook.proc = proc;
-    hook.instance = h;
-    hook.installer = CurrentTask();
-    hook.task = task;
-    hook.module = win16::ModuleFromAddress((const void*)proc);
-    state->hooks.push_back(hook);
-    return hook.id;
+    HookChains& chains = state->hooks;
+    auto hook = std::make_unique<Hook>();
+    hook->id = chains.nextId++;
+    hook->type = idHook;
+    hook->proc = proc;
+    hook->instance = h;
+    hook->installer = CurrentTask();
+    hook->task = task;
+    hook->module = win16::ModuleFromAddress((const void*)proc);
+    Hook*& newest = Newest(chains, idHook);
+    hook->older = newest;
+    if (newest)
+        newest->newer = hook.get();
+    newest = hook.get();
+    chains.byId.push_back(std::move(hook));
+    return newest->id;
 }
 
 BOOL WINAPI UnhookWindowsHookEx(HHOOK hook)
@@ -126,11 +170,11 @@ BOOL WINAPI UnhookWindowsHookEx(HHOOK hook)
     UserState* state = State();
     if (!state)
         return FALSE;
-    Hook* found = FindHook(*state, hook);
+    Hook* found = FindHook(state->hooks, hook);
     if (!found || found->removed)
         return FALSE;
-    MarkRemoved(*state, *found);
-    Purge();
+    MarkRemoved(state->hooks, *found);
+    Purge(state->hooks);
     return TRUE;
 }
 
@@ -139,9 +183,20 @@ LRESULT WINAPI CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam
     UserState* state = State();
     if (!state)
         return 0;
-    const Hook* current = FindHook(*state, hook);
+    const Hook* current = FindHook(state->hooks, hook);
     if (!current)
         return 0;
-    const Hook* next = NextHook(*state, current->type, (size_t)(current - state->hooks.data()));
-    return next ? Run(next, code, wParam, lParam) : 0;
+    const Hook* next = FirstApplying(current->older);
+    return next ? Run(*next, code, wParam, lParam) : 0;
+}
+
+BOOL WINAPI CallMsgFilter(MSG FAR* msg, int code)
+{
+    if (!msg)
+        return FALSE;
+    LRESULT handled = 0;
+    if (CallHookChain(WH_SYSMSGFILTER, code, 0, (LPARAM)msg, &handled) && handled)
+        return TRUE;
+    CallHookChain(WH_MSGFILTER, code, 0, (LPARAM)msg, &handled);
+    return handled ? TRUE : FALSE;
 }

@@ -1,4 +1,4 @@
-// Hook chains: WH_GETMESSAGE and WH_CALLWNDPROC, newest first.
+// Hook chains, one per hook type, newest first.
 #pragma once
 
 #include "windows.h"
@@ -6,7 +6,10 @@
 namespace win16::user {
 
 // Runs the chain of type for the current task; false when no hook applies.
-bool CallHookChain(int type, int code, WPARAM wParam, LPARAM lParam);
+// result, when given, receives what the chain answered (0 without a hook).
+bool CallHookChain(int type, int code, WPARAM wParam, LPARAM lParam, LRESULT* result = nullptr);
+// Whether a hook of type applies to the current task.
+bool HasHook(int type);
 void RemoveHooksOfTask(HTASK task);
 void RemoveHooksOfModule(HMODULE module);
 

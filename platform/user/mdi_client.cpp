@@ -296,7 +296,7 @@ void Next(HWND client, MdiClient& mdi, HWND from, bool previous)
         SetWindowPos(from, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-LRESULT SetFrameMenu(HWND client, MdiClient& mdi, WPARAM refresh, LPARAM lParam)
+LRESULT SetFrameMenu(MdiClient& mdi, WPARAM refresh, LPARAM lParam)
 {
     const HMENU old = GetMenu(mdi.frame);
     if (refresh) {
@@ -315,7 +315,6 @@ LRESULT SetFrameMenu(HWND client, MdiClient& mdi, WPARAM refresh, LPARAM lParam)
     if (maximized && IsWindow(maximized))
         Merge(mdi, maximized);
     ListChildren(mdi);
-    (void)client;
     return old;
 }
 
@@ -383,7 +382,7 @@ LRESULT CALLBACK MdiClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         ArrangeIconicWindows(hwnd);
         return 0;
     case WM_MDISETMENU:
-        return SetFrameMenu(hwnd, *mdi, wParam, lParam);
+        return SetFrameMenu(*mdi, wParam, lParam);
     case WM_SIZE:
         // A maximised child keeps filling the client area.
         if (mdi->maximized && IsWindow(mdi->maximized)) {
@@ -558,15 +557,15 @@ UINT WINAPI ArrangeIconicWindows(HWND hwnd)
     std::reverse(icons.begin(), icons.end());
     const int width = parent->client.right - parent->client.left;
     const int perRow = std::max(1, width / win16::metrics::kIconSpacingX);
-    UINT row = 0;
     for (size_t i = 0; i < icons.size(); ++i) {
         const win16::user::Window* again = FindWindowRecord(hwnd);
         if (!again)
             break;
+        // Rows fill from the bottom up.
         RECT slot = IconSlot(*again, (int)i % perRow);
-        row = (UINT)((int)i / perRow);
-        OffsetRect(&slot, 0, -(int)row * win16::metrics::kIconSpacingY);
+        OffsetRect(&slot, 0, -((int)i / perRow) * win16::metrics::kIconSpacingY);
         SetWindowPos(icons[i], 0, slot.left, slot.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    return icons.empty() ? 0 : (UINT)win16::metrics::kIconSpacingY * (row + 1);
+    // The height of a row of icons, as Windows answers.
+    return icons.empty() ? 0 : (UINT)win16::metrics::kIconSpacingY;
 }

@@ -16,21 +16,6 @@ constexpr WORD kChooseListId = 100;
 constexpr SHORT kChooseWidth = 160;
 constexpr SHORT kChooseHeight = 100;
 
-DialogItemTemplate ChooseItem(const char* className, DWORD style, int x, int y, int cx, int cy, WORD id,
-                              const char* text)
-{
-    DialogItemTemplate item;
-    item.className = className;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.x = (SHORT)x;
-    item.y = (SHORT)y;
-    item.cx = (SHORT)cx;
-    item.cy = (SHORT)cy;
-    item.id = id;
-    item.text = TemplateName{false, 0, text};
-    return item;
-}
-
 DialogTemplate ChooseTemplate()
 {
     DialogTemplate dlg;
@@ -40,10 +25,10 @@ DialogTemplate ChooseTemplate()
     dlg.y = 30;
     dlg.cx = kChooseWidth;
     dlg.cy = kChooseHeight;
-    dlg.items.push_back(ChooseItem("ListBox", LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 6, 6, 100,
+    dlg.items.push_back(MakeDialogItem("ListBox", LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 6, 6, 100,
                                    88, kChooseListId, ""));
-    dlg.items.push_back(ChooseItem("Button", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 112, 6, 40, 14, IDOK, "OK"));
-    dlg.items.push_back(ChooseItem("Button", BS_PUSHBUTTON | WS_TABSTOP, 112, 24, 40, 14, IDCANCEL, "Cancel"));
+    dlg.items.push_back(MakeDialogItem("Button", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 112, 6, 40, 14, IDOK, "OK"));
+    dlg.items.push_back(MakeDialogItem("Button", BS_PUSHBUTTON | WS_TABSTOP, 112, 24, 40, 14, IDCANCEL, "Cancel"));
     return dlg;
 }
 

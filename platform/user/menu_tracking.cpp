@@ -112,6 +112,37 @@ bool PopupClass()
 
 // ---- The loop ----
 
+// The timer that opens a cascading popup under a resting mouse.
+const UINT kCascadeTimer = 0xFFFD;
+
+SIZE PopupSize(const Menu& menu)
+{
+    size_t widest = 0;
+    for (const MenuItem& item : menu.items) {
+        const size_t tab = item.text.find(kAccelSeparator);
+        size_t width = ShownText(item.text.substr(0, tab)).size();
+        if (tab != std::string::npos)
+            width += 2 + item.text.size() - tab - 1;
+        widest = std::max(widest, width);
+    }
+    return SIZE{(SHORT)((int)(widest + 4) * metrics::kCharWidth + 2 * metrics::kBorder),
+                (SHORT)((int)menu.items.size() * kItemHeight + 2 * metrics::kBorder)};
+}
+
+// An open popup window, innermost last, and its highlighted item.
+struct Level {
+    HMENU menu = 0;
+    HWND window = 0;
+    int index = -1;
+};
+
+// Where a screen point lies among the open popups: a level and an item of
+// it (-1 for its border), or level -1 for none.
+struct ItemPlace {
+    int level = -1;
+    int index = -1;
+};
+
 class MenuLoop {
 public:
     MenuLoop(HWND owner, HMENU bar, bool systemMenu) : m_owner(owner), m_bar(bar), m_system(systemMenu) {}
@@ -159,8 +190,12 @@ public:
     void RunPopup(HMENU popup, POINT where, int align)
     {
         SendMessage(m_owner, WM_INITMENU, popup, 0);
-        OpenPopupAt(popup, 0, where, align, where.y);
-        if (!m_popup) {
+        // align: 0 the left edge at where.x, 1 centred on it, 2 the right edge at it.
+        OpenLevel(popup, 0, [where, align](SIZE size) {
+            const int left = align == 1 ? where.x - size.cx / 2 : align == 2 ? where.x - size.cx : where.x;
+            return POINT{(SHORT)left, (SHORT)Below(where.y, where.y, size)};
+        });
+        if (m_levels.empty()) {
             End(nullptr);
             return;
         }
@@ -202,11 +237,29 @@ private:
         return bar->items[(size_t)index].popup;
     }
 
+    int Innermost() const { return (int)m_levels.size() - 1; }
+
+    const MenuItem* ItemOf(int level, int index) const
+    {
+        if (level < 0 || level > Innermost())
+            return nullptr;
+        const Menu* menu = FindMenu(m_levels[(size_t)level].menu);
+        if (!menu || index < 0 || (size_t)index >= menu->items.size())
+            return nullptr;
+        return &menu->items[(size_t)index];
+    }
+
+    // The highlighted item of a level opens a popup of its own.
+    bool HighlightOpensPopup(int level) const
+    {
+        const MenuItem* item = level >= 0 ? ItemOf(level, m_levels[(size_t)level].index) : nullptr;
+        return item && (item->flags & MF_POPUP) && Selectable(*item);
+    }
+
     void SelectBar(int index, bool mouse, bool open)
     {
-        ClosePopup();
+        CloseLevels(0);
         m_barIndex = index;
-        m_popupIndex = -1;
         const Menu* bar = FindMenu(m_bar);
         if (!m_system && bar && (size_t)index < bar->items.size()) {
             const MenuItem& item = bar->items[(size_t)index];
@@ -221,93 +274,118 @@ private:
             OpenPopup(index, !mouse);
     }
 
+    // A popup's top: at below, or ending at above when it does not fit
+    // below (an icon's menu opens above the icon).
+    static int Below(int below, int above, SIZE size)
+    {
+        return below + size.cy > metrics::kScreenHeight ? std::max(0, above - size.cy) : below;
+    }
+
+    // The popup of a bar item, below it.
     void OpenPopup(int index, bool byKeyboard)
     {
         if (index < 0 || (size_t)index >= m_barItems.size())
             return;
-        const RECT& under = m_barItems[(size_t)index];
-        OpenPopupAt(PopupOf(index), m_system ? 0 : index, POINT{under.left, under.bottom}, 0, under.top);
+        CloseLevels(0);
+        const RECT under = m_barItems[(size_t)index];
+        OpenLevel(PopupOf(index), m_system ? 0 : index, [under](SIZE size) {
+            return POINT{under.left, (SHORT)Below(under.bottom, under.top, size)};
+        });
         // Dropped from the keyboard, a menu shows its first item highlighted.
-        if (byKeyboard && m_popup)
-            MovePopupHighlight(1);
+        if (byKeyboard && !m_levels.empty())
+            MoveHighlight(1);
     }
 
-    // align: 0 the left edge at where.x, 1 centred on it, 2 the right edge at it.
-    // A popup that does not fit below where.y ends at above instead (an
-    // icon's menu opens above the icon).
-    void OpenPopupAt(HMENU popup, int index, POINT where, int align, int above)
+    // The popup of a level's highlighted item, beside it: to the right of
+    // its menu, or to the left where the screen ends.
+    void OpenCascade(int level, bool byKeyboard)
     {
-        ClosePopup();
-        const Menu* menu = FindMenu(popup);
-        if (!popup || !menu || !PopupClass())
+        KillTimer(m_owner, kCascadeTimer);
+        if (!HighlightOpensPopup(level))
             return;
-        SendMessage(m_owner, WM_INITMENUPOPUP, popup, (LPARAM)(DWORD)MAKELONG(index, m_system));
-        menu = FindMenu(popup);
+        CloseLevels((size_t)level + 1);
+        const Level& parent = m_levels[(size_t)level];
+        RECT rc;
+        GetWindowRect(parent.window, &rc);
+        const int row = rc.top + parent.index * kItemHeight;
+        OpenLevel(ItemOf(level, parent.index)->popup, parent.index, [rc, row](SIZE size) {
+            const int left = rc.right + size.cx <= metrics::kScreenWidth ? rc.right : std::max(0, rc.left - size.cx);
+            const int top = std::max(0, std::min(row, metrics::kScreenHeight - size.cy));
+            return POINT{(SHORT)left, (SHORT)top};
+        });
+        if (byKeyboard && Innermost() == level + 1)
+            MoveHighlight(1);
+    }
+
+    // Opens a popup as the innermost level; index is the place of the item
+    // that opens it in its menu. place gives the top-left for its size.
+    template <class Place>
+    void OpenLevel(HMENU popup, int index, Place place)
+    {
+        if (!popup || !FindMenu(popup) || !PopupClass())
+            return;
+        const bool systemPopup = m_system && m_levels.empty();
+        SendMessage(m_owner, WM_INITMENUPOPUP, popup, (LPARAM)(DWORD)MAKELONG(index, systemPopup));
+        const Menu* menu = FindMenu(popup);
         if (!menu || !IsWindow(m_owner))
             return;
-        size_t widest = 0;
-        for (const MenuItem& item : menu->items) {
-            const size_t tab = item.text.find(kAccelSeparator);
-            size_t width = ShownText(item.text.substr(0, tab)).size();
-            if (tab != std::string::npos)
-                width += 2 + item.text.size() - tab - 1;
-            widest = std::max(widest, width);
+        const SIZE size = PopupSize(*menu);
+        const POINT at = place(size);
+        const HWND window = CreateWindowEx(WS_EX_TOPMOST, metrics::kMenuClass, "", WS_POPUP | WS_BORDER, at.x, at.y,
+                                           size.cx, size.cy, m_owner, 0, 0, nullptr);
+        if (!window)
+            return;
+        SetWindowWord(window, 0, popup);
+        m_levels.push_back(Level{popup, window, -1});
+        ShowWindow(window, SW_SHOWNA);
+        UpdateWindow(window);
+    }
+
+    // Closes the levels from 'from' on, the innermost first.
+    void CloseLevels(size_t from)
+    {
+        while (m_levels.size() > from) {
+            const HWND window = m_levels.back().window;
+            m_levels.pop_back();
+            DestroyWindow(window);
         }
-        const int width = (int)(widest + 4) * metrics::kCharWidth + 2 * metrics::kBorder;
-        const int height = (int)menu->items.size() * kItemHeight + 2 * metrics::kBorder;
-        const int left = align == 1 ? where.x - width / 2 : align == 2 ? where.x - width : where.x;
-        const int top = where.y + height > metrics::kScreenHeight ? std::max(0, above - height) : where.y;
-        m_popupMenu = popup;
-        m_popup = CreateWindowEx(WS_EX_TOPMOST, metrics::kMenuClass, "", WS_POPUP | WS_BORDER, left, top, width,
-                                 height, m_owner, 0, 0, nullptr);
-        if (!m_popup)
-            return;
-        SetWindowWord(m_popup, 0, popup);
-        ShowWindow(m_popup, SW_SHOWNA);
-        UpdateWindow(m_popup);
     }
 
-    void ClosePopup()
+    ItemPlace ItemAt(POINT pt) const
     {
-        if (m_popup)
-            DestroyWindow(m_popup);
-        m_popup = 0;
-        m_popupMenu = 0;
-        m_popupIndex = -1;
+        for (int level = Innermost(); level >= 0; --level) {
+            RECT rc;
+            GetWindowRect(m_levels[(size_t)level].window, &rc);
+            if (!PtInRect(&rc, pt))
+                continue;
+            const int index = (pt.y - rc.top - metrics::kBorder) / kItemHeight;
+            return ItemPlace{level, ItemOf(level, index) && pt.y >= rc.top + metrics::kBorder ? index : -1};
+        }
+        return ItemPlace{};
     }
 
-    int PopupItemAt(POINT pt) const
+    // Highlighting an item closes the popups opened beyond its menu.
+    void Highlight(int level, int index, bool mouse)
     {
-        if (!m_popup)
-            return -1;
-        RECT rc;
-        GetWindowRect(m_popup, &rc);
-        if (!PtInRect(&rc, pt))
-            return -1;
-        const int index = (pt.y - rc.top - metrics::kBorder) / kItemHeight;
-        const Menu* menu = FindMenu(m_popupMenu);
-        return menu && index >= 0 && (size_t)index < menu->items.size() ? index : -1;
-    }
-
-    void HighlightPopupItem(int index, bool mouse)
-    {
-        if (index == m_popupIndex)
+        if (m_levels[(size_t)level].index == index)
             return;
-        m_popupIndex = index;
-        const Menu* menu = FindMenu(m_popupMenu);
-        if (!menu || index < 0)
+        CloseLevels((size_t)level + 1);
+        KillTimer(m_owner, kCascadeTimer);
+        m_levels[(size_t)level].index = index;
+        const MenuItem* item = ItemOf(level, index);
+        if (!item)
             return;
-        const MenuItem& item = menu->items[(size_t)index];
-        const UINT flags = (item.flags & ~MF_MOUSESELECT) | MF_HILITE | (mouse ? MF_MOUSESELECT : 0) |
+        const UINT flags = (item->flags & ~MF_MOUSESELECT) | MF_HILITE | (mouse ? MF_MOUSESELECT : 0) |
                            (m_system ? MF_SYSMENU : 0);
-        SendMessage(m_owner, WM_MENUSELECT, item.popup ? item.popup : (WPARAM)item.id,
-                    (LPARAM)(DWORD)MAKELONG(flags, m_popupMenu));
+        SendMessage(m_owner, WM_MENUSELECT, item->popup ? item->popup : (WPARAM)item->id,
+                    (LPARAM)(DWORD)MAKELONG(flags, m_levels[(size_t)level].menu));
     }
 
     // Ends the loop; a chosen command goes to the owner.
     void End(const MenuItem* chosen)
     {
-        ClosePopup();
+        KillTimer(m_owner, kCascadeTimer);
+        CloseLevels(0);
         if (GetCapture() == m_owner)
             ReleaseCapture();
         m_done = true;
@@ -321,14 +399,6 @@ private:
             else
                 PostMessage(m_owner, WM_COMMAND, (WPARAM)chosen->id, 0);
         }
-    }
-
-    const MenuItem* PopupItem(int index) const
-    {
-        const Menu* menu = FindMenu(m_popupMenu);
-        if (!menu || index < 0 || (size_t)index >= menu->items.size())
-            return nullptr;
-        return &menu->items[(size_t)index];
     }
 
     // A bar item that is a command itself (an MDI child's restore button) rather than a popup.
@@ -347,10 +417,16 @@ private:
         End(&chosen);
     }
 
-    void Choose(int index)
+    // An item that opens a popup opens it and chooses nothing; a command
+    // ends the loop.
+    void Choose(int level, int index, bool mouse)
     {
-        const MenuItem* item = PopupItem(index);
-        if (item && Selectable(*item) && !(item->flags & MF_POPUP)) {
+        const MenuItem* item = ItemOf(level, index);
+        if (item && Selectable(*item) && (item->flags & MF_POPUP)) {
+            Highlight(level, index, mouse);
+            if (Innermost() == level)
+                OpenCascade(level, !mouse);
+        } else if (item && Selectable(*item)) {
             const MenuItem chosen = *item;
             End(&chosen);
         } else {
@@ -363,29 +439,39 @@ private:
         POINT pt = MakePointFromLong((DWORD)msg.lParam);
         ClientToScreen(m_owner, &pt);
         const int bar = BarItemAt(pt);
-        const int item = PopupItemAt(pt);
+        const ItemPlace at = ItemAt(pt);
         switch (msg.message) {
         case WM_MOUSEMOVE:
-            if (bar >= 0 && bar != m_barIndex && (m_buttonDown || m_popup))
+            if (bar >= 0 && bar != m_barIndex && (m_buttonDown || !m_levels.empty())) {
                 SelectBar(bar, true, true);
-            else if (item >= 0)
-                HighlightPopupItem(item, true);
+            } else if (at.index >= 0 && m_levels[(size_t)at.level].index != at.index) {
+                Highlight(at.level, at.index, true);
+                // Resting on an item that opens a popup opens it.
+                if (HighlightOpensPopup(at.level))
+                    SetTimer(m_owner, kCascadeTimer, metrics::kMenuCascadeDelay, nullptr);
+            }
             break;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDOWN:
         case WM_RBUTTONDBLCLK:
             m_buttonDown = true;
-            if (bar >= 0 && bar == m_barIndex && m_popup)
+            if (bar >= 0 && bar == m_barIndex && !m_levels.empty()) {
                 End(nullptr);
-            else if (bar >= 0)
+            } else if (bar >= 0) {
                 SelectBar(bar, true, true);
+            } else if (at.index >= 0) {
+                // A press on an item that opens a popup opens it at once.
+                Highlight(at.level, at.index, true);
+                if (Innermost() == at.level)
+                    OpenCascade(at.level, false);
+            }
             break;
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
             m_buttonDown = false;
-            if (item >= 0)
-                Choose(item);
+            if (at.index >= 0)
+                Choose(at.level, at.index, true);
             else if (bar >= 0 && bar == m_barIndex && BarCommand(bar))
                 ChooseBarCommand(bar);
             else if (bar < 0 && !m_justOpened)
@@ -397,30 +483,41 @@ private:
         }
     }
 
-    void MovePopupHighlight(int step)
+    // The timer of a resting mouse: the item it rests on opens its popup.
+    void Rested()
     {
-        const Menu* menu = FindMenu(m_popupMenu);
+        KillTimer(m_owner, kCascadeTimer);
+        if (Innermost() >= 0 && m_levels.back().index >= 0)
+            OpenCascade(Innermost(), false);
+    }
+
+    // Moves the highlight in the innermost popup, over the separators.
+    void MoveHighlight(int step)
+    {
+        const int level = Innermost();
+        const Menu* menu = level >= 0 ? FindMenu(m_levels.back().menu) : nullptr;
         if (!menu || menu->items.empty())
             return;
         const int count = (int)menu->items.size();
-        int index = m_popupIndex;
+        int index = m_levels.back().index;
         for (int tries = 0; tries < count; ++tries) {
             index = index < 0 ? (step > 0 ? 0 : count - 1) : (index + step + count) % count;
             if (!(menu->items[(size_t)index].flags & MF_SEPARATOR))
                 break;
         }
-        HighlightPopupItem(index, false);
+        Highlight(level, index, false);
     }
 
     void Key(const MSG& msg)
     {
+        const int inner = Innermost();
         if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) {
             const char c = (char)std::tolower((int)msg.wParam);
-            if (const Menu* menu = FindMenu(m_popupMenu)) {
+            if (const Menu* menu = inner >= 0 ? FindMenu(m_levels.back().menu) : nullptr) {
                 for (size_t i = 0; i < menu->items.size(); ++i)
                     if (Mnemonic(menu->items[i].text) == c) {
-                        HighlightPopupItem((int)i, false);
-                        Choose((int)i);
+                        Highlight(inner, (int)i, false);
+                        Choose(inner, (int)i, false);
                         return;
                     }
             } else if (const int bar = BarItemByMnemonic(c); bar >= 0) {
@@ -433,8 +530,9 @@ private:
         const int count = (int)m_barItems.size();
         switch (msg.wParam) {
         case VK_ESCAPE:
-            if (m_popup)
-                ClosePopup();
+            // A cascade closes back to its menu; the first popup back to the bar.
+            if (inner > 0 || (inner == 0 && count > 0))
+                CloseLevels((size_t)inner);
             else
                 End(nullptr);
             break;
@@ -443,26 +541,33 @@ private:
             End(nullptr);
             break;
         case VK_RETURN:
-            if (m_popup && m_popupIndex >= 0)
-                Choose(m_popupIndex);
-            else if (!m_popup && BarCommand(m_barIndex))
+            if (inner >= 0 && m_levels.back().index >= 0)
+                Choose(inner, m_levels.back().index, false);
+            else if (inner < 0 && BarCommand(m_barIndex))
                 ChooseBarCommand(m_barIndex);
-            else if (!m_popup)
+            else if (inner < 0)
                 OpenPopup(m_barIndex, true);
             break;
         case VK_DOWN:
-            if (!m_popup)
+            if (inner < 0)
                 OpenPopup(m_barIndex, true);
             else
-                MovePopupHighlight(1);
+                MoveHighlight(1);
             break;
         case VK_UP:
-            MovePopupHighlight(-1);
+            MoveHighlight(-1);
             break;
-        case VK_LEFT:
         case VK_RIGHT:
-            if (count > 0) {
-                const bool wasOpen = m_popup != 0;
+            if (HighlightOpensPopup(inner)) {
+                OpenCascade(inner, true);
+                break;
+            }
+            [[fallthrough]];
+        case VK_LEFT:
+            if (msg.wParam == VK_LEFT && inner > 0) {
+                CloseLevels((size_t)inner);
+            } else if (count > 0) {
+                const bool wasOpen = inner >= 0;
                 SelectBar((m_barIndex + (msg.wParam == VK_RIGHT ? 1 : count - 1)) % count, false, wasOpen);
             }
             break;
@@ -471,6 +576,9 @@ private:
         }
     }
 
+    // The loop takes its input like any application; each message goes
+    // through the WH_MSGFILTER hooks first, and the owner hears each time
+    // the loop waits for input.
     void Loop()
     {
         while (!m_done) {
@@ -480,7 +588,10 @@ private:
             }
             MSG msg;
             if (!PeekMessage(&msg, 0, 0, 0, PM_NOREMOVE | PM_NOYIELD)) {
-                WaitMessage();
+                const HWND shown = m_levels.empty() ? 0 : m_levels.back().window;
+                SendMessage(m_owner, WM_ENTERIDLE, MSGF_MENU, (LPARAM)(DWORD)MAKELONG(shown, 0));
+                if (IsWindow(m_owner))
+                    WaitMessage();
                 continue;
             }
             if (msg.message == WM_QUIT) {
@@ -499,7 +610,7 @@ private:
                     End(nullptr);
                     return;
                 }
-                if (BarItemAt(pt) < 0 && PopupItemAt(pt) < 0 && msg.message != WM_LBUTTONUP &&
+                if (BarItemAt(pt) < 0 && ItemAt(pt).level < 0 && msg.message != WM_LBUTTONUP &&
                     msg.message != WM_RBUTTONUP) {
                     // A press outside closes the menu and reaches the
                     // application as an ordinary message.
@@ -508,15 +619,20 @@ private:
                 }
             }
             PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD);
-            if (mouse)
+            if (CallMsgFilter(&msg, MSGF_MENU))
+                continue;
+            if (mouse) {
                 Mouse(msg);
-            else if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
+            } else if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
                 // Only keys the loop does not handle itself may be mnemonics.
                 if (!IsNavigationKey(msg.wParam))
                     TranslateMessage(&msg);
                 Key(msg);
-            } else
+            } else if (msg.message == WM_TIMER && msg.hwnd == m_owner && msg.wParam == kCascadeTimer) {
+                Rested();
+            } else {
                 DispatchMessage(&msg);
+            }
         }
     }
 
@@ -525,9 +641,7 @@ private:
     bool m_system;
     std::vector<RECT> m_barItems;
     int m_barIndex = -1;
-    HWND m_popup = 0;
-    HMENU m_popupMenu = 0;
-    int m_popupIndex = -1;
+    std::vector<Level> m_levels;
     bool m_buttonDown = false;
     // The release of the press that opened a popup menu does not close it.
     bool m_justOpened = false;

@@ -67,21 +67,6 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-DialogItemTemplate Item(const char* className, DWORD style, int x, int y, int cx, int cy, WORD id,
-                        const std::string& text)
-{
-    DialogItemTemplate item;
-    item.className = className;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.x = (SHORT)x;
-    item.y = (SHORT)y;
-    item.cx = (SHORT)cx;
-    item.cy = (SHORT)cy;
-    item.id = id;
-    item.text.text = text;
-    return item;
-}
-
 DialogTemplate MessageBoxTemplate(const std::string& text, const std::string& caption, UINT type)
 {
     const auto lines = Lines(text);
@@ -109,17 +94,17 @@ DialogTemplate MessageBoxTemplate(const std::string& text, const std::string& ca
     dlg.x = (SHORT)std::max(0, (screenWidth - dlg.cx) / 2);
     dlg.y = (SHORT)std::max(0, (screenHeight - dlg.cy) / 2);
     if (icon) {
-        DialogItemTemplate iconItem = Item("Static", SS_ICON, kMargin, kMargin, kIconSize, kIconSize, kIconId, "");
+        DialogItemTemplate iconItem = MakeDialogItem("Static", SS_ICON, kMargin, kMargin, kIconSize, kIconSize, kIconId, "");
         iconItem.text = TemplateName{true, icon, ""};
         dlg.items.push_back(iconItem);
     }
-    dlg.items.push_back(Item("Static", SS_LEFTNOWORDWRAP | SS_NOPREFIX, textLeft, kMargin, textWidth, textHeight,
+    dlg.items.push_back(MakeDialogItem("Static", SS_LEFTNOWORDWRAP | SS_NOPREFIX, textLeft, kMargin, textWidth, textHeight,
                              kTextId, text));
     const std::size_t defaultIndex = std::min<std::size_t>(((type & kDefaultMask) >> 8), choices.size() - 1);
     int x = (width - buttonsWidth) / 2;
     for (std::size_t i = 0; i < choices.size(); ++i) {
         const DWORD style = WS_TABSTOP | (i == 0 ? WS_GROUP : 0) | (i == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-        dlg.items.push_back(Item("Button", style, x, dlg.cy - kMargin - kButtonHeight, kButtonWidth, kButtonHeight,
+        dlg.items.push_back(MakeDialogItem("Button", style, x, dlg.cy - kMargin - kButtonHeight, kButtonWidth, kButtonHeight,
                                  (WORD)choices[i].id, choices[i].text));
         x += kButtonWidth + kButtonGap;
     }

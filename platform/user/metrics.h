@@ -36,6 +36,10 @@ inline constexpr int kCursorSize = 32;
 inline constexpr int kDoubleClickTime = 500;
 inline constexpr int kDoubleClickDistance = 4;
 
+// Menus: how long the mouse rests on an item before its cascading popup
+// opens (a click opens it at once).
+inline constexpr int kMenuCascadeDelay = 300;
+
 // Keyboard moving and sizing: an arrow key moves the outline this far.
 inline constexpr int kKeyboardTrackStep = 8;
 

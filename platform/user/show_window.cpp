@@ -310,8 +310,8 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow)
         if (!FindWindowRecord(hwnd))
             return wasVisible;
     }
-    SetWindowPos(hwnd, HWND_TOP, target.left, target.top, target.right - target.left, target.bottom - target.top,
-                 flags);
+    PlaceWindow(hwnd, HWND_TOP, target.left, target.top, target.right - target.left, target.bottom - target.top,
+                flags, HiddenActive::LeftToCaller);
     if (!(w = FindWindowRecord(hwnd)))
         return wasVisible;
     // The active window hidden, or minimised while another can take over,

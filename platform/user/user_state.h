@@ -1,6 +1,7 @@
 // The window system's state for one desktop, created at boot.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <map>
 #include <string>
@@ -51,6 +52,25 @@ struct Hook {
     HTASK task = 0;  // 0: every task
     HMODULE module = 0;  // whose code the procedure is
     bool removed = false;
+    // The neighbours in the chain of its type.
+    Hook* older = nullptr;
+    Hook* newer = nullptr;
+};
+
+// Every hook type's chain, newest first, and every hook by its handle.
+// Handles count up from kFirstId, so a handle's place is a subtraction away.
+struct HookChains {
+    static constexpr HHOOK kFirstId = 0x00010001;
+    static constexpr int kFirstType = WH_MSGFILTER;
+    static constexpr int kLastType = WH_SHELL;
+
+    std::array<Hook*, kLastType - kFirstType + 1> newest{};
+    std::vector<std::unique_ptr<Hook>> byId;  // freed once purged
+    HHOOK nextId = kFirstId;
+    int callDepth = 0;
+    // Removed hooks stay in their chains while a hook runs, so that a walk
+    // that reached them can still go on; they go when the last call returns.
+    std::vector<Hook*> removed;
 };
 
 struct InputEvent {
@@ -112,10 +132,7 @@ public:
     DWORD tick = 0;
     DWORD inputClockStep = 0;  // set at boot
 
-    std::vector<Hook> hooks;  // oldest first, so in the order of their ids
-    DWORD nextHookId = 0x00010001;
-    int hookCallDepth = 0;
-    bool hooksRemoved = false;  // some hooks wait to be dropped from the list
+    HookChains hooks;
 
     InputState input;
     HandleTable<IconRecord> icons{0x0F00, 2};

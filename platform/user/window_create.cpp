@@ -188,6 +188,9 @@ HWND WINAPI CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, D
             return 0;
         owner = TopLevelOf(parent);
     }
+    // A top-level window without a menu of its own gets its class's.
+    if (!(style & WS_CHILD) && !menuOrId && cls->wc.lpszMenuName)
+        menuOrId = LoadMenu(cls->wc.hInstance, cls->wc.lpszMenuName);
     auto record = std::make_unique<Window>();
     Window* w = record.get();
     w->cls = cls;

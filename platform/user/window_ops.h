@@ -24,6 +24,11 @@ void ForgetWindowResources(Window& w);
 // Recomputes the client rectangle with WM_NCCALCSIZE.
 void CalcClientRect(Window& w, bool sendMessage);
 
+// SetWindowPos, for callers that hand the activation of a hidden active
+// window on themselves (ShowWindow): SetWindowPos deactivates it.
+enum class HiddenActive { Deactivate, LeftToCaller };
+BOOL PlaceWindow(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags, HiddenActive hidden);
+
 // Flags SetWindowPos adds to the record of WM_WINDOWPOSCHANGED when the
 // client area kept its place or its size; DefWindowProc sends WM_MOVE and
 // WM_SIZE by them.

@@ -179,7 +179,9 @@ void PaintFrames(HWND hwnd, bool inside)
 using namespace win16;
 using namespace win16::user;
 
-BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
+namespace win16::user {
+
+BOOL PlaceWindow(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags, HiddenActive hidden)
 {
     Window* w = FindWindowRecord(hwnd);
     if (!w || hwnd == DesktopHandle())
@@ -243,7 +245,8 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
         if (!(w = FindWindowRecord(hwnd)))
             return TRUE;
     }
-    // A hide leaves the activation alone: ShowWindow and DestroyWindow hand it on.
+    // A hide activates nothing: the window is deactivated after
+    // WM_WINDOWPOSCHANGED, or ShowWindow and DestroyWindow hand it on.
     if (!(effect & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) && (w->style & WS_VISIBLE)) {
         if (w->style & WS_CHILD)
             SendMessage(hwnd, WM_CHILDACTIVATE, 0, 0);
@@ -265,8 +268,20 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
     if (w->client.right - w->client.left == oldClient.right - oldClient.left &&
         w->client.bottom - w->client.top == oldClient.bottom - oldClient.top)
         pos.flags |= kSwpNoClientSize;
+    const bool deactivate = (effect & SWP_HIDEWINDOW) && !(effect & SWP_NOACTIVATE) &&
+                            hidden == HiddenActive::Deactivate && State()->active == hwnd;
     SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, (LPARAM)&pos);
+    // The active window hidden stops being active; no other window takes over.
+    if (deactivate && FindWindowRecord(hwnd) && State()->active == hwnd)
+        ActivateWindow(0);
     return TRUE;
+}
+
+}  // namespace win16::user
+
+BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
+{
+    return PlaceWindow(hwnd, insertAfter, x, y, cx, cy, flags, HiddenActive::Deactivate);
 }
 
 BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int cx, int cy, BOOL repaint)

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <commdlg.h>
+
 #include "afxres.h"
 #include "desktop.h"
+#include "desktop/dialogs.h"
+#include "desktop/screen.h"
 #include "desktop/windows.h"
 #include "windows.h"
 
@@ -140,6 +144,71 @@ TEST_F(NotesProgram, AMaximisedNoteShowsInTheFrameCaptionAndTheProgramEndsCleanl
     EXPECT_EQ(GetMenuItemCount(GetMenu(m_frame)), 5);
     Command(ID_APP_EXIT);
     EXPECT_FALSE(IsWindow(m_frame));
+}
+
+// What a note's view shows: its number and its text, a line each.
+std::vector<std::string> Shown(HWND child)
+{
+    std::vector<std::string> out;
+    for (const auto& line : desktop::WindowText(GetWindow(child, GW_CHILD)))
+        out.push_back(line.text);
+    return out;
+}
+
+TEST_F(NotesProgram, PastNineNotesMoreWindowsChoosesAnyOfThem)
+{
+    for (int i = 0; i < 8; ++i)
+        Command(ID_FILE_NEW);
+    ASSERT_EQ(Children().size(), 10u);
+    HMENU windowMenu = GetSubMenu(GetMenu(m_frame), 1);
+    char text[64];
+    GetMenuString(windowMenu, (UINT)GetMenuItemCount(windowMenu) - 1, text, sizeof text, MF_BYPOSITION);
+    EXPECT_STREQ(text, "&More Windows...");
+    Command(AFX_IDM_FIRST_MDICHILD + 9);
+    const auto dialogs = desktop::OpenDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    GetWindowText(dialogs.front(), text, sizeof text);
+    EXPECT_STREQ(text, "Select Window");
+    // Every note is listed, the active one chosen; the first is taken instead.
+    HWND list = GetDlgItem(dialogs.front(), 100);
+    EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 10);
+    EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 9);
+    SendMessage(list, LB_SETCURSEL, 0, 0);
+    ASSERT_TRUE(desktop::PressDialogButton(dialogs.front(), IDOK));
+    desktop::RunUntilIdle();
+    EXPECT_TRUE(desktop::OpenDialogs().empty());
+    EXPECT_EQ(Text(Active()), "Note1");
+}
+
+TEST_F(NotesProgram, TypingGoesIntoTheActiveNoteAndOpenMakesAChildOfTheFile)
+{
+    HWND note2 = Active();
+    HWND view = GetWindow(note2, GW_CHILD);
+    for (char c : std::string("hi"))
+        PostMessage(view, WM_CHAR, (WPARAM)c, 0);
+    desktop::RunUntilIdle();
+    EXPECT_EQ(Shown(note2), (std::vector<std::string>{"0", "hi"}));
+
+    const std::string path = ::testing::TempDir() + "/mdi_note.not";
+    Command(ID_FILE_SAVE_AS);
+    auto dialogs = desktop::OpenDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    ASSERT_TRUE(desktop::SetDialogItemText(dialogs.front(), edt1, path));
+    ASSERT_TRUE(desktop::PressDialogButton(dialogs.front(), IDOK));
+    desktop::RunUntilIdle();
+    EXPECT_EQ(Text(note2), "mdi_note.not");
+
+    Command(ID_FILE_OPEN);
+    dialogs = desktop::OpenDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    ASSERT_TRUE(desktop::SetDialogItemText(dialogs.front(), edt1, path));
+    ASSERT_TRUE(desktop::PressDialogButton(dialogs.front(), IDOK));
+    desktop::RunUntilIdle();
+    // A new document in a new child, with what the file holds.
+    ASSERT_EQ(Children().size(), 3u);
+    EXPECT_NE(Active(), note2);
+    EXPECT_EQ(Text(Active()), "mdi_note.not");
+    EXPECT_EQ(Shown(Active()), (std::vector<std::string>{"0", "hi"}));
 }
 
 }  // namespace

@@ -166,3 +166,38 @@ TEST(ResourceReader, ReadsWithinTheDataAndNeverPastIt)
 }
 
 } // namespace
+
+namespace {
+
+LRESULT CALLBACK MenuClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// A top-level window created without a menu gets its class's menu bar;
+// a menu of its own, or being a child, keeps it off.
+TEST_F(ModuleResources, AWindowWithoutAMenuTakesItsClassMenu)
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = MenuClassProc;
+    wc.hInstance = m_instance;
+    wc.lpszMenuName = "TESTMENU";
+    wc.lpszClassName = "MenuClass";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    HWND top = CreateWindow("MenuClass", "Top", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, 0, 0, m_instance, nullptr);
+    const HMENU menu = GetMenu(top);
+    ASSERT_NE(menu, 0);
+    char text[16];
+    GetMenuString(menu, 0, text, sizeof text, MF_BYPOSITION);
+    EXPECT_STREQ(text, "&File");
+    HMENU own = CreateMenu();
+    HWND withOwn = CreateWindow("MenuClass", "Own", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, 0, own, m_instance, nullptr);
+    EXPECT_EQ(GetMenu(withOwn), own);
+    HWND child = CreateWindow("MenuClass", "", WS_CHILD, 0, 0, 20, 20, top, (HMENU)5, m_instance, nullptr);
+    EXPECT_EQ(GetDlgCtrlID(child), 5);
+    DestroyWindow(top);
+    DestroyWindow(withOwn);
+    EXPECT_FALSE(IsMenu(menu)) << "the class menu goes with its window";
+}
+
+}  // namespace

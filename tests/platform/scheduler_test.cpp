@@ -133,3 +133,28 @@ TEST(Scheduler, EveryTaskWaitingAndNoneReadyEndsTheDesktop)
         },
         "every task waits and none can run \\(last ran: stuck\\)");
 }
+
+// At shutdown a task that waits in its exit handler for another task's end
+// goes on once that task has ended, instead of being unwound again.
+TEST(Scheduler, ShutdownLetsExitHandlersThatWaitFinish)
+{
+    std::vector<std::string> trace;
+    {
+        desktop::Session session;
+        Scheduler& s = *Scheduler::Get();
+        bool secondEnded = false;
+        HTASK first = 0;
+        s.AddExitHandler([&](HTASK task) {
+            if (task == first) {
+                s.WaitUntil([&] { return secondEnded; });
+                trace.push_back("first's handler went on");
+            } else {
+                secondEnded = true;
+            }
+        });
+        first = s.Start("first", [&] { s.WaitUntil([] { return false; }); });
+        s.Start("second", [&] { s.WaitUntil([] { return false; }); });
+        desktop::RunUntilIdle();
+    }
+    EXPECT_EQ(trace, (std::vector<std::string>{"first's handler went on"}));
+}

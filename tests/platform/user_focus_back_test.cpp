@@ -111,4 +111,15 @@ TEST_F(FocusBack, AnIconOpensWithoutCopyingItsBits)
     EXPECT_TRUE(g_changedFlags & SWP_NOCOPYBITS);
 }
 
+// An icon made active takes no focus, and the window that had it keeps none.
+TEST_F(FocusBack, AnActiveIconLeavesNoFocus)
+{
+    HWND second = Overlapped("Second", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    ShowWindow(m_main, SW_SHOWMINNOACTIVE);
+    ASSERT_EQ(GetFocus(), second);
+    SetActiveWindow(m_main);
+    EXPECT_EQ(GetActiveWindow(), m_main);
+    EXPECT_EQ(GetFocus(), 0);
+}
+
 }  // namespace

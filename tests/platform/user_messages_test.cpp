@@ -77,6 +77,23 @@ LRESULT CALLBACK UnhookSelf(int code, WPARAM wParam, LPARAM lParam)
     return r;
 }
 
+// A chain of hooks that say who they are; the one at kUnhooker unhooks the
+// one at kUnhooked the first time it runs, before it passes the message on.
+HHOOK g_chain[5];
+constexpr int kUnhooker = 4, kUnhooked = 3;
+bool g_unhookedOnce = false;
+
+template <int N>
+LRESULT CALLBACK Traced(int code, WPARAM wParam, LPARAM lParam)
+{
+    g_hookTrace.push_back(std::to_string(N));
+    if (N == kUnhooker && !g_unhookedOnce) {
+        g_unhookedOnce = true;
+        UnhookWindowsHookEx(g_chain[kUnhooked]);
+    }
+    return CallNextHookEx(g_chain[N], code, wParam, lParam);
+}
+
 class Messages : public usertest::Desktop {
 protected:
     void SetUp() override
@@ -196,6 +213,34 @@ TEST_F(Messages, AHookMayUnhookItselfWhileTheChainRuns)
     UnhookWindowsHookEx(g_first);
 }
 
+// A kind's chain holds only that kind's hooks, newest first: a hook for
+// another task is passed over, and one unhooked while the chain runs is not
+// called.
+TEST_F(Messages, AChainRunsTheHooksOfItsKindForThisTaskNewestFirst)
+{
+    const HWND worker = StartWorker();
+    const HWND mine = CreateWindow("Recording", "Mine", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 0, nullptr);
+    g_unhookedOnce = false;
+    g_chain[0] = SetWindowsHookEx(WH_CALLWNDPROC, Traced<0>, 0, 0);
+    g_chain[1] = SetWindowsHookEx(WH_GETMESSAGE, Traced<1>, 0, 0);
+    g_chain[2] = SetWindowsHookEx(WH_CALLWNDPROC, Traced<2>, 0, GetWindowTask(worker));
+    g_chain[3] = SetWindowsHookEx(WH_CALLWNDPROC, Traced<3>, 0, 0);
+    g_chain[4] = SetWindowsHookEx(WH_CALLWNDPROC, Traced<4>, 0, 0);
+    for (const char* round : {"while unhooking", "after"}) {
+        g_hookTrace.clear();
+        SendMessage(mine, WM_USER + 20, 0, 0);
+        EXPECT_EQ(g_hookTrace, (std::vector<std::string>{"4", "0"})) << round;
+    }
+    EXPECT_FALSE(UnhookWindowsHookEx(g_chain[kUnhooked])) << "already gone";
+    EXPECT_EQ(CallNextHookEx(0, HC_ACTION, 0, 0), 0);
+    EXPECT_EQ(CallNextHookEx(0x7FFF0000, HC_ACTION, 0, 0), 0);
+    for (int i : {0, 1, 2, 4})
+        EXPECT_TRUE(UnhookWindowsHookEx(g_chain[i])) << i;
+    g_hookTrace.clear();
+    SendMessage(mine, WM_USER + 21, 0, 0);
+    EXPECT_TRUE(g_hookTrace.empty());
+}
+
 TEST_F(Messages, AWaitingSenderAnswersWhatIsSentToIt)
 {
     const HWND worker = StartWorker();
@@ -227,7 +272,9 @@ TEST_F(Messages, AHookForOneTaskSeesOnlyThatTaskAndEndsWithIt)
     SendMessage(worker, WM_USER + 13, 0, 0);
     EXPECT_EQ(g_hookTrace, (std::vector<std::string>{"first 13 in WORKER"}));
     EXPECT_EQ(SetWindowsHookEx(WH_CALLWNDPROC, CallWndFirst, 0, 0x7777), 0u) << "no such task";
-    EXPECT_EQ(SetWindowsHookEx(WH_MOUSE, CallWndFirst, 0, 0), 0u) << "a kind of hook the desktop does not keep";
+    EXPECT_EQ(SetWindowsHookEx(WH_HARDWARE, CallWndFirst, 0, 0), 0u) << "a kind of hook the desktop does not keep";
+    EXPECT_EQ(SetWindowsHookEx(WH_JOURNALRECORD, CallWndFirst, 0, GetWindowTask(worker)), 0u)
+        << "a journal is the whole system's";
     // The task ends, and its hook with it.
     PostAppMessage(GetWindowTask(worker), WM_QUIT, 0, 0);
     desktop::RunUntilIdle();

@@ -21,14 +21,20 @@ struct Step {
     SpyEvent event = SpyEvent::Sent;
     std::optional<WPARAM> wParam = std::nullopt;
     bool optional = false;
+    std::optional<DWORD> lParam = std::nullopt;
 };
 
-inline std::string Describe(HWND hwnd, UINT message, SpyEvent event, WPARAM wParam)
+inline std::string Describe(HWND hwnd, UINT message, SpyEvent event, WPARAM wParam, std::optional<DWORD> lParam = {})
 {
     static const char* const kEvents[] = {"sent", "posted", "retrieved", "dispatched"};
-    char text[96];
+    char text[128];
     std::snprintf(text, sizeof text, "%04X %s 0x%04X wParam=0x%04X", hwnd, kEvents[(int)event], message, wParam);
-    return text;
+    std::string out = text;
+    if (lParam) {
+        std::snprintf(text, sizeof text, " lParam=0x%08X", (unsigned)*lParam);
+        out += text;
+    }
+    return out;
 }
 
 // The records of the spy that concern the given windows and are sent or
@@ -72,18 +78,20 @@ inline void Expect(const std::vector<desktop::SpyRecord>& got, const std::vector
     size_t g = 0;
     std::string trace;
     for (const auto& r : got)
-        trace += "  " + Describe(r.hwnd, r.message, r.event, r.wParam) + "\n";
+        trace += "  " + Describe(r.hwnd, r.message, r.event, r.wParam, (DWORD)r.lParam) + "\n";
     for (size_t w = 0; w < want.size(); ++w) {
         const Step& step = want[w];
         const bool match = g < got.size() && got[g].hwnd == step.hwnd && got[g].message == step.message &&
-                           got[g].event == step.event && (!step.wParam || *step.wParam == got[g].wParam);
+                           got[g].event == step.event && (!step.wParam || *step.wParam == got[g].wParam) &&
+                           (!step.lParam || *step.lParam == (DWORD)got[g].lParam);
         if (match) {
             ++g;
             continue;
         }
         if (step.optional)
             continue;
-        ADD_FAILURE() << "step " << w << ": expected " << Describe(step.hwnd, step.message, step.event, step.wParam.value_or(0))
+        ADD_FAILURE() << "step " << w << ": expected "
+                      << Describe(step.hwnd, step.message, step.event, step.wParam.value_or(0), step.lParam)
                       << (g < got.size() ? ", got " + Describe(got[g].hwnd, got[g].message, got[g].event, got[g].wParam)
                                          : std::string(", got nothing"))
                       << "\nwhole sequence:\n"

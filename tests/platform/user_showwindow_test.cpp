@@ -245,15 +245,26 @@ TEST_F(ShowCalls, HidingOrDestroyingTheActiveWindowDeactivatesAfterTheHide)
     EXPECT_EQ(GetFocus(), other);
 }
 
+// SetWindowPos deactivates the active window it hides, and activates no other.
 TEST_F(ShowCalls, SetWindowPosHidesWithoutHandingTheActivationOn)
 {
     HWND other = Make("Other");
     HWND hwnd = Make("Main");
     desktop::MessageSpy spy;
     SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
-    seq::Expect(seq::Delivered(spy, {hwnd, other}), {{hwnd, WM_WINDOWPOSCHANGING}, {hwnd, WM_WINDOWPOSCHANGED}});
+    seq::Expect(seq::Delivered(spy, {hwnd, other}), {
+                                                        {hwnd, WM_WINDOWPOSCHANGING},
+                                                        {hwnd, WM_WINDOWPOSCHANGED},
+                                                        {hwnd, WM_NCACTIVATE, SpyEvent::Sent, FALSE},
+                                                        {hwnd, WM_ACTIVATE, SpyEvent::Sent, WA_INACTIVE},
+                                                        // Every window of the application that lost it.
+                                                        {hwnd, WM_ACTIVATEAPP, SpyEvent::Sent, FALSE},
+                                                        {other, WM_ACTIVATEAPP, SpyEvent::Sent, FALSE},
+                                                        {hwnd, WM_KILLFOCUS, SpyEvent::Sent, 0},
+                                                    });
     EXPECT_FALSE(IsWindowVisible(hwnd));
-    EXPECT_EQ(GetActiveWindow(), hwnd);
+    EXPECT_EQ(GetActiveWindow(), 0);
+    EXPECT_EQ(GetFocus(), 0);
 }
 
 // Showing a window already shown: ShowWindow does nothing at all;

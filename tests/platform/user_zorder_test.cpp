@@ -205,6 +205,13 @@ TEST_F(ZOrder, AChangeThatMovesNothingInTheZOrderCarriesNoZOrder)
         EXPECT_EQ(Order(GetDesktopWindow()) == before, c.folded);
     }
 
+    // A new popup is on top already when it shows.
+    g_changed.clear();
+    HWND popup = CreateWindow("PosRecord", "Popup", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, 0, 0, 0, nullptr);
+    ASSERT_FALSE(g_changed.empty());
+    EXPECT_TRUE(g_changed[0].flags & SWP_NOZORDER);
+    DestroyWindow(popup);
+
     // Maximising and restoring the top window change no z-order.
     HWND first = GetWindow(GetDesktopWindow(), GW_CHILD);
     ASSERT_NE(first, topmost);

@@ -11,6 +11,7 @@
 #include "desktop.h"
 #include "kernel/scheduler.h"
 #include "platform/dialog_test_template.h"
+#include "platform/modules/gallery.h"
 #include "recorder/tolvexdll.h"
 #include "recorder_unit.h"
 
@@ -736,6 +737,45 @@ TEST(RecordedKerdane, ClicksAfterTheAcceleratorOfADisabledCommand)
               "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},17,\"c\",-17};\r\n"
               "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{20,30},0};\r\n"
               "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{60,30},0};\r\n");
+    ExpectWellFormed(script);
+}
+
+}  // namespace
+}  // namespace recorder_test
+
+namespace recorder_test {
+namespace {
+
+// GALLERY's View menu holds Zoom, which holds More, which holds Tiny: a
+// command three popups deep, chosen by clicks or by resting the mouse.
+TEST(RecordedGallery, ACommandDeepInCascadingMenusIsSelectMenu)
+{
+    desktop::Session session;
+    Recorder recorder;
+    ASSERT_TRUE(recorder.Load());
+    ASSERT_GE(desktop::StartProgram("GALLERY"), HINSTANCE_ERROR) << desktop::LastModuleError();
+    desktop::RunUntilIdle();
+    ASSERT_NE(FindWindow(GALLERY_CLASS, GALLERY_CAPTION), 0);
+
+    ASSERT_EQ(recorder.start(), RECORD_STARTED);
+    Click(160, 60);   // View
+    Click(150, 80);   // Zoom
+    Click(240, 112);  // More
+    Click(310, 112);  // Tiny
+    Click(160, 60);
+    for (POINT rest : {POINT{150, 80}, POINT{240, 112}}) {  // Zoom, More
+        desktop::MouseMove(rest.x, rest.y);
+        desktop::RunUntilIdle();
+        desktop::AdvanceClock(400);
+        desktop::RunUntilIdle();
+    }
+    Click(310, 128);  // Huge
+    Click(200, 250);  // the client area: recorded again once the menu is closed
+    std::string script = recorder.Stop();
+    EXPECT_EQ(script,
+              "SelectMenu{{\"Gallery\"},311};\r\n"
+              "SelectMenu{{\"Gallery\"},312};\r\n"
+              "lclick{{\"Gallery\"},{156,178},0};\r\n");
     ExpectWellFormed(script);
 }
 

@@ -1,10 +1,12 @@
 // KERDANE as a program: start-up, its menus, the about box, documents and the
 // recent-file list kept in its profile file, and a second instance.
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "desktop/dialogs.h"
 #include "desktop/input.h"
+#include "desktop/spy.h"
 #include "framework/afxres.h"
 #include "kerdane_fixture.h"
 
@@ -226,6 +228,42 @@ TEST_F(AppTest, CtrlOOpensAFileThroughTheOpenDialog)
     PressKey(VK_ESCAPE);
     EXPECT_FALSE(IsWindow(dialog));
     EXPECT_EQ(WindowText(m_frame), "Kerdane Windows Application - some.ker");
+}
+
+// The desktop ends two copies, the lower one brought to the front first: each
+// copy's windows are destroyed through its own window procedures while its
+// code is still loaded.
+TEST(KerdaneShutdown, EndsTwoCopiesWithEveryWindowDestroyed)
+{
+    WindowsDirectory windowsDirectory;
+    desktop::MessageSpy spy;
+    std::set<HWND> windows;
+    {
+        desktop::Session session;
+        for (int copy = 0; copy < 2; ++copy) {
+            ASSERT_GE(WinExec("KERDANE", SW_SHOWNORMAL), 32u);
+            desktop::RunUntilIdle();
+        }
+        const HWND upper = GetWindow(GetDesktopWindow(), GW_CHILD);
+        const HWND lower = GetWindow(upper, GW_HWNDNEXT);
+        for (HWND frame : {upper, lower}) {
+            ASSERT_EQ(WindowText(frame), kUntitledTitle);
+            windows.insert({frame, GetWindow(frame, GW_CHILD)});
+        }
+        RECT rect;
+        GetWindowRect(lower, &rect);
+        ASSERT_GT(rect.bottom, rect.top + 300) << "the click lands in the lower copy only";
+        desktop::MouseMove(10, 300);
+        desktop::MouseDown(desktop::MouseButton::Left);
+        desktop::MouseUp(desktop::MouseButton::Left);
+        desktop::RunUntilIdle();
+        ASSERT_EQ(GetActiveWindow(), lower);
+    }
+    std::set<HWND> destroyed;
+    for (const desktop::SpyRecord& record : spy.Records())
+        if (record.message == WM_NCDESTROY)
+            destroyed.insert(record.hwnd);
+    EXPECT_EQ(destroyed, windows);
 }
 
 }  // namespace

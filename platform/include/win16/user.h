@@ -462,7 +462,61 @@ typedef struct tagCWPSTRUCT {
     HWND hwnd;
 } CWPSTRUCT, FAR* LPCWPSTRUCT;
 
+// WH_CBT codes; TRUE from the hook prevents what the code announces, where
+// it can be prevented.
+#define HCBT_MOVESIZE 0
+#define HCBT_MINMAX 1
+#define HCBT_QS 2
+#define HCBT_CREATEWND 3
+#define HCBT_DESTROYWND 4
+#define HCBT_ACTIVATE 5
+#define HCBT_CLICKSKIPPED 6
+#define HCBT_KEYSKIPPED 7
+#define HCBT_SYSCOMMAND 8
+#define HCBT_SETFOCUS 9
+
+typedef struct tagCBT_CREATEWND {
+    CREATESTRUCT FAR* lpcs;
+    HWND hwndInsertAfter;
+} CBT_CREATEWND, FAR* LPCBT_CREATEWND;
+
+typedef struct tagCBTACTIVATESTRUCT {
+    BOOL fMouse;
+    HWND hWndActive;
+} CBTACTIVATESTRUCT, FAR* LPCBTACTIVATESTRUCT;
+
+// What WH_MOUSE hooks and HCBT_CLICKSKIPPED receive through lParam.
+typedef struct tagMOUSEHOOKSTRUCT {
+    POINT pt;
+    HWND hwnd;
+    UINT wHitTestCode;
+    DWORD dwExtraInfo;
+} MOUSEHOOKSTRUCT, FAR* LPMOUSEHOOKSTRUCT;
+
+// One input event as the journal hooks record and play it: a key's virtual
+// key and scan code and repeat count, or the mouse's screen point.
+typedef struct tagEVENTMSG {
+    UINT message;
+    UINT paramL;
+    UINT paramH;
+    DWORD time;
+} EVENTMSG, FAR* LPEVENTMSG;
+
+// Where CallMsgFilter is called from, as WH_MSGFILTER hooks get it in code.
+#define MSGF_DIALOGBOX 0
+#define MSGF_MESSAGEBOX 1
+#define MSGF_MENU 2
+#define MSGF_MOVE 3
+#define MSGF_SIZE 4
+#define MSGF_SCROLLBAR 5
+#define MSGF_NEXTWINDOW 6
+#define MSGF_MAINLOOP 8
+#define MSGF_USER 4096
+
 HHOOK WINAPI SetWindowsHookEx(int idHook, HOOKPROC proc, HINSTANCE h, HTASK task);
+// The WH_SYSMSGFILTER hooks, then the task's WH_MSGFILTER hooks, see a
+// message a modal loop took; TRUE when one of them handled it.
+BOOL WINAPI CallMsgFilter(MSG FAR* msg, int code);
 BOOL WINAPI UnhookWindowsHookEx(HHOOK hook);
 LRESULT WINAPI CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
 
@@ -1085,7 +1139,6 @@ typedef struct tagMDICREATESTRUCT {
     LPARAM lParam;
 } MDICREATESTRUCT, FAR* LPMDICREATESTRUCT;
 
-#define MDIS_ALLCHILDSTYLES 0x0001
 #define MDITILE_VERTICAL 0x0000
 #define MDITILE_HORIZONTAL 0x0001
 #define MDITILE_SKIPDISABLED 0x0002

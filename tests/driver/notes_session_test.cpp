@@ -1,4 +1,5 @@
-// A recording of real input in NOTES, the multiple-document program,
+// Sessions with NOTES, the multiple-document program: the window acts of
+// each note's view reached by its designator, and a recording of real input
 // checked byte for byte: typing and clicks in its notes and its empty client
 // area, maximise, restore, minimise and close from a note's caption, from the
 // frame's merged buttons and by Ctrl+F4, moves and sizes in the client's
@@ -117,6 +118,35 @@ TEST(NotesRecording, EveryWindowActOfAMultipleDocumentProgramIsWrittenOnce)
             value += c;
     }
     EXPECT_EQ(out.str(), "\"" + value + "\"\n");
+}
+
+TEST(NotesSession, ActsReachEachNotesViewByItsDesignator)
+{
+    desktop::Session session;
+    std::ostringstream out, err;
+    tolvex::SessionRunner runner(out, err);
+    ASSERT_EQ(runner.RunLine("start NOTES", "t:1"), ExitStatus::Ok) << err.str();
+    const std::string named = R"({"Notes",">mdiclient","Note1","$note1"})";
+    const std::string unnamed = R"({"Notes",">mdiclient","Note2",">afxframeorview"})";
+    const struct {
+        std::string line;
+        std::string shown;
+    } cases[] = {
+        {"act " + unnamed + R"( SetValues [7, "seven"])", "0\n"},
+        {"act " + unnamed + " GetValues", "[7, \"seven\"]\n"},
+        {"show " + unnamed, "7\nseven\n"},
+        // The other note keeps its own values.
+        {"act " + named + " GetValues", "[0, \"\"]\n"},
+        {"act " + named + " SetValues 5", "error(\"ERROR in SetValue Window Act : Invalid Parameters.\")\n"},
+        {"actlist " + named,
+         "[[\"SetValues\", \"SetValues{IntObj, StringObj} - Sets the number and the text this note shows.\"], "
+         "[\"GetValues\", \"Gets the number and the text this note shows, as an array: IntObj, StringObj\"]]\n"},
+    };
+    for (const auto& c : cases) {
+        out.str("");
+        EXPECT_EQ(runner.RunLine(c.line, "t:2"), ExitStatus::Ok) << c.line << ": " << err.str();
+        EXPECT_EQ(out.str(), c.shown) << c.line;
+    }
 }
 
 }  // namespace

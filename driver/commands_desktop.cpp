@@ -17,6 +17,7 @@
 #include "excerpt.h"
 #include "screen_picture.h"
 #include "value_notation.h"
+#include "virtual_clock.h"
 #include "window_designator.h"
 #include "../recorder/window_designator.h"
 
@@ -284,19 +285,11 @@ void RunType(CommandContext&, Arguments& args)
     desktop::RunUntilIdle();
 }
 
-// The clock moves a millisecond at a time, so that every timer fires as
-// often as it would while that much time passes; a day at most.
-constexpr long kLongestWait = 24L * 60 * 60 * 1000;
-
 void RunWait(CommandContext&, Arguments& args)
 {
     const long milliseconds = TakeNumber(args, "MS", 0, kLongestWait);
     args.ExpectEnd();
-    desktop::RunUntilIdle();
-    for (long elapsed = 0; elapsed < milliseconds; ++elapsed) {
-        desktop::AdvanceClock(1);
-        desktop::RunUntilIdle();
-    }
+    LetTimePass(milliseconds);
 }
 
 void RunScreen(CommandContext& context, Arguments& args)

@@ -1,6 +1,7 @@
 // record, stop, hasdone: a recording by TOLVEXDLL, as session commands.
 // stop shows a person the script one statement a line; stop --value gives
-// its exact text as one value.
+// its exact text as one value; stop FILE writes it to FILE byte for byte.
+#include <fstream>
 #include <ostream>
 #include <string_view>
 
@@ -64,14 +65,22 @@ void PrintStatements(std::ostream& out, std::string_view script)
 void RunStop(CommandContext& context, Arguments& args)
 {
     const bool asValue = args.TakeFlag("--value");
-    args.ExpectEnd();
+    const std::string path = args.TakeRest();
     const HGLOBAL handle = context.Modules().ExportAs<StopRecording>(kRecorder, "UNDORECORD")();
     if (!handle)
         throw CommandFailure(ExitStatus::Failed, "UNDORECORD gave no script: no recording runs");
     GlobalBlock block(handle);
     const Bytes text = ScriptText(block);
     const std::string_view script((const char*)text.data(), text.size());
-    if (asValue) {
+    if (!path.empty()) {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file.write(script.data(), (std::streamsize)script.size());
+        if (!file.flush()) {
+            // The script is not lost: it goes to the output instead.
+            PrintStatements(context.Out(), script);
+            throw CommandFailure(ExitStatus::Failed, "cannot write the script to " + path + " (it is shown instead)");
+        }
+    } else if (asValue) {
         const std::optional<Bytes> value = TextValue(script);
         if (!value)
             throw CommandFailure(ExitStatus::Failed, "the script is longer than a text value holds");

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "recorded_statements.h"
+#include "statement_performers.h"
 
 namespace tolvex {
 namespace {
@@ -13,8 +14,10 @@ std::deque<StatementKind>& Table()
 {
     static std::deque<StatementKind> table = [] {
         std::deque<StatementKind> kinds;
-        for (StatementKind& kind : RecordedStatementKinds())
+        for (StatementKind& kind : RecordedStatementKinds()) {
+            kind.perform = RecordedPerformer(kind.name);
             kinds.push_back(std::move(kind));
+        }
         return kinds;
     }();
     return table;

@@ -12,3 +12,4 @@
 #include "desktop/screen.h"
 #include "desktop/windows.h"
 #include "desktop/dialogs.h"
+#include "desktop/layout.h"

@@ -1,4 +1,5 @@
 // The active window, the focus and the capture.
+#include "hooks.h"
 #include "metrics.h"
 #include "user_state.h"
 #include "window_ops.h"
@@ -46,6 +47,11 @@ void ActivateWindow(HWND hwnd, WORD how)
     const HWND previous = state->active;
     if (previous == hwnd)
         return;
+    if (hwnd) {
+        CBTACTIVATESTRUCT cbt{how == WA_CLICKACTIVE, previous};
+        if (CbtPrevents(HCBT_ACTIVATE, hwnd, (LPARAM)&cbt) || state->active != previous)
+            return;
+    }
     const Window* prevWindow = FindWindowRecord(previous);
     const HTASK prevTask = prevWindow ? prevWindow->task : 0;
     const Window* next = FindWindowRecord(hwnd);
@@ -160,6 +166,8 @@ HWND WINAPI SetFocus(HWND hwnd)
             return 0;
         if (hwnd == previous)
             return previous;
+        if (CbtPrevents(HCBT_SETFOCUS, hwnd, previous) || !FindWindowRecord(hwnd))
+            return 0;
         // Focus inside an inactive top-level window activates it first.
         const HWND top = TopLevelOf(hwnd);
         if (top && top != state->active) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "frame.h"
+#include "hooks.h"
 #include "menu_tracking.h"
 #include "metrics.h"
 #include "tracking.h"
@@ -46,6 +47,8 @@ RECT WindowBar(const Window& w, bool vertical)
 
 LRESULT SysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
 {
+    if (CbtPrevents(HCBT_SYSCOMMAND, wParam, lParam))
+        return 0;
     const POINT at = MakePointFromLong((DWORD)lParam);
     switch (wParam & 0xFFF0) {
     // From the system menu the command comes without a hit code in its low

@@ -93,6 +93,8 @@ std::optional<int> RunDialogBox(const DialogTemplate& dlg, HINSTANCE instance, H
         MSG msg;
         if (!state || state->ended || !NextMessage(hdlg, owner, &msg))
             break;
+        if (CallMsgFilter(&msg, MSGF_DIALOGBOX))
+            continue;
         if (!IsWindow(hdlg) || !IsDialogMessage(hdlg, &msg)) {
             TranslateMessage(&msg);
             DispatchMessage(&msg);

@@ -119,6 +119,12 @@ bool CallHookChain(int type, int code, WPARAM wParam, LPARAM lParam, LRESULT* re
     return true;
 }
 
+bool CbtPrevents(int code, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT answer = 0;
+    return CallHookChain(WH_CBT, code, wParam, lParam, &answer) && answer;
+}
+
 bool HasHook(int type)
 {
     UserState* state = State();

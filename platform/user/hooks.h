@@ -10,6 +10,8 @@ namespace win16::user {
 bool CallHookChain(int type, int code, WPARAM wParam, LPARAM lParam, LRESULT* result = nullptr);
 // Whether a hook of type applies to the current task.
 bool HasHook(int type);
+// A WH_CBT hook hears of an action first: true when it prevents it.
+bool CbtPrevents(int code, WPARAM wParam, LPARAM lParam);
 void RemoveHooksOfTask(HTASK task);
 void RemoveHooksOfModule(HMODULE module);
 

@@ -6,7 +6,9 @@
 
 #include "desktop/input.h"
 #include "frame.h"
+#include "hooks.h"
 #include "input.h"
+#include "journal.h"
 #include "metrics.h"
 #include "queue.h"
 #include "user_state.h"
@@ -266,12 +268,16 @@ UINT ButtonKey(UINT message)
     }
 }
 
+// An event enters the system queue. The devices move the clock by one input
+// step each; a journal playback keeps its own time, and while it plays the
+// devices are not heard.
 void Inject(InputEvent event)
 {
     UserState* state = State();
-    if (!state)
+    if (!state || (!event.played && PlaybackActive()))
         return;
-    state->tick += state->inputClockStep;
+    if (!event.played)
+        state->tick += state->inputClockStep;
     event.time = state->tick;
     event.pt = state->input.cursor;
     auto& queue = state->input.systemQueue;
@@ -282,10 +288,10 @@ void Inject(InputEvent event)
         queue.push_back(event);
 }
 
-void InjectKey(UINT vkey, bool down)
+void InjectKey(UINT vkey, bool down, bool played = false)
 {
     UserState* state = State();
-    if (!state || vkey == 0 || vkey > 0xFF)
+    if (!state || vkey == 0 || vkey > 0xFF || (!played && PlaybackActive()))
         return;
     BYTE* keys = state->input.async;
     const bool wasDown = keys[vkey] & 0x80;
@@ -310,20 +316,60 @@ void InjectKey(UINT vkey, bool down)
     if (!down)
         data |= 1ul << 31;
     UpdateKeys(keys, message, vkey);
-    Inject(InputEvent{message, (WPARAM)vkey, data, {}, 0});
+    Inject(InputEvent{message, (WPARAM)vkey, data, {}, 0, played});
+}
+
+void InjectButtonMessage(UINT message, bool played)
+{
+    UserState* state = State();
+    if (!state || (!played && PlaybackActive()))
+        return;
+    UpdateKeys(state->input.async, message, ButtonKey(message));
+    Inject(InputEvent{message, 0, 0, {}, 0, played});
 }
 
 void InjectButton(desktop::MouseButton button, bool down)
 {
-    UserState* state = State();
-    if (!state)
-        return;
     const UINT base = button == desktop::MouseButton::Left    ? WM_LBUTTONDOWN
                       : button == desktop::MouseButton::Right ? WM_RBUTTONDOWN
                                                               : WM_MBUTTONDOWN;
-    const UINT message = down ? base : base + 1;
-    UpdateKeys(state->input.async, message, ButtonKey(base));
-    Inject(InputEvent{message, 0, 0, {}, 0});
+    InjectButtonMessage(down ? base : base + 1, false);
+}
+
+POINT OnScreen(int x, int y)
+{
+    return POINT{(SHORT)std::clamp(x, 0, metrics::kScreenWidth - 1), (SHORT)std::clamp(y, 0, metrics::kScreenHeight - 1)};
+}
+
+// An event leaves the system queue: the key state follows it, and the
+// journal hears of it.
+void Consume(const InputEvent& head)
+{
+    UserState* state = State();
+    UpdateKeys(state->input.sync, head.message, IsKey(head.message) ? head.vkey : ButtonKey(head.message));
+    if (!state->input.systemQueue.empty())
+        state->input.systemQueue.pop_front();
+    JournalTaken(head);
+}
+
+// The WH_KEYBOARD and WH_MOUSE hooks see input before it is delivered. One
+// that answers nonzero for a message being taken throws it away, and the
+// WH_CBT hooks hear that it was skipped.
+bool SkippedByHook(const InputEvent& head, const MSG& msg, bool remove)
+{
+    const int code = remove ? HC_ACTION : HC_NOREMOVE;
+    LRESULT skip = 0;
+    if (IsKey(head.message)) {
+        if (!CallHookChain(WH_KEYBOARD, code, msg.wParam, msg.lParam, &skip) || !skip || !remove)
+            return false;
+        CbtPrevents(HCBT_KEYSKIPPED, msg.wParam, msg.lParam);
+        return true;
+    }
+    MOUSEHOOKSTRUCT info{head.pt, msg.hwnd, (UINT)HitCode(msg), 0};
+    if (!CallHookChain(WH_MOUSE, code, msg.message, (LPARAM)&info, &skip) || !skip || !remove)
+        return false;
+    CbtPrevents(HCBT_CLICKSKIPPED, msg.message, (LPARAM)&info);
+    return true;
 }
 
 bool InFilter(UINT message, UINT first, UINT last)
@@ -348,6 +394,17 @@ bool MayMatch(const InputEvent& event, UINT first, UINT last)
 
 POINT CursorPosition() { return State() ? State()->input.cursor : POINT{0, 0}; }
 
+void InjectPlayedKey(UINT vkey, bool down) { InjectKey(vkey, down, true); }
+
+void InjectPlayedMouse(UINT message, POINT pt)
+{
+    State()->input.cursor = OnScreen(pt.x, pt.y);
+    if (message == WM_MOUSEMOVE)
+        Inject(InputEvent{WM_MOUSEMOVE, 0, 0, {}, 0, true});
+    else
+        InjectButtonMessage(message, true);
+}
+
 bool ContinuesDoubleClick(HWND hwnd, UINT press, DWORD time, POINT pt)
 {
     const InputState& input = State()->input;
@@ -360,7 +417,12 @@ bool ContinuesDoubleClick(HWND hwnd, UINT press, DWORD time, POINT pt)
 bool HasInput(HTASK task, HWND hwnd, UINT first, UINT last)
 {
     UserState* state = State();
-    if (!state || state->input.systemQueue.empty())
+    if (!state)
+        return false;
+    // Whoever looks asks the playback hook for what comes next.
+    if (PlaybackReady())
+        return true;
+    if (state->input.systemQueue.empty())
         return false;
     const InputEvent& head = state->input.systemQueue.front();
     const HWND target = TargetOf(head);
@@ -373,22 +435,21 @@ bool HasInput(HTASK task, HWND hwnd, UINT first, UINT last)
 bool TakeInput(HTASK task, HWND hwnd, UINT first, UINT last, bool remove, MSG* out)
 {
     UserState* state = State();
+    PumpPlayback();
     auto& queue = state->input.systemQueue;
     while (!queue.empty()) {
         const InputEvent head = queue.front();
         const HWND target = TargetOf(head);
         const Window* w = FindWindowRecord(target);
         if (!w) {
-            UpdateKeys(state->input.sync, head.message, IsKey(head.message) ? head.vkey : ButtonKey(head.message));
-            queue.pop_front();
+            Consume(head);
             continue;
         }
         if (w->task != task || (hwnd && hwnd != target) || !MayMatch(head, first, last))
             return false;
         if (!IsKey(head.message) && (w->style & WS_DISABLED)) {
             // A disabled window takes no mouse input: the event is lost.
-            UpdateKeys(state->input.sync, head.message, ButtonKey(head.message));
-            queue.pop_front();
+            Consume(head);
             continue;
         }
         MSG msg{};
@@ -409,17 +470,13 @@ bool TakeInput(HTASK task, HWND hwnd, UINT first, UINT last, bool remove, MSG* o
         }
         if (!InFilter(msg.message, first, last))
             return false;
-        if (remove && !IsKey(head.message) && !ActivateAndSetCursor(receiver, head, msg)) {
-            UpdateKeys(state->input.sync, head.message, ButtonKey(head.message));
-            if (!queue.empty())
-                queue.pop_front();
+        if (SkippedByHook(head, msg, remove) ||
+            (remove && !IsKey(head.message) && !ActivateAndSetCursor(receiver, head, msg))) {
+            Consume(head);
             continue;
         }
-        if (remove) {
-            UpdateKeys(state->input.sync, head.message, IsKey(head.message) ? head.vkey : ButtonKey(head.message));
-            if (!queue.empty())
-                queue.pop_front();
-        }
+        if (remove)
+            Consume(head);
         *out = msg;
         return true;
     }
@@ -436,10 +493,9 @@ namespace desktop {
 void MouseMove(int x, int y)
 {
     UserState* state = State();
-    if (!state)
+    if (!state || PlaybackActive())
         return;
-    state->input.cursor = POINT{(SHORT)std::clamp(x, 0, metrics::kScreenWidth - 1),
-                                (SHORT)std::clamp(y, 0, metrics::kScreenHeight - 1)};
+    state->input.cursor = OnScreen(x, y);
     Inject(InputEvent{WM_MOUSEMOVE, 0, 0, {}, 0});
 }
 
@@ -542,8 +598,7 @@ void WINAPI GetCursorPos(POINT FAR* pt)
 void WINAPI SetCursorPos(int x, int y)
 {
     if (UserState* state = State())
-        state->input.cursor = POINT{(SHORT)std::clamp(x, 0, metrics::kScreenWidth - 1),
-                                    (SHORT)std::clamp(y, 0, metrics::kScreenHeight - 1)};
+        state->input.cursor = OnScreen(x, y);
 }
 
 UINT WINAPI MapVirtualKey(UINT code, UINT mapType)

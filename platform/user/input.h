@@ -6,6 +6,10 @@
 namespace win16::user {
 
 POINT CursorPosition();
+// Input from a journal playback: as the devices give it, in the playback's time.
+void InjectPlayedKey(UINT vkey, bool down);
+// message: WM_MOUSEMOVE or a button's press or release, at a screen point.
+void InjectPlayedMouse(UINT message, POINT pt);
 // Whether a press (WM_LBUTTONDOWN, ...) at this time and screen point makes a
 // double-click with the last press taken from the queue.
 bool ContinuesDoubleClick(HWND hwnd, UINT press, DWORD time, POINT pt);

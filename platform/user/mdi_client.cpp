@@ -346,9 +346,12 @@ LRESULT CALLBACK MdiClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         return DefWindowProc(hwnd, message, wParam, lParam);
     switch (message) {
     case WM_DESTROY:
-        // The frame's menu outlives the children whose menus it holds.
+        // The frame's menu outlives the children whose menus it holds; the
+        // children, going too, hand the activation to no one.
         Unmerge(*mdi);
         UnlistChildren(*mdi);
+        mdi->children.clear();
+        mdi->active = 0;
         return 0;
     case WM_MDICREATE:
         return (LRESULT)CreateChild(hwnd, (const MDICREATESTRUCT*)lParam);

@@ -124,7 +124,9 @@ LRESULT WINAPI DefFrameProc(HWND hwnd, HWND hwndMDIClient, UINT message, WPARAM 
         SetFocus(hwndMDIClient);
         return 0;
     case WM_SIZE:
-        MoveWindow(hwndMDIClient, 0, 0, LOWORD((DWORD)lParam), HIWORD((DWORD)lParam), TRUE);
+        // An icon's client area is no place for the children.
+        if (wParam != SIZE_MINIMIZED)
+            MoveWindow(hwndMDIClient, 0, 0, LOWORD((DWORD)lParam), HIWORD((DWORD)lParam), TRUE);
         return 0;
     case WM_NCACTIVATE:
         SendMessage(hwndMDIClient, WM_NCACTIVATE, wParam, lParam);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame.h"
+#include "hooks.h"
 #include "metrics.h"
 #include "user_state.h"
 #include "window_ops.h"
@@ -249,6 +250,12 @@ BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow)
 {
     Window* w = FindWindowRecord(hwnd);
     if (!w || hwnd == DesktopHandle())
+        return FALSE;
+    const bool minMax = cmdShow == SW_MINIMIZE || cmdShow == SW_SHOWMINIMIZED || cmdShow == SW_SHOWMINNOACTIVE ||
+                        cmdShow == SW_SHOWMAXIMIZED || cmdShow == SW_RESTORE;
+    if (minMax && CbtPrevents(HCBT_MINMAX, hwnd, cmdShow))
+        return (w = FindWindowRecord(hwnd)) && (w->style & WS_VISIBLE);
+    if (!(w = FindWindowRecord(hwnd)))
         return FALSE;
     const bool wasVisible = (w->style & WS_VISIBLE) != 0;
     const bool wasMinimized = (w->style & WS_MINIMIZE) != 0;

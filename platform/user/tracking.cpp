@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hooks.h"
 #include "input.h"
 #include "metrics.h"
 #include "scrollbar_layout.h"
@@ -21,14 +22,20 @@ POINT ScreenPoint(HWND hwnd, const MSG& msg)
     return pt;
 }
 
-// One step of a loop: the next message, mouse and keys for the loop, the rest
+// No WH_MSGFILTER hook hears what the caption buttons take.
+const int kNoFilter = -1;
+
+// One step of a loop: the next message that the WH_MSGFILTER hooks leave to
+// it (filter, an MSGF_ code), mouse and keys for the loop, the rest
 // dispatched. False when the loop must end at once (WM_QUIT is put back).
-bool NextMessage(MSG* msg)
+bool NextMessage(MSG* msg, int filter)
 {
-    if (!GetMessage(msg, 0, 0, 0)) {
-        PostQuitMessage((int)msg->wParam);
-        return false;
-    }
+    do {
+        if (!GetMessage(msg, 0, 0, 0)) {
+            PostQuitMessage((int)msg->wParam);
+            return false;
+        }
+    } while (filter != kNoFilter && CallMsgFilter(msg, filter));
     if (!IsMouse(msg->message) && !(msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) &&
         msg->message != WM_TIMER) {
         DispatchMessage(msg);
@@ -45,7 +52,7 @@ void TrackCaptionButton(HWND hwnd, int hit)
 {
     SetCapture(hwnd);
     MSG msg;
-    while (StillTracking(hwnd) && NextMessage(&msg)) {
+    while (StillTracking(hwnd) && NextMessage(&msg, kNoFilter)) {
         if (msg.message != WM_LBUTTONUP)
             continue;
         ReleaseCapture();
@@ -106,6 +113,10 @@ public:
                 SendMessage(m_hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + HTSYSMENU, (LPARAM)(DWORD)MAKELONG(start.x, start.y));
             return;
         }
+        // A CBT hook may keep the window where it is.
+        RECT landing = m_outline;
+        if (CbtPrevents(HCBT_MOVESIZE, m_hwnd, (LPARAM)&landing) || !IsWindow(m_hwnd))
+            return;
         if (m_iconic) {
             // An icon keeps its place in the z-order, and its title follows it.
             SetWindowPos(m_hwnd, 0, m_outline.left, m_outline.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
@@ -125,7 +136,7 @@ private:
     {
         SetCapture(m_hwnd);
         MSG msg;
-        while (StillTracking(m_hwnd) && NextMessage(&msg)) {
+        while (StillTracking(m_hwnd) && NextMessage(&msg, m_move ? MSGF_MOVE : MSGF_SIZE)) {
             if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
                 if (msg.wParam == VK_ESCAPE)
                     return Ending::Cancelled;
@@ -294,7 +305,7 @@ void TrackScrollBar(HWND notify, HWND control, HWND barWindow, int barKind, bool
     }
     POINT at = start;
     MSG msg;
-    while (StillTracking(captor) && NextMessage(&msg)) {
+    while (StillTracking(captor) && NextMessage(&msg, MSGF_SCROLLBAR)) {
         if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP)
             at = ScreenPoint(captor, msg);
         if (msg.message == WM_LBUTTONUP) {

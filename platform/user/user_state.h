@@ -79,6 +79,15 @@ struct InputEvent {
     DWORD keyData = 0;
     POINT pt{};
     DWORD time = 0;
+    bool played = false;  // from a journal playback hook
+};
+
+// The event a journal playback hook gave, until it has been taken.
+struct PlaybackState {
+    bool loaded = false;  // the hook gave it
+    bool queued = false;  // it is in the system queue
+    EVENTMSG event{};
+    DWORD due = 0;        // when it may enter the system queue
 };
 
 struct InputState {
@@ -94,6 +103,7 @@ struct InputState {
     HWND lastDownWindow = 0;
     DWORD lastDownTime = 0;
     POINT lastDownPoint{};
+    PlaybackState playback;
 };
 
 // A loaded icon or cursor: a system one, or one from a module's resources.

@@ -3,6 +3,7 @@
 
 #include "classes.h"
 #include "gdi/gdi.h"
+#include "hooks.h"
 #include "menus.h"
 #include "metrics.h"
 #include "user_state.h"
@@ -228,6 +229,15 @@ HWND WINAPI CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, D
     cs.lpszClass = className;
     cs.dwExStyle = exStyle;
 
+    // A CBT hook may refuse the window before it hears anything.
+    CBT_CREATEWND cbt{&cs, (HWND)((style & WS_CHILD) ? HWND_BOTTOM : HWND_TOP)};
+    if (CbtPrevents(HCBT_CREATEWND, hwnd, (LPARAM)&cbt)) {
+        FreeWindow(hwnd);
+        return 0;
+    }
+    if ((w = FindWindowRecord(hwnd)) == nullptr)
+        return 0;
+
     if ((style & WS_THICKFRAME) || !(style & (WS_POPUP | WS_CHILD))) {
         const MINMAXINFO info = AskMinMaxInfo(hwnd);
         if ((w = FindWindowRecord(hwnd)) == nullptr)
@@ -282,6 +292,8 @@ BOOL WINAPI DestroyWindow(HWND hwnd)
 {
     Window* w = FindWindowRecord(hwnd);
     if (!w || hwnd == DesktopHandle() || w->destroying)
+        return FALSE;
+    if (CbtPrevents(HCBT_DESTROYWND, hwnd, 0) || !(w = FindWindowRecord(hwnd)))
         return FALSE;
     w->destroying = true;
     // The parent hears of it first, while the child is still as it was.

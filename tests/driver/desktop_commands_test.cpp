@@ -423,6 +423,8 @@ TEST(RecordKerdaneExample, RecordsTheSameWellFormedScriptEveryRun)
              "typetext{{\"About Kerdane\",\"OK\"},13};\r\n",
              "ldoubleclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{96,108},0};\r\n",
              "maxwindow({\"Kerdane Windows Application\"});\r\n",
+             "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},17,\"c\",-17};\r\n"
+             "ldoubleclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{300,212},shift};\r\n",
          })
         EXPECT_NE(text.find(statement), std::string::npos) << statement << " in " << text;
 }

@@ -449,6 +449,34 @@ TEST_F(Mdi, FrameMenuChangesKeepTheMergedChildAndTheList)
     DestroyMenu(m_menu);
 }
 
+TEST_F(Mdi, TheFrameSizesItsClientAndTakesTheChildrenWhenItGoes)
+{
+    HWND a = NewChild("A");
+    HWND b = NewChild("B");
+    ShowWindow(b, SW_SHOWMAXIMIZED);
+    // Sized, the frame sizes its client and the maximised child with it;
+    // minimised, it leaves them as they are.
+    SetWindowPos(m_frame, 0, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER);
+    RECT frame, client, child;
+    GetClientRect(m_frame, &frame);
+    GetClientRect(g_client, &client);
+    GetClientRect(b, &child);
+    EXPECT_EQ(client.right, frame.right);
+    EXPECT_EQ(client.bottom, frame.bottom);
+    EXPECT_EQ(child.right, client.right);
+    EXPECT_EQ(child.bottom, client.bottom);
+    ShowWindow(m_frame, SW_MINIMIZE);
+    GetClientRect(g_client, &client);
+    EXPECT_EQ(client.right, frame.right);
+    ShowWindow(m_frame, SW_RESTORE);
+
+    DestroyWindow(m_frame);
+    EXPECT_FALSE(IsWindow(a));
+    EXPECT_FALSE(IsWindow(b));
+    EXPECT_FALSE(IsWindow(g_client));
+    EXPECT_FALSE(IsMenu(m_menu));
+}
+
 // The frame's menu bar with a maximised child: a click on the restore button
 // at its right end restores the child.
 TEST_F(Mdi, TheMergedRestoreButtonRestoresTheChild)

@@ -1,0 +1,80 @@
+// play: a script played as the user who recorded it would, statement by
+// statement; the report of what did not play as a gesture on standard error.
+#include <charconv>
+#include <ostream>
+#include <string>
+
+#include "command_failure.h"
+#include "command_registry.h"
+#include "input_file.h"
+#include "player.h"
+#include "session_runner.h"
+
+namespace tolvex {
+
+namespace {
+
+// A day of the virtual clock at most.
+constexpr long kLongestTimeout = 24L * 60 * 60 * 1000;
+
+DWORD TakeTimeout(Arguments& args)
+{
+    const std::size_t column = args.Column();
+    const std::string word = args.TakeWord("MS after --timeout");
+    long value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || value < 0 || value > kLongestTimeout)
+        throw BadInputAt(column, "bad timeout '" + word + "' (0 to " + std::to_string(kLongestTimeout) + " ms)");
+    return (DWORD)value;
+}
+
+void StartModule(CommandContext& context, const std::string& module)
+{
+    Arguments startArguments(module, 1);
+    CommandRegistry::Get().Find("start")->run(context, startArguments);
+}
+
+void RunPlay(CommandContext& context, Arguments& args)
+{
+    PlayOptions options;
+    std::vector<std::string> modules;
+    for (;;) {
+        if (args.TakeFlag("--start"))
+            modules.push_back(args.TakeWord("a program module after --start"));
+        else if (args.TakeFlag("--timeout"))
+            options.timeout = TakeTimeout(args);
+        else
+            break;
+    }
+    const std::string path = args.TakeRest();
+    if (path.empty())
+        throw BadInputAt(args.Column(), "expected a script file");
+    const std::string script = ReadInputFile(path, "script");
+    for (const std::string& module : modules)
+        StartModule(context, module);
+    const PlayResult result = Play(script, options);
+    WriteReport(result, "tolvex: " + path, context.Runner().Errors());
+    switch (result.Outcome()) {
+    case PlayOutcome::Unreadable:
+        throw CommandFailure(ExitStatus::BadInput, path + " does not read as a script (nothing was played)");
+    case PlayOutcome::Failed: {
+        std::size_t failed = 0;
+        for (const StatementResult& statement : result.statements)
+            failed += statement.outcome == StatementResult::Outcome::Failed;
+        throw CommandFailure(ExitStatus::Failed, std::to_string(failed) + " of " +
+                                                     std::to_string(result.statements.size()) + " statements of " +
+                                                     path + " did not play");
+    }
+    case PlayOutcome::Played:
+        break;
+    }
+}
+
+const CommandRegistration kPlay { "play", "[--start MODULE]... [--timeout MS] FILE",
+    "plays the script FILE as the user who recorded it: each statement as its gesture, windows waited\n"
+    "    for up to MS ms (5000) of the virtual clock; what failed or was sent as a message on stderr", RunPlay,
+    "play --start KERDANE script.txt" };
+
+}  // namespace
+
+}  // namespace tolvex

@@ -1,0 +1,124 @@
+#include "script_statements.h"
+
+#include <any>
+#include <charconv>
+
+#include "statement_kinds.h"
+#include "virtual_clock.h"
+#include "window_acts.h"
+
+namespace tolvex {
+
+namespace {
+
+constexpr std::uint8_t kStringTag = 4;
+
+// One value in the notation at pos, after the "," that comes first.
+std::optional<size_t> ReadValue(ArgumentReader& reader, size_t pos, std::string_view what, Bytes& value)
+{
+    if (!reader.Expect(pos, ",", "\",\" before " + std::string(what)))
+        return std::nullopt;
+    const ParsedValue parsed = ParseValue(reader.Text().substr(pos + 1));
+    if (!parsed) {
+        reader.Fail(pos + parsed.error->column, std::string(what) + " in the value notation (" + parsed.error->message + ")");
+        return std::nullopt;
+    }
+    value = parsed.block;
+    return pos + 1 + parsed.consumed;
+}
+
+// A quoted text in the notation, after its ",".
+std::optional<size_t> ReadText(ArgumentReader& reader, size_t pos, std::string_view what, std::string& text)
+{
+    Bytes value;
+    const std::optional<size_t> after = ReadValue(reader, pos, what, value);
+    if (!after)
+        return std::nullopt;
+    if (value.size() < 4 || value[0] != kStringTag || value[1] != 0) {
+        reader.Fail(pos + 1, std::string(what) + " in quotes");
+        return std::nullopt;
+    }
+    text.assign(value.begin() + 4, value.begin() + 4 + (value[2] | value[3] << 8));
+    return after;
+}
+
+// Whether the text from pos to end is the word none (raw(...) still gives a
+// tag-0 block).
+bool WritesNone(std::string_view text, size_t pos, size_t end)
+{
+    std::string_view written = text.substr(pos, end - pos);
+    while (!written.empty() && (written.front() == ' ' || written.front() == ','))
+        written.remove_prefix(1);
+    while (!written.empty() && written.back() == ' ')
+        written.remove_suffix(1);
+    return written == "none";
+}
+
+std::optional<size_t> ReadAct(ArgumentReader& reader, size_t pos, std::any& parsed, bool check)
+{
+    ActStatement act;
+    std::optional<size_t> after = ReadText(reader, pos, "the act's name", act.act);
+    if (!after)
+        return std::nullopt;
+    if (act.act.empty()) {
+        reader.Fail(pos + 1, "an act's name");
+        return std::nullopt;
+    }
+    Bytes value;
+    const size_t valueAt = *after;
+    after = ReadValue(reader, valueAt, "the act's value", value);
+    if (!after)
+        return std::nullopt;
+    if (!WritesNone(reader.Text(), valueAt, *after))
+        act.value = value;
+    if (check) {
+        act.expected.emplace();
+        after = ReadValue(reader, *after, "the expected result", *act.expected);
+        if (!after)
+            return std::nullopt;
+    }
+    parsed = act;
+    return after;
+}
+
+std::optional<size_t> ReadCheckText(ArgumentReader& reader, size_t pos, std::any& parsed)
+{
+    TextStatement text;
+    const std::optional<size_t> after = ReadText(reader, pos, "the text", text.text);
+    if (after)
+        parsed = text;
+    return after;
+}
+
+std::optional<size_t> ReadNothing(ArgumentReader&, size_t pos, std::any&) { return pos; }
+
+std::optional<size_t> ReadWait(ArgumentReader& reader, size_t pos, std::any& parsed)
+{
+    const std::string_view text = reader.Text();
+    size_t end = pos;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        end++;
+    WaitStatement wait;
+    const auto [at, error] = std::from_chars(text.data() + pos, text.data() + end, wait.milliseconds);
+    if (end == pos || error != std::errc() || wait.milliseconds > kLongestWait) {
+        reader.Fail(pos, "milliseconds from 0 to " + std::to_string(kLongestWait));
+        return std::nullopt;
+    }
+    (void)at;
+    parsed = wait;
+    return end;
+}
+
+const StatementRegistration kAct { { "act", Shape::Braced, WindowArgument::First,
+    [](ArgumentReader& reader, size_t pos, std::any& parsed) { return ReadAct(reader, pos, parsed, false); }, {} } };
+const StatementRegistration kCheckAct { { "checkact", Shape::Braced, WindowArgument::First,
+    [](ArgumentReader& reader, size_t pos, std::any& parsed) { return ReadAct(reader, pos, parsed, true); }, {} } };
+const StatementRegistration kCheckText { { "checktext", Shape::Braced, WindowArgument::First, ReadCheckText, {} } };
+const StatementRegistration kCheckWindow { { "checkwindow", Shape::Parenthesised, WindowArgument::First, ReadNothing, {} } };
+const StatementRegistration kCheckNoWindow { { "checknowindow", Shape::Parenthesised, WindowArgument::First, ReadNothing,
+    {} } };
+const StatementRegistration kWait { { "wait", Shape::Parenthesised, WindowArgument::None, ReadWait, {} } };
+
+}  // namespace
+
+}  // namespace tolvex

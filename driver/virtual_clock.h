@@ -1,0 +1,14 @@
+// Time on the desktop's virtual clock, as the wait command and the wait
+// statement let it pass.
+#pragma once
+
+namespace tolvex {
+
+// A day of the virtual clock at most.
+constexpr long kLongestWait = 24L * 60 * 60 * 1000;
+
+// Runs the desktop until idle, then moves the clock a millisecond at a time
+// so that every timer fires as often as it would while that much time passes.
+void LetTimePass(long milliseconds);
+
+}  // namespace tolvex

@@ -1,0 +1,239 @@
+#include "input.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "recorded_statements.h"
+#include "window_finder.h"
+
+namespace tolvex {
+namespace {
+
+// The window system's double-click rule.
+constexpr DWORD kDoubleClickTime = 500;
+constexpr int kDoubleClickDistance = 4;
+
+std::size_t IndexOf(desktop::MouseButton button) { return (std::size_t)button; }
+
+}  // namespace
+
+void Input::Ran()
+{
+    for (const desktop::SpyRecord& record : m_spy.Records()) {
+        if (record.event != desktop::SpyEvent::Sent)
+            continue;
+        char className[16] = "";
+        switch (record.message) {
+        case WM_WINDOWPOSCHANGED:
+            GetClassName(record.hwnd, className, sizeof className);
+            if (lstrcmp(className, "#32772") != 0)
+                m_shadow.FlushAll();
+            break;
+        case WM_CLOSE:
+            if (!(GetWindowLong(record.hwnd, GWL_STYLE) & WS_CHILD))
+                m_shadow.FlushAll();
+            break;
+        case WM_SYSCOMMAND:
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            m_shadow.FlushAll();
+            break;
+        default:
+            break;
+        }
+    }
+    m_spy.Clear();
+}
+
+UINT ModifierKey(int bit) { return bit == kShiftBit ? VK_SHIFT : VK_CONTROL; }
+
+void Input::MoveTo(POINT screen)
+{
+    m_cursor = screen;
+    desktop::MouseMove(screen.x, screen.y);
+    desktop::RunUntilIdle();
+    Ran();
+}
+
+void Input::Press(desktop::MouseButton button, bool secondOfDoubleClick)
+{
+    LastPress& last = m_lastPress[IndexOf(button)];
+    const DWORD elapsed = desktop::ClockNow() - last.time;
+    if (!secondOfDoubleClick && last.made && elapsed <= kDoubleClickTime &&
+        std::abs(m_cursor.x - last.at.x) <= kDoubleClickDistance && std::abs(m_cursor.y - last.at.y) <= kDoubleClickDistance) {
+        desktop::AdvanceClock(kDoubleClickTime + 1 - elapsed);
+        desktop::RunUntilIdle();
+    Ran();
+    }
+    desktop::MouseDown(button);
+    last = {!secondOfDoubleClick, desktop::ClockNow(), m_cursor};
+    desktop::RunUntilIdle();
+    Ran();
+}
+
+void Input::Release(desktop::MouseButton button)
+{
+    desktop::MouseUp(button);
+    desktop::RunUntilIdle();
+    Ran();
+}
+
+void Input::Click(desktop::MouseButton button, POINT screen)
+{
+    MoveTo(screen);
+    Press(button);
+    Release(button);
+}
+
+void Input::KeyDown(UINT vkey)
+{
+    if (vkey == VK_SHIFT || vkey == VK_CONTROL) {
+        m_shadow.ModifierDown(vkey == VK_SHIFT ? kShiftBit : kControlBit);
+    } else {
+        const HWND focus = GetFocus();
+        m_shadow.KeyDown((int)vkey, focus ? focus : GetActiveWindow());
+    }
+    desktop::KeyDown(vkey);
+    desktop::RunUntilIdle();
+    Ran();
+}
+
+void Input::KeyUp(UINT vkey)
+{
+    if (vkey == VK_SHIFT || vkey == VK_CONTROL)
+        m_shadow.ModifierUp(vkey == VK_SHIFT ? kShiftBit : kControlBit);
+    else if (vkey == VK_MENU)
+        m_shadow.AltUp();
+    desktop::KeyUp(vkey);
+    desktop::RunUntilIdle();
+    Ran();
+}
+
+void Input::Key(UINT vkey)
+{
+    KeyDown(vkey);
+    KeyUp(vkey);
+}
+
+bool Input::IsDown(UINT vkey) { return GetAsyncKeyState((int)vkey) < 0; }
+
+void Input::NextStatement()
+{
+    m_earlier = std::move(m_written);
+    m_written.clear();
+}
+
+bool Input::Take(std::vector<std::string>& from, const std::string& statement)
+{
+    const auto it = std::find(from.begin(), from.end(), statement);
+    if (it == from.end())
+        return false;
+    from.erase(it);
+    return true;
+}
+
+bool Input::WrittenBefore(const std::string& statement) { return Take(m_earlier, statement); }
+
+void Input::WroteItself(const std::string& statement) { Take(m_written, statement); }
+
+namespace {
+
+Input* g_watching = nullptr;
+HHOOK g_watchHook = 0;
+
+bool HasStyle(HWND hwnd, DWORD bits) { return (GetWindowLong(hwnd, GWL_STYLE) & bits) == bits; }
+
+}  // namespace
+
+Input::Watch::Watch(Input* input)
+{
+    g_watching = input;
+    g_watchHook = SetWindowsHookEx(WH_CALLWNDPROC, WatchSent, 0, 0);
+}
+
+Input::Watch::~Watch()
+{
+    UnhookWindowsHookEx(g_watchHook);
+    g_watching = nullptr;
+}
+
+LRESULT CALLBACK Input::WatchSent(int code, WPARAM wParam, LPARAM lParam)
+{
+    CallNextHookEx(g_watchHook, code, wParam, lParam);
+    if (g_watching && lParam)
+        g_watching->Sent(*(const CWPSTRUCT*)lParam);
+    return 0;
+}
+
+// What the recorder writes for the message, by the same rules, with the
+// designator the window has now.
+void Input::Sent(const CWPSTRUCT& message)
+{
+    const HWND hwnd = message.hwnd;
+    const auto write = [&](const std::string& name) { m_written.push_back(name + "(" + DesignatorOf(hwnd) + ");"); };
+    switch (message.message) {
+    case WM_CLOSE:
+        if (!HasStyle(hwnd, WS_CHILD))
+            write("closewindow");
+        break;
+    case WM_SYSCOMMAND:
+        switch (message.wParam & 0xFFF0) {
+        case SC_CLOSE: write("closewindow"); break;
+        case SC_MINIMIZE: write("minwindow"); break;
+        case SC_MAXIMIZE: write(IsZoomed(hwnd) ? "restorewindow" : "maxwindow"); break;
+        case SC_RESTORE: write("restorewindow"); break;
+        default: break;
+        }
+        break;
+    case WM_WINDOWPOSCHANGED: {
+        const WINDOWPOS& pos = *(const WINDOWPOS*)message.lParam;
+        char className[16] = "";
+        GetClassName(hwnd, className, sizeof className);
+        if (lstrcmp(className, "#32772") == 0)
+            break;
+        if (IsIconic(hwnd) && (pos.flags & (SWP_NOSIZE | SWP_NOZORDER)) != (SWP_NOSIZE | SWP_NOZORDER))
+            break;
+        if (!(pos.flags & SWP_NOZORDER)) {
+            if (pos.hwndInsertAfter == HWND_TOP)
+                write("BringWindowToTop");
+            else if (pos.hwndInsertAfter == HWND_TOPMOST)
+                write("BringWindowToTopmost");
+            else if (pos.hwndInsertAfter == HWND_NOTOPMOST)
+                write("BringBackTopmost");
+        }
+        const bool moved = !(pos.flags & SWP_NOMOVE) && !IsZoomed(hwnd) && HasStyle(hwnd, WS_CAPTION);
+        const bool sized = !(pos.flags & SWP_NOSIZE) && !IsZoomed(hwnd) && HasStyle(hwnd, WS_THICKFRAME);
+        if (moved || sized) {
+            m_written.push_back("SetWindowRect{" + DesignatorOf(hwnd) + ",{{" + std::to_string(pos.x) + "," +
+                                std::to_string(pos.y) + "},{" + std::to_string((SHORT)(pos.x + pos.cx)) + "," +
+                                std::to_string((SHORT)(pos.y + pos.cy)) + "}}};");
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Input::LetGoOfModifiers()
+{
+    for (int bit : {kShiftBit, kControlBit}) {
+        if (IsDown(ModifierKey(bit)) && !(m_shadow.Down() & bit))
+            KeyUp(ModifierKey(bit));
+    }
+}
+
+void Input::HoldModifiers(int bits)
+{
+    for (int bit : {kShiftBit, kControlBit}) {
+        const bool want = bits & bit;
+        if (want == ((m_shadow.Down() & bit) != 0))
+            continue;
+        if (want)
+            KeyDown(ModifierKey(bit));  // while down already: the keyboard's repeat
+        else
+            KeyUp(ModifierKey(bit));
+    }
+}
+
+}  // namespace tolvex

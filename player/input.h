@@ -1,0 +1,93 @@
+// The player's hands: physical mouse and keyboard input through the
+// desktop, the desktop running until idle after each event, and the
+// recorder's view of the keys kept alongside (RecorderShadow).
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+#include "desktop.h"
+#include "recorder_shadow.h"
+
+namespace tolvex {
+
+class Input {
+public:
+    Input() = default;
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    RecorderShadow& Shadow() { return m_shadow; }
+
+    void MoveTo(POINT screen);
+    // A press that is not the second of a double-click waits out the
+    // double-click time when it would make one with the press before.
+    void Press(desktop::MouseButton button, bool secondOfDoubleClick = false);
+    void Release(desktop::MouseButton button);
+    void Click(desktop::MouseButton button, POINT screen);
+
+    // The shadow follows: Shift and Control as modifiers, Alt's release as
+    // its own entry, every other key-down as a key of the focus window.
+    void KeyDown(UINT vkey);
+    void KeyUp(UINT vkey);
+    void Key(UINT vkey);
+    static bool IsDown(UINT vkey);
+
+    // Presses and releases Shift and Control until the recorder holds
+    // exactly the bits given down (the changes it lists on the way are the
+    // shadow's to tell).
+    void HoldModifiers(int bits);
+    // Releases Shift and Control where the recorder holds them up already
+    // (a mouse statement written took them): a user lets go of them, and
+    // the programs should not see them held.
+    void LetGoOfModifiers();
+
+    // Window statements the recorder writes from what the window system
+    // sends (system commands, WM_CLOSE, WM_WINDOWPOSCHANGED), as it would
+    // write them at that moment: the gestures of one statement may write
+    // the next ones too, as a menu choice that closes a window writes its
+    // closewindow, or a window that opens raises itself.
+    void NextStatement();
+    // Whether the statements before wrote this statement (taken once).
+    bool WrittenBefore(const std::string& statement);
+    // The statement playing wrote this one itself.
+    void WroteItself(const std::string& statement);
+
+private:
+    // The desktop ran: what the window system sent since, as the recorder's
+    // hook sees it, writes what waits there (window, close, system-command
+    // and scroll notifications).
+    void Ran();
+
+    struct LastPress {
+        bool made = false;
+        DWORD time = 0;
+        POINT at{};
+    };
+    std::array<LastPress, 3> m_lastPress{};
+    POINT m_cursor{-1, -1};
+    static bool Take(std::vector<std::string>& from, const std::string& statement);
+    static LRESULT CALLBACK WatchSent(int code, WPARAM wParam, LPARAM lParam);
+    void Sent(const CWPSTRUCT& message);
+
+    struct Watch {
+        explicit Watch(Input* input);
+        ~Watch();
+        Watch(const Watch&) = delete;
+        Watch& operator=(const Watch&) = delete;
+    };
+
+    RecorderShadow m_shadow;
+    desktop::MessageSpy m_spy;
+    std::vector<std::string> m_written;  // by the statement playing
+    std::vector<std::string> m_earlier;  // by the one before, not its own
+    Watch m_watch{this};
+};
+
+// The virtual key and the recorder's modifier bit of Shift and Control.
+UINT ModifierKey(int bit);
+
+}  // namespace tolvex

@@ -1,0 +1,133 @@
+// Clicks, drags, double-clicks and typing, as the user's hands gave them.
+#include <algorithm>
+
+#include "input.h"
+#include "player.h"
+#include "recorded_statements.h"
+#include "statement_performers.h"
+#include "window_finder.h"
+
+namespace tolvex {
+namespace {
+
+constexpr int kAltUp = -VK_MENU;
+
+POINT ScreenPoint(HWND hwnd, const Point16& client)
+{
+    POINT point{(SHORT)client.x, (SHORT)client.y};
+    ClientToScreen(hwnd, &point);
+    return point;
+}
+
+void PerformMouse(PlayContext& context, const Statement& statement)
+{
+    const auto& mouse = std::any_cast<const MouseArguments&>(statement.parsed);
+    const HWND hwnd = context.Window(statement);
+    const POINT from = ScreenPoint(hwnd, mouse.from);
+    if (!Reaches(hwnd, from, HTCLIENT))
+        throw StatementFailed("the point {" + std::to_string(mouse.from.x) + "," + std::to_string(mouse.from.y) +
+                              "} is not visible in the client area of " + statement.windowText);
+    Input& input = context.Gestures();
+    RecorderShadow& shadow = input.Shadow();
+    const desktop::MouseButton button = ButtonOf(mouse.button);
+    // The suffix is what the recorder holds down when the statement is
+    // written. The modifiers go down before the press when nothing waits to
+    // be written (typing would take them as its last entries, and the press
+    // takes a mouse statement's from the recorder); else while the button is
+    // down, when a change writes nothing.
+    const bool early = shadow.Typing().empty() && !shadow.MousePending();
+    if (early)
+        input.HoldModifiers(mouse.modifiers);
+    input.MoveTo(from);
+    input.Press(button);
+    shadow.ClientButton(hwnd, true);
+    if (!early)
+        input.HoldModifiers(mouse.modifiers);
+    if (mouse.gesture == MouseArguments::Gesture::Drag)
+        input.MoveTo(ScreenPoint(hwnd, mouse.to));
+    input.Release(button);
+    shadow.ClientButton(hwnd, false);
+    if (mouse.gesture == MouseArguments::Gesture::DoubleClick) {
+        input.Press(button, true);
+        shadow.SecondPress(hwnd);
+        input.Release(button);
+        shadow.ClientButton(hwnd, false);
+    }
+}
+
+bool IsModifierEntry(int entry) { return entry == VK_SHIFT || entry == -VK_SHIFT || entry == VK_CONTROL || entry == -VK_CONTROL; }
+
+// Presses and releases Shift and Control so that the recorder, at the next
+// point it lists changes, lists exactly group (its entries for Shift then
+// Control, each present or not).
+void Establish(Input& input, const std::vector<int>& group)
+{
+    for (int bit : {kShiftBit, kControlBit}) {
+        const int key = (int)ModifierKey(bit);
+        const auto entry = std::find_if(group.begin(), group.end(), [&](int e) { return e == key || e == -key; });
+        if (entry == group.end())
+            continue;  // nothing to list: only listing clears a change
+        const bool down = input.Shadow().Down() & bit;
+        if (*entry > 0) {
+            if (down)
+                input.KeyUp((UINT)key);
+            input.KeyDown((UINT)key);
+        } else if (down) {
+            input.KeyUp((UINT)key);
+        } else if (!(input.Shadow().Changed() & bit)) {
+            input.KeyDown((UINT)key);
+            input.KeyUp((UINT)key);
+        }
+    }
+}
+
+void PerformTyping(PlayContext& context, const Statement& statement)
+{
+    const auto& keys = std::any_cast<const TypingArguments&>(statement.parsed).keys;
+    const HWND hwnd = context.Window(statement);
+    const bool pressesKeys = std::any_of(keys.begin(), keys.end(), [](int e) { return e > 0 && !IsModifierEntry(e); });
+    const HWND focus = GetFocus() ? GetFocus() : GetActiveWindow();
+    if (pressesKeys && focus != hwnd)
+        throw StatementFailed("the keys would go to " + DesignatorOf(focus) + ", which has the focus");
+    Input& input = context.Gestures();
+    // Typing for the same window again was written apart from the typing
+    // before it by something that left no statement.
+    if (!input.Shadow().Typing().empty() && input.Shadow().MouseWindow() == hwnd && !WriteWhatWaits(context))
+        context.Note("the typing before it could not be written apart from it");
+    std::size_t i = 0;
+    while (i <= keys.size()) {
+        std::vector<int> group;
+        while (i < keys.size() && IsModifierEntry(keys[i]))
+            group.push_back(keys[i++]);
+        if (i == keys.size()) {
+            Establish(input, group);  // listed when the typing is written
+            break;
+        }
+        const int key = keys[i++];
+        if (key == kAltUp) {
+            if (!Input::IsDown(VK_MENU))
+                throw StatementFailed("Alt is not down to be released");
+            input.KeyUp(VK_MENU);
+            continue;
+        }
+        Establish(input, group);
+        if (key < 0)
+            throw StatementFailed("no key has the code " + std::to_string(key));
+        input.KeyDown((UINT)key);
+        if (key != VK_MENU)
+            input.KeyUp((UINT)key);  // Alt's release is an entry of its own
+    }
+}
+
+}  // namespace
+
+Performer InputPerformer(std::string_view name)
+{
+    if (name == "typetext")
+        return PerformTyping;
+    if (name.ends_with("click") || name.ends_with("drag"))
+        return PerformMouse;
+    return {};
+}
+
+}  // namespace tolvex

@@ -1,0 +1,166 @@
+// Scroll statements: the arrows and page areas of the window's own bar, or
+// of its scroll-bar control, pressed; the thumb dragged to the percentage.
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "input.h"
+#include "player.h"
+#include "recorded_statements.h"
+#include "statement_performers.h"
+
+namespace tolvex {
+namespace {
+
+enum class Part { LineUp, LineDown, PageUp, PageDown };
+
+struct Bar {
+    HWND window = 0;  // the window that shows it, or the control
+    int kind = SB_CTL;
+    desktop::ScrollBarView view;
+};
+
+// The bars that notify the window: its own bar of that direction, then its
+// scroll-bar controls of it in z-order. The statement names only the window.
+std::vector<Bar> BarsOf(HWND hwnd, bool vertical)
+{
+    std::vector<Bar> bars;
+    if (auto view = desktop::ScrollBarOf(hwnd, vertical ? SB_VERT : SB_HORZ))
+        bars.push_back(Bar{hwnd, vertical ? SB_VERT : SB_HORZ, *view});
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child))
+            continue;
+        if (auto view = desktop::ScrollBarOf(child, SB_CTL); view && view->vertical == vertical)
+            bars.push_back(Bar{child, SB_CTL, *view});
+    }
+    return bars;
+}
+
+const RECT& AreaOf(const Bar& bar, Part part)
+{
+    return part == Part::LineUp     ? bar.view.lineUp
+           : part == Part::LineDown ? bar.view.lineDown
+           : part == Part::PageUp   ? bar.view.pageUp
+                                    : bar.view.pageDown;
+}
+
+// The recorder's thumb percentage of a position.
+int PercentOf(int pos, int min, int max)
+{
+    const unsigned offset = (WORD)(pos - min);
+    double ratio = offset;
+    if (min != max)
+        ratio = offset / (double)(SHORT)(max - min);
+    return (SHORT)(long)(ratio * 100.0);
+}
+
+int Along(const Bar& bar, POINT pt) { return bar.view.vertical ? pt.y - bar.view.bar.top : pt.x - bar.view.bar.left; }
+
+POINT Moved(const Bar& bar, POINT pt, int by)
+{
+    if (bar.view.vertical)
+        pt.y = (SHORT)(pt.y + by);
+    else
+        pt.x = (SHORT)(pt.x + by);
+    return pt;
+}
+
+// The nearest start of the thumb along its bar whose position reads as the
+// percentage; none when no position does.
+std::optional<int> ThumbStartFor(const Bar& bar, int percent)
+{
+    int min = 0, max = 0;
+    GetScrollRange(bar.window, bar.kind, &min, &max);
+    if (IsRectEmpty(&bar.view.thumb))
+        return std::nullopt;
+    const int thumbAt = Along(bar, POINT{bar.view.thumb.left, bar.view.thumb.top});
+    const int thumbLength = bar.view.vertical ? bar.view.thumb.bottom - bar.view.thumb.top : bar.view.thumb.right - bar.view.thumb.left;
+    const int length = bar.view.vertical ? bar.view.bar.bottom - bar.view.bar.top : bar.view.bar.right - bar.view.bar.left;
+    // The nearest start along the track whose position reads as the percentage.
+    std::optional<int> target;
+    for (int start = 0; start + thumbLength <= length; start++) {
+        const int pos = desktop::ScrollPositionAt(bar.window, bar.kind, start);
+        if (PercentOf(pos, min, max) == percent && (!target || std::abs(start - thumbAt) < std::abs(*target - thumbAt)))
+            target = start;
+    }
+    return target;
+}
+
+void DragThumb(PlayContext& context, const Bar& bar, int target)
+{
+    const int thumbAt = Along(bar, POINT{bar.view.thumb.left, bar.view.thumb.top});
+    Input& input = context.Gestures();
+    const POINT grab = Centre(bar.view.thumb);
+    input.MoveTo(grab);
+    input.Press(desktop::MouseButton::Left);
+    input.MoveTo(Moved(bar, grab, target - thumbAt));
+    input.Release(desktop::MouseButton::Left);
+}
+
+void PerformScroll(PlayContext& context, const Statement& statement, bool vertical, std::optional<Part> part)
+{
+    const HWND hwnd = context.Window(statement);
+    const std::vector<Bar> bars = BarsOf(hwnd, vertical);
+    if (bars.empty())
+        throw StatementFailed(statement.windowText + " has no " + (vertical ? "vertical" : "horizontal") + " scroll bar");
+    if (!part) {
+        const auto& thumb = std::any_cast<const ThumbArguments&>(statement.parsed);
+        if (thumb.percent) {
+            for (const Bar& bar : bars) {
+                if (const std::optional<int> start = ThumbStartFor(bar, thumb.value))
+                    return DragThumb(context, bar, *start);
+            }
+            throw StatementFailed("no thumb position of a scroll bar of " + statement.windowText + " reads as " +
+                                  std::to_string(thumb.value) + "%");
+        }
+        const Bar* bar = &bars.front();
+        // No press scrolls to an end: the notification itself is sent.
+        const WPARAM code = thumb.value ? SB_BOTTOM : SB_TOP;
+        context.Gestures().Shadow().FlushAll();
+        SendMessage(hwnd, vertical ? WM_VSCROLL : WM_HSCROLL, code,
+                    MAKELPARAM(0, bar->kind == SB_CTL ? bar->window : 0));
+        context.Note(std::string("sent ") + (vertical ? "WM_VSCROLL " : "WM_HSCROLL ") +
+                     (thumb.value ? "SB_BOTTOM" : "SB_TOP") + ": no press on a scroll bar gives it");
+        return;
+    }
+    const auto withRoom = std::find_if(bars.begin(), bars.end(), [&](const Bar& bar) { return !IsRectEmpty(&AreaOf(bar, *part)); });
+    if (withRoom == bars.end())
+        throw StatementFailed("no scroll bar of " + statement.windowText + " has room to press for " + statement.name);
+    const Bar* bar = &*withRoom;
+    const RECT& area = AreaOf(*bar, *part);
+    const POINT at = Centre(area);
+    const HWND pressed = bar->kind == SB_CTL ? bar->window : hwnd;
+    if (!Reaches(pressed, at, bar->kind == SB_CTL ? HTCLIENT : (vertical ? HTVSCROLL : HTHSCROLL)))
+        throw StatementFailed("the scroll bar is not visible where " + statement.name + " presses it");
+    Input& input = context.Gestures();
+    input.MoveTo(at);
+    input.Press(desktop::MouseButton::Left);
+    input.Release(desktop::MouseButton::Left);
+}
+
+}  // namespace
+
+Performer ScrollPerformer(std::string_view name)
+{
+    const struct {
+        std::string_view name;
+        bool vertical;
+        std::optional<Part> part;
+    } kinds[] = {
+        {"vscrolllineup", true, Part::LineUp},       {"vscrolllinedown", true, Part::LineDown},
+        {"vscrollpageup", true, Part::PageUp},       {"vscrollpagedown", true, Part::PageDown},
+        {"hscrolllineleft", false, Part::LineUp},    {"hscrolllineright", false, Part::LineDown},
+        {"hscrollpageleft", false, Part::PageUp},    {"hscrollpageright", false, Part::PageDown},
+        {"vscrollthumb", true, std::nullopt},        {"hscrollthumb", false, std::nullopt},
+    };
+    for (const auto& kind : kinds) {
+        if (kind.name == name) {
+            return [vertical = kind.vertical, part = kind.part](PlayContext& context, const Statement& statement) {
+                PerformScroll(context, statement, vertical, part);
+            };
+        }
+    }
+    return {};
+}
+
+}  // namespace tolvex

@@ -1,0 +1,363 @@
+// Window management: caption buttons, caption and border drags, the system
+// menu, and for what no gesture gives, the call itself (noted). A statement
+// that an earlier gesture already brought about (a dialog that raised
+// itself, a window that closed with its command) is satisfied as it is.
+#include <optional>
+#include <vector>
+
+#include "input.h"
+#include "player.h"
+#include "recorded_statements.h"
+#include "statement_performers.h"
+#include "window_finder.h"
+
+namespace tolvex {
+namespace {
+
+bool IsChild(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) != 0; }
+bool IsNormal(HWND hwnd) { return !IsZoomed(hwnd) && !IsIconic(hwnd); }
+
+// A point of the caption that a press reaches (none when it is covered).
+std::optional<POINT> CaptionPoint(HWND hwnd)
+{
+    const desktop::FrameLayout frame = desktop::FrameLayoutOf(hwnd);
+    if (IsIconic(hwnd)) {
+        RECT rc;
+        GetWindowRect(hwnd, &rc);
+        const POINT centre = Centre(rc);
+        return Reaches(hwnd, centre, HTCAPTION) ? std::optional<POINT>(centre) : std::nullopt;
+    }
+    const RECT& caption = frame.caption;
+    if (IsRectEmpty(&caption))
+        return std::nullopt;
+    // From the middle outwards, clear of the caption's boxes.
+    const int y = (caption.top + caption.bottom) / 2;
+    const int middle = (caption.left + caption.right) / 2;
+    for (int offset = 0; offset < (caption.right - caption.left) / 2; offset += 4) {
+        for (int x : {middle - offset, middle + offset}) {
+            const POINT pt{(SHORT)x, (SHORT)y};
+            if (Reaches(hwnd, pt, HTCAPTION))
+                return pt;
+        }
+    }
+    return std::nullopt;
+}
+
+void Flush(PlayContext& context) { context.Gestures().Shadow().FlushAll(); }
+
+void ClickAt(PlayContext& context, POINT at)
+{
+    Flush(context);
+    context.Gestures().Click(desktop::MouseButton::Left, at);
+}
+
+void DoubleClickAt(PlayContext& context, POINT at)
+{
+    Flush(context);
+    Input& input = context.Gestures();
+    input.MoveTo(at);
+    input.Press(desktop::MouseButton::Left);
+    input.Release(desktop::MouseButton::Left);
+    input.Press(desktop::MouseButton::Left, true);
+    input.Release(desktop::MouseButton::Left);
+}
+
+void SendSystemCommand(PlayContext& context, HWND hwnd, WPARAM command, const std::string& name, const std::string& why)
+{
+    Flush(context);
+    SendMessage(hwnd, WM_SYSCOMMAND, command, 0);
+    context.Note("sent WM_SYSCOMMAND " + name + ": " + why);
+}
+
+// Where a press opens the window's system menu: its box, its icon, or for
+// a maximised child of a multiple-document frame, the first item of the
+// frame's menu bar, which holds the child's system menu.
+std::optional<POINT> SystemMenuPoint(HWND hwnd)
+{
+    const desktop::FrameLayout frame = desktop::FrameLayoutOf(hwnd);
+    if (IsIconic(hwnd))
+        return CaptionPoint(hwnd);
+    if (!IsRectEmpty(&frame.sysMenu) && Reaches(hwnd, Centre(frame.sysMenu), HTSYSMENU))
+        return Centre(frame.sysMenu);
+    HWND top = hwnd;
+    while (IsChild(top) && GetParent(top))
+        top = GetParent(top);
+    const HMENU bar = GetMenu(top);
+    const std::vector<RECT> items = desktop::MenuBarItems(top);
+    if (top != hwnd && bar && !items.empty() && GetSubMenu(bar, 0) == GetSystemMenu(hwnd, FALSE) &&
+        Reaches(top, Centre(items.front()), HTMENU))
+        return Centre(items.front());
+    return std::nullopt;
+}
+
+// Opens the window's system menu with the mouse and clicks the command.
+bool ChooseFromSystemMenu(PlayContext& context, HWND hwnd, UINT command)
+{
+    const std::optional<POINT> box = SystemMenuPoint(hwnd);
+    if (!box)
+        return false;
+    ClickAt(context, *box);
+    const std::vector<desktop::OpenPopupMenu> open = desktop::OpenPopupMenus();
+    if (open.empty())
+        throw StatementFailed("the system menu did not open");
+    const desktop::OpenPopupMenu& menu = open.front();
+    for (std::size_t i = 0; i < menu.items.size(); i++) {
+        if (GetMenuItemID(menu.menu, (int)i) == command) {
+            Input& input = context.Gestures();
+            input.MoveTo(Centre(menu.items[i]));
+            input.Click(desktop::MouseButton::Left, Centre(menu.items[i]));
+            return true;
+        }
+    }
+    throw StatementFailed("the system menu has no item for the command");
+}
+
+// The statement's window, or nothing when none fits now (without waiting).
+std::optional<HWND> WindowIfThere(const Statement& statement)
+{
+    const WindowSearch search = FindWindows(statement.windowText);
+    if (search.fits.empty())
+        return std::nullopt;
+    return search.fits.front();
+}
+
+bool NextIsTheSame(PlayContext& context, const Statement& statement)
+{
+    const Statement* next = context.Next();
+    return next && next->name == statement.name && next->windowText == statement.windowText;
+}
+
+void PerformMinimise(PlayContext& context, const Statement& statement)
+{
+    const HWND hwnd = context.Window(statement);
+    if (IsIconic(hwnd))
+        return;
+    const RECT box = desktop::FrameLayoutOf(hwnd).minButton;
+    if (!IsRectEmpty(&box) && Reaches(hwnd, Centre(box), HTMINBUTTON))
+        return ClickAt(context, Centre(box));
+    if (!ChooseFromSystemMenu(context, hwnd, SC_MINIMIZE))
+        SendSystemCommand(context, hwnd, SC_MINIMIZE, "SC_MINIMIZE", "the window shows no minimise box or system menu");
+}
+
+void PerformMaximise(PlayContext& context, const Statement& statement)
+{
+    const HWND hwnd = context.Window(statement);
+    if (IsZoomed(hwnd))
+        return;
+    const RECT box = desktop::FrameLayoutOf(hwnd).maxButton;
+    if (!IsIconic(hwnd) && !IsRectEmpty(&box) && Reaches(hwnd, Centre(box), HTMAXBUTTON))
+        return ClickAt(context, Centre(box));
+    if (!ChooseFromSystemMenu(context, hwnd, SC_MAXIMIZE))
+        SendSystemCommand(context, hwnd, SC_MAXIMIZE, "SC_MAXIMIZE", "the window shows no maximise box or system menu");
+}
+
+// One restorewindow is the restore box (or an icon's Restore); two in a row
+// for the same window are what a double-click on its caption or icon
+// records, the second satisfied once it has restored.
+void PerformRestore(PlayContext& context, const Statement& statement)
+{
+    const HWND hwnd = context.Window(statement);
+    if (IsNormal(hwnd))
+        return;
+    if (NextIsTheSame(context, statement)) {
+        if (const std::optional<POINT> caption = CaptionPoint(hwnd))
+            return DoubleClickAt(context, *caption);
+    }
+    const RECT box = desktop::FrameLayoutOf(hwnd).maxButton;
+    if (IsZoomed(hwnd) && !IsRectEmpty(&box) && Reaches(hwnd, Centre(box), HTMAXBUTTON))
+        return ClickAt(context, Centre(box));
+    if (!ChooseFromSystemMenu(context, hwnd, SC_RESTORE))
+        SendSystemCommand(context, hwnd, SC_RESTORE, "SC_RESTORE", "the window shows no restore box or system menu");
+}
+
+// A pair for one window is the system menu's Close (SC_CLOSE, then
+// WM_CLOSE); one alone is a child's system-menu Close, or a top-level
+// window's WM_CLOSE as Alt+F4's SC_CLOSE posted gives it (the keys
+// themselves would record as typing).
+void PerformClose(PlayContext& context, const Statement& statement)
+{
+    const std::optional<HWND> hwnd = WindowIfThere(statement);
+    if (!hwnd)
+        return;  // closed already, by the gesture before
+    if (NextIsTheSame(context, statement) && ChooseFromSystemMenu(context, *hwnd, SC_CLOSE))
+        return;
+    // A child's one statement is its system menu's Close.
+    if (IsChild(*hwnd) && ChooseFromSystemMenu(context, *hwnd, SC_CLOSE))
+        return;
+    // Posted, not sent: closing may ask the user first, in a modal loop
+    // that waits for input the player cannot give while it waits itself.
+    Flush(context);
+    PostMessage(*hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    context.Note("posted WM_SYSCOMMAND SC_CLOSE as Alt+F4 does: its keys would record as typing");
+}
+
+// The window rectangle in the coordinates SetWindowRect gives it in.
+RECT RectangleOf(HWND hwnd)
+{
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    if (IsChild(hwnd)) {
+        POINT topLeft{rc.left, rc.top}, bottomRight{rc.right, rc.bottom};
+        ScreenToClient(GetParent(hwnd), &topLeft);
+        ScreenToClient(GetParent(hwnd), &bottomRight);
+        rc = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    }
+    return rc;
+}
+
+void Drag(PlayContext& context, POINT from, int dx, int dy)
+{
+    const POINT to{(SHORT)(from.x + dx), (SHORT)(from.y + dy)};
+    if (to.x < 0 || to.y < 0 || to.x >= GetSystemMetrics(SM_CXSCREEN) || to.y >= GetSystemMetrics(SM_CYSCREEN))
+        throw StatementFailed("the drag would leave the screen");
+    Flush(context);
+    Input& input = context.Gestures();
+    input.MoveTo(from);
+    input.Press(desktop::MouseButton::Left);
+    input.MoveTo(to);
+    input.Release(desktop::MouseButton::Left);
+}
+
+// The point of the sizing border that moves exactly the edges that change.
+std::optional<POINT> BorderPoint(HWND hwnd, bool left, bool top, bool right, bool bottom)
+{
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    const int x = left ? rc.left + 1 : right ? rc.right - 2 : (rc.left + rc.right) / 2;
+    const int y = top ? rc.top + 1 : bottom ? rc.bottom - 2 : (rc.top + rc.bottom) / 2;
+    const int hit = top ? (left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP)
+                  : bottom ? (left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM)
+                           : (left ? HTLEFT : HTRIGHT);
+    const POINT pt{(SHORT)x, (SHORT)y};
+    return Reaches(hwnd, pt, hit) ? std::optional<POINT>(pt) : std::nullopt;
+}
+
+void PerformSetWindowRect(PlayContext& context, const Statement& statement)
+{
+    const auto& want = std::any_cast<const RectangleArguments&>(statement.parsed);
+    const HWND hwnd = context.Window(statement);
+    const RECT now = RectangleOf(hwnd);
+    if (now.left == want.left && now.top == want.top && now.right == want.right && now.bottom == want.bottom)
+        return;
+    const int dx = want.left - now.left, dy = want.top - now.top;
+    const bool sameSize = want.right - want.left == now.right - now.left && want.bottom - want.top == now.bottom - now.top;
+    if (sameSize) {
+        const std::optional<POINT> caption = CaptionPoint(hwnd);
+        if (!caption)
+            throw StatementFailed("no part of the caption is visible to drag");
+        return Drag(context, *caption, dx, dy);
+    }
+    const bool left = want.left != now.left, top = want.top != now.top;
+    const bool right = want.right != now.right, bottom = want.bottom != now.bottom;
+    if ((left && right) || (top && bottom)) {
+        Flush(context);
+        SetWindowPos(hwnd, 0, want.left, want.top, want.right - want.left, want.bottom - want.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        context.Note("called SetWindowPos: no one drag moves opposite edges by different amounts");
+        return;
+    }
+    const std::optional<POINT> border = BorderPoint(hwnd, left, top, right, bottom);
+    if (!border)
+        throw StatementFailed("the sizing border that moves those edges is not visible");
+    Drag(context, *border, left ? dx : right ? want.right - now.right : 0, top ? dy : bottom ? want.bottom - now.bottom : 0);
+}
+
+// Raised already when nothing but topmost windows lies above it.
+bool IsOnTop(HWND hwnd)
+{
+    const bool topmost = GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST;
+    for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+        if (topmost || !(GetWindowLong(above, GWL_EXSTYLE) & WS_EX_TOPMOST))
+            return false;
+    }
+    return true;
+}
+
+// A point of the frame that a press reaches and that does nothing but
+// activate the window once released where it was: its caption, else its border.
+std::optional<POINT> FramePoint(HWND hwnd)
+{
+    if (const std::optional<POINT> caption = CaptionPoint(hwnd))
+        return caption;
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    const auto reachesFrame = [&](POINT pt) {
+        if (WindowFromPoint(pt) != hwnd)
+            return false;
+        const int hit = (int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0, (LPARAM)(DWORD)MAKELONG(pt.x, pt.y));
+        return hit == HTBORDER || (hit >= HTSIZEFIRST && hit <= HTSIZELAST);
+    };
+    for (int x = rc.left + 8; x < rc.right - 8; x += 4) {
+        for (int y : {rc.top + 1, rc.bottom - 2}) {
+            if (reachesFrame(POINT{(SHORT)x, (SHORT)y}))
+                return POINT{(SHORT)x, (SHORT)y};
+        }
+    }
+    for (int y = rc.top + 8; y < rc.bottom - 8; y += 4) {
+        for (int x : {rc.left + 1, rc.right - 2}) {
+            if (reachesFrame(POINT{(SHORT)x, (SHORT)y}))
+                return POINT{(SHORT)x, (SHORT)y};
+        }
+    }
+    return std::nullopt;
+}
+
+void PerformBringToTop(PlayContext& context, const Statement& statement)
+{
+    const HWND hwnd = context.Window(statement);
+    if (IsOnTop(hwnd))
+        return;
+    if (const std::optional<POINT> frame = FramePoint(hwnd))
+        return ClickAt(context, *frame);
+    Flush(context);
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    context.Note("called SetWindowPos with HWND_TOP: no part of the caption or border is visible to click");
+}
+
+void PerformTopmost(PlayContext& context, const Statement& statement, bool topmost)
+{
+    const HWND hwnd = context.Window(statement);
+    if (((GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) == topmost)
+        return;
+    Flush(context);
+    SetWindowPos(hwnd, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    context.Note(std::string("called SetWindowPos with ") + (topmost ? "HWND_TOPMOST" : "HWND_NOTOPMOST") +
+                 ": no gesture makes a window topmost");
+}
+
+}  // namespace
+
+// A window statement that the gestures before wrote already is played;
+// the one its own gesture writes is its own.
+Performer Command(void (*perform)(PlayContext&, const Statement&))
+{
+    return [perform](PlayContext& context, const Statement& statement) {
+        Input& input = context.Gestures();
+        if (input.WrittenBefore(statement.text) || context.Gone(statement))
+            return;
+        perform(context, statement);
+        input.WroteItself(statement.text);
+    };
+}
+
+Performer WindowPerformer(std::string_view name)
+{
+    if (name == "minwindow")
+        return Command(PerformMinimise);
+    if (name == "maxwindow")
+        return Command(PerformMaximise);
+    if (name == "restorewindow")
+        return Command(PerformRestore);
+    if (name == "closewindow")
+        return Command(PerformClose);
+    if (name == "SetWindowRect")
+        return Command(PerformSetWindowRect);
+    if (name == "BringWindowToTop")
+        return Command(PerformBringToTop);
+    if (name == "BringWindowToTopmost")
+        return Command([](PlayContext& context, const Statement& statement) { PerformTopmost(context, statement, true); });
+    if (name == "BringBackTopmost")
+        return Command([](PlayContext& context, const Statement& statement) { PerformTopmost(context, statement, false); });
+    return {};
+}
+
+}  // namespace tolvex

@@ -1,0 +1,120 @@
+#include "player.h"
+
+#include <ostream>
+
+#include "input.h"
+#include "statement_kinds.h"
+#include "window_finder.h"
+
+namespace tolvex {
+namespace {
+
+// How far the clock moves between two looks for a window that is not there yet.
+constexpr DWORD kWaitStep = 10;
+
+std::string Joined(const std::vector<std::string>& texts)
+{
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += (joined.empty() ? "" : ", ") + text;
+    return joined;
+}
+
+}  // namespace
+
+PlayOutcome PlayResult::Outcome() const
+{
+    if (!errors.empty())
+        return PlayOutcome::Unreadable;
+    for (const StatementResult& statement : statements) {
+        if (statement.outcome == StatementResult::Outcome::Failed)
+            return PlayOutcome::Failed;
+    }
+    return PlayOutcome::Played;
+}
+
+HWND PlayContext::Window(const Statement& statement)
+{
+    const std::string& designator = statement.windowText;
+    if (designator == "{}")
+        throw StatementFailed("the designator {} names no window (the window was gone when it was recorded)");
+    const DWORD start = desktop::ClockNow();
+    for (;;) {
+        const WindowSearch search = FindWindows(designator);
+        if (search.fits.size() > 1)
+            Note(std::to_string(search.fits.size()) + " windows fit " + designator + "; took the highest in z-order");
+        if (!search.fits.empty()) {
+            m_found.insert(designator);
+            return search.fits.front();
+        }
+        if (desktop::ClockNow() - start >= m_options.timeout) {
+            throw StatementFailed("no window fits " + designator + " after " + std::to_string(m_options.timeout) +
+                                  " ms" + (search.nearest.empty() ? "" : "; nearest: " + Joined(search.nearest)));
+        }
+        desktop::AdvanceClock(kWaitStep);
+        desktop::RunUntilIdle();
+    }
+}
+
+bool PlayContext::Gone(const Statement& statement) const
+{
+    return m_found.count(statement.windowText) && FindWindows(statement.windowText).fits.empty();
+}
+
+const Statement* PlayContext::Next() const
+{
+    return m_index + 1 < m_statements.size() ? &m_statements[m_index + 1] : nullptr;
+}
+
+void PlayContext::Note(const std::string& remark) { m_remarks.push_back(remark); }
+
+void PlayContext::Begin(std::size_t index)
+{
+    m_index = index;
+    m_remarks.clear();
+}
+
+PlayResult Play(std::string_view script, const PlayOptions& options)
+{
+    ScriptReading reading = ReadScript(script);
+    PlayResult result;
+    result.errors = std::move(reading.errors);
+    if (!result.errors.empty())
+        return result;
+    Input input;
+    PlayContext context(reading.statements, options, input);
+    desktop::RunUntilIdle();
+    for (std::size_t i = 0; i < reading.statements.size(); i++) {
+        const Statement& statement = reading.statements[i];
+        StatementResult played{statement.line, statement.text, StatementResult::Outcome::Played, {}, {}};
+        context.Begin(i);
+        input.LetGoOfModifiers();
+        input.NextStatement();
+        try {
+            if (!statement.kind->perform)
+                throw StatementFailed("the player cannot perform " + statement.name);
+            statement.kind->perform(context, statement);
+        } catch (const StatementFailed& failure) {
+            played.outcome = StatementResult::Outcome::Failed;
+            played.failure = failure.what();
+        }
+        desktop::RunUntilIdle();
+        played.remarks = context.Remarks();
+        result.statements.push_back(std::move(played));
+    }
+    return result;
+}
+
+void WriteReport(const PlayResult& result, const std::string& name, std::ostream& out)
+{
+    for (const ScriptError& error : result.errors)
+        out << name << ':' << error.line << ':' << error.column << ": " << error.message << '\n';
+    for (const StatementResult& statement : result.statements) {
+        for (const std::string& remark : statement.remarks)
+            out << name << ':' << statement.line << ": " << statement.statement << ": " << remark << '\n';
+        if (statement.outcome == StatementResult::Outcome::Failed)
+            out << name << ':' << statement.line << ": " << statement.statement << ": failed: " << statement.failure << '\n';
+    }
+}
+
+}  // namespace tolvex

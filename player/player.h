@@ -1,0 +1,86 @@
+// Plays a script: each statement in turn, performed as the user's gesture
+// that recorded it, the desktop running until idle after each. One report
+// line goes out for every statement that failed or was performed otherwise
+// than by a gesture.
+#pragma once
+
+#include <iosfwd>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <windows.h>
+
+#include "script_syntax.h"
+
+namespace tolvex {
+
+class Input;
+
+struct PlayOptions {
+    DWORD timeout = 5000;  // ms of the virtual clock to wait for a window that is not there yet
+};
+
+enum class PlayOutcome { Played = 0, Failed = 1, Unreadable = 2 };
+
+struct StatementResult {
+    enum class Outcome { Played, Failed };
+    std::size_t line = 0;
+    std::string statement;
+    Outcome outcome = Outcome::Played;
+    std::string failure;  // why it failed
+    // What it did that was no user's gesture (a message sent, the highest of
+    // several windows taken).
+    std::vector<std::string> remarks;
+};
+
+struct PlayResult {
+    std::vector<ScriptError> errors;  // a script that does not read: every error, nothing played
+    std::vector<StatementResult> statements;
+
+    PlayOutcome Outcome() const;
+};
+
+// What a performer works with while its statement plays.
+class PlayContext {
+public:
+    PlayContext(const std::vector<Statement>& statements, const PlayOptions& options, Input& input)
+        : m_statements(statements), m_options(options), m_input(input)
+    {
+    }
+
+    // The window the statement names: the highest in z-order when several
+    // fit (noted), waited for up to the timeout when none does;
+    // StatementFailed naming the nearest candidates when none comes.
+    HWND Window(const Statement& statement);
+    // Whether the statement's window was found by a statement before and
+    // is gone now: what it did was written while it went, by the gestures
+    // before (a window that closed writes how it left).
+    bool Gone(const Statement& statement) const;
+    // The statement after the one playing, when there is one.
+    const Statement* Next() const;
+    // A remark on the statement playing: what it did that was no user's gesture.
+    void Note(const std::string& remark);
+    Input& Gestures() { return m_input; }
+    const PlayOptions& Options() const { return m_options; }
+
+    // For the player: the statement playing, and the remarks made on it.
+    void Begin(std::size_t index);
+    const std::vector<std::string>& Remarks() const { return m_remarks; }
+
+private:
+    const std::vector<Statement>& m_statements;
+    const PlayOptions& m_options;
+    Input& m_input;
+    std::size_t m_index = 0;
+    std::vector<std::string> m_remarks;
+    std::set<std::string> m_found;  // designators that named a window
+};
+
+PlayResult Play(std::string_view script, const PlayOptions& options);
+// One line for each error, each failed statement and each remark:
+// name:line[:column]: [statement: ]message.
+void WriteReport(const PlayResult& result, const std::string& name, std::ostream& out);
+
+}  // namespace tolvex

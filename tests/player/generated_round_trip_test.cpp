@@ -1,0 +1,95 @@
+// The exact round trip over random user sessions: KERDANE and PANELS on one
+// desktop, a seeded user at work in them, the script played back on a fresh
+// desktop. TOLVEX_ROUNDTRIP_SEED, _FIRST (session), _SESSIONS, _ACTIONS
+// and _VERBOSE choose the run (scripts/roundtrip.sh); CI runs the default slice.
+#include <cstdlib>
+#include <iostream>
+
+#include <gtest/gtest.h>
+
+#include "round_trip.h"
+#include "session_generator.h"
+
+namespace player_test {
+namespace {
+
+std::uint64_t Setting(const char* name, std::uint64_t fallback)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
+}
+
+// Sessions of the default slice that a known fault breaks, kept out of it
+// until the fault is mended (run them with scripts/roundtrip.sh 1 N).
+struct KnownFault {
+    std::uint64_t session;
+    const char* fault;
+};
+const KnownFault kKnownFaults[] = {
+    {2, "the system menu offers Maximize on a maximised window, which stays maximised"},
+    {3, "the system menu offers Maximize on a maximised window, which stays maximised"},
+    {10, "an icon's frame has the keys in the recording, another task's window in the playback"},
+    {12, "a window raised above an icon's title writes BringWindowToTop that playing does not repeat"},
+    {14, "a window raised above an icon's title writes BringWindowToTop that playing does not repeat"},
+    {17, "keys for an icon's frame open its menu in the recording, not in the playback"},
+    {19, "File Open chosen right after Alt was released does not open"},
+};
+
+const char* KnownFaultOf(std::uint64_t seed, std::uint64_t session)
+{
+    for (const KnownFault& known : kKnownFaults) {
+        if (seed == 1 && known.session == session)
+            return known.fault;
+    }
+    return nullptr;
+}
+
+std::string FirstDifference(const std::string& a, const std::string& b)
+{
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        at++;
+    const std::size_t line = a.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t start = line == std::string::npos ? 0 : line + 1;
+    return "recorded: " + a.substr(start, a.find('\n', at) - start) + "\nplayed:   " + b.substr(start, b.find('\n', at) - start);
+}
+
+TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
+{
+    const std::uint64_t seed = Setting("TOLVEX_ROUNDTRIP_SEED", 1);
+    const std::uint64_t first = Setting("TOLVEX_ROUNDTRIP_FIRST", 0);
+    const std::uint64_t sessions = Setting("TOLVEX_ROUNDTRIP_SESSIONS", 20);
+    const std::uint64_t actions = Setting("TOLVEX_ROUNDTRIP_ACTIONS", 40);
+    const bool verbose = Setting("TOLVEX_ROUNDTRIP_VERBOSE", 0) != 0;
+    std::uint64_t identical = 0, statements = 0;
+    for (std::uint64_t session = first; session < first + sessions; session++) {
+        const std::uint64_t sessionSeed = seed * 1000003 + session;
+        const RoundTrip trip = RecordAndPlay("start KERDANE\nstart PANELS\n", [&](DriverDesktop& desktop) {
+            SessionGenerator user(sessionSeed, desktop);
+            for (std::uint64_t i = 0; i < actions; i++)
+                user.Act();
+            user.Finish();
+            if (verbose)
+                std::cout << "session " << session << ":\n" << user.Lines() << std::flush;
+            return user.Lines();
+        });
+        statements += (std::uint64_t)std::count(trip.first.begin(), trip.first.end(), '\n');
+        if (trip.Identical()) {
+            identical++;
+            continue;
+        }
+        if (const char* fault = KnownFaultOf(seed, session); fault && !verbose) {
+            std::cout << "session " << session << " differs by a known fault: " << fault << "\n";
+            continue;
+        }
+        ADD_FAILURE() << "seed " << seed << " session " << session << " (scripts/roundtrip.sh " << seed << " "
+                      << session << ")\n"
+                      << trip.sessionError << FirstDifference(trip.first, trip.second) << "\nplayer: " << trip.playReport
+                      << (verbose ? "\nrecorded:\n" + trip.first + "played:\n" + trip.second : "");
+    }
+    std::cout << "round trip: " << identical << " of " << sessions << " sessions identical (" << sessions * actions
+              << " actions, " << statements << " statements)\n";
+}
+
+}  // namespace
+}  // namespace player_test

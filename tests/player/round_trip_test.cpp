@@ -1,0 +1,80 @@
+// The exact round trip over the example sessions and over hand-made
+// sessions that reach every statement kind: the script a playback records
+// is the script that was played.
+#include <filesystem>
+#include <optional>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "round_trip.h"
+
+namespace player_test {
+namespace {
+
+// An example session splits at its "record" line: what comes before sets
+// the desktop up (on both desktops), what follows up to "stop" is the user.
+struct ExampleSession {
+    std::string setup;
+    std::string actions;
+};
+
+std::optional<ExampleSession> Split(const std::string& text)
+{
+    ExampleSession session;
+    std::istringstream lines(text);
+    bool recording = false;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string command = line.substr(0, line.find_first_of(" #"));
+        if (command == "play")
+            return std::nullopt;  // a playback, not a user at work
+        if (command == "record") {
+            recording = true;
+        } else if (command == "stop") {
+            return recording ? std::optional(session) : std::nullopt;
+        } else if (command == "windows" || command == "hasdone" || command == "screen") {
+            continue;  // they only show things
+        } else {
+            (recording ? session.actions : session.setup) += line + "\n";
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(RoundTrip, EveryExampleSessionPlaysBackIntoItsOwnScript)
+{
+    int recorded = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TOLVEX_SOURCE_DIR "/examples")) {
+        if (entry.path().extension() != ".tolvex")
+            continue;
+        const std::optional<ExampleSession> session = Split(ReadWholeFile(entry.path().string()));
+        if (!session)
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        recorded++;
+        const RoundTrip trip = RecordAndPlay(session->setup, session->actions);
+        EXPECT_EQ(trip.sessionError, "");
+        EXPECT_FALSE(trip.first.empty());
+        EXPECT_EQ(trip.second, trip.first) << trip.playReport;
+    }
+    EXPECT_GT(recorded, 0);
+}
+
+}  // namespace
+}  // namespace player_test
+
+namespace player_test {
+namespace {
+
+TEST(RoundTrip, TheSavedRecordingPlaysBackIntoItself)
+{
+    const std::string saved = TOLVEX_SOURCE_DIR "/examples/kerdane.script";
+    DriverDesktop desktop;
+    const std::string played = desktop.ScratchFile("played.script");
+    EXPECT_TRUE(desktop.Run("start KERDANE\nrecord\nplay " + saved + "\nstop " + played + "\n")) << desktop.Err();
+    EXPECT_EQ(desktop.Err(), "");
+    EXPECT_EQ(ReadWholeFile(played), ReadWholeFile(saved));
+}
+
+}  // namespace
+}  // namespace player_test

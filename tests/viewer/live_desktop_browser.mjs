@@ -67,8 +67,9 @@ try {
   } else {
     await page.click("#record");
     await until(() => document.getElementById("status").textContent === "recording");
+    await page.evaluate(() => { document.getElementById("output").textContent = ""; });
     await page.click("#play");
-    check(await until(() => document.getElementById("output").textContent !== ""), "Play answers");
+    check(await until(() => document.getElementById("output").textContent === "(done)"), "Play plays the recording");
     const played = await text("output");
     await page.click("#stop");
     await until(() => document.getElementById("status").textContent === "");

@@ -18,8 +18,10 @@ function post(path, params) {
 }
 function command(line) { return post("/command", { line }); }
 
+// What a command printed; a command that printed nothing says it is done.
 function show(result) {
-  $("output").textContent = (result.out || "") + (result.err || "");
+  const printed = (result.out || "") + (result.err || "");
+  $("output").textContent = printed || (result.status === 0 ? "(done)" : `(exit status ${result.status})`);
 }
 
 // ---- Mouse ----

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "desktop.h"
@@ -88,7 +89,9 @@ TEST_F(ScreenPicture, AnOpenMenuShowsItsGrayedItemsGrey)
 
 TEST_F(ScreenPicture, ScreenPngWritesTheScreensPictureOrSaysWhyNot)
 {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tolvex_screen_test.png";
+    // A name of this process's own: other runs of the tests may be writing theirs.
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("tolvex_screen_test_" + std::to_string(getpid()) + ".png");
     const tolvex::testing::Outcome written = RunSessionText("start KERDANE\nscreen --png " + file.string() + "\n", "t");
     ASSERT_EQ(written.status, ExitStatus::Ok) << written.err;
     EXPECT_EQ(written.out, "");

@@ -53,7 +53,9 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 LRESULT CDialog::DefWindowProc(UINT, WPARAM, LPARAM) { return 0; }
 
-HBRUSH CDialog::OnCtlColor(HDC hDC, HWND, UINT nCtlColor)
+HBRUSH CDialog::OnCtlColor(HDC hDC, HWND, UINT nCtlColor) { return AfxDialogColor(hDC, nCtlColor); }
+
+HBRUSH AfxDialogColor(HDC hDC, UINT nCtlColor)
 {
     // The dialog colours are for the dialog, its labels and its buttons;
     // edits, lists and scroll bars keep the window's.

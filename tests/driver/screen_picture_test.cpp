@@ -13,6 +13,7 @@
 #include "desktop.h"
 #include "driver/session_outcome.h"
 #include "screen_probes.h"
+#include "commdlg.h"
 #include "windows.h"
 
 namespace {
@@ -72,6 +73,35 @@ TEST_F(ScreenPicture, TheAboutBoxIsLightGreyWithBlackTextAndTheProgramsIcon)
                   Count(picture, icon, RGB(0, 0, 255)) + Count(picture, icon, RGB(255, 0, 0)),
               0);
     ASSERT_EQ(RunSessionText("key return\n", "t").status, ExitStatus::Ok);
+}
+
+// The dialog's background colour just inside its client area's bottom right.
+COLORREF DialogBackground(HWND dialog)
+{
+    RECT rc;
+    GetClientRect(dialog, &rc);
+    POINT corner{(SHORT)(rc.right - 3), (SHORT)(rc.bottom - 3)};
+    ClientToScreen(dialog, &corner);
+    return desktop::ScreenPixels().At(corner.x, corner.y);
+}
+
+TEST_F(ScreenPicture, TheFileDialogAndItsMessageBoxesTakeKerdanesDialogColours)
+{
+    // File, Open...: the file dialog, then a name that is not there.
+    ASSERT_EQ(RunSessionText("start KERDANE\nclick left 25 31\nclick left 40 66\n", "t").status, ExitStatus::Ok);
+    std::vector<HWND> dialogs = desktop::OpenDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(DialogBackground(dialogs[0]), RGB(192, 192, 192)) << "the file dialog";
+    RECT edit;
+    GetWindowRect(GetDlgItem(dialogs[0], edt1), &edit);
+    EXPECT_EQ(desktop::ScreenPixels().At(edit.right - 4, edit.top + 4), RGB(255, 255, 255)) << "its edit stays white";
+    ASSERT_EQ(RunSessionText("type \"nothere.kdn\"\nkey return\n", "t").status, ExitStatus::Ok);
+    dialogs = desktop::OpenDialogs();
+    ASSERT_EQ(dialogs.size(), 2u);
+    const HWND box = dialogs[0] == GetActiveWindow() ? dialogs[0] : dialogs[1];
+    EXPECT_EQ(DialogBackground(box), RGB(192, 192, 192)) << "the message box";
+    ASSERT_EQ(RunSessionText("key return\nkey escape\n", "t").status, ExitStatus::Ok);
+    EXPECT_TRUE(desktop::OpenDialogs().empty());
 }
 
 TEST_F(ScreenPicture, AnOpenMenuShowsItsGrayedItemsGrey)

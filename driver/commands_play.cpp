@@ -1,21 +1,24 @@
 // play: a script played as the user who recorded it would, statement by
-// statement; the report of what did not play as a gesture on standard error.
+// statement; the report of what did not play as a gesture on standard error,
+// and for tools, JUnit XML in a file (--junit) and JSON lines (--json).
 #include <charconv>
+#include <fstream>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "command_failure.h"
 #include "command_registry.h"
+#include "excerpt.h"
 #include "input_file.h"
+#include "play_reports.h"
 #include "player.h"
 #include "session_runner.h"
+#include "virtual_clock.h"
 
 namespace tolvex {
 
 namespace {
-
-// A day of the virtual clock at most.
-constexpr long kLongestTimeout = 24L * 60 * 60 * 1000;
 
 DWORD TakeTimeout(Arguments& args)
 {
@@ -23,8 +26,8 @@ DWORD TakeTimeout(Arguments& args)
     const std::string word = args.TakeWord("MS after --timeout");
     long value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || value < 0 || value > kLongestTimeout)
-        throw BadInputAt(column, "bad timeout '" + word + "' (0 to " + std::to_string(kLongestTimeout) + " ms)");
+    if (error != std::errc() || end != word.data() + word.size() || value < 0 || value > kLongestWait)
+        throw BadInputAt(column, "bad timeout '" + word + "' (0 to " + std::to_string(kLongestWait) + " ms)");
     return (DWORD)value;
 }
 
@@ -38,11 +41,17 @@ void RunPlay(CommandContext& context, Arguments& args)
 {
     PlayOptions options;
     std::vector<std::string> modules;
+    std::optional<std::string> junit;
+    bool json = false;
     for (;;) {
         if (args.TakeFlag("--start"))
             modules.push_back(args.TakeWord("a program module after --start"));
         else if (args.TakeFlag("--timeout"))
             options.timeout = TakeTimeout(args);
+        else if (args.TakeFlag("--junit"))
+            junit = args.TakeWord("a file for the JUnit report after --junit");
+        else if (args.TakeFlag("--json"))
+            json = true;
         else
             break;
     }
@@ -54,6 +63,14 @@ void RunPlay(CommandContext& context, Arguments& args)
         StartModule(context, module);
     const PlayResult result = Play(script, options);
     WriteReport(result, "tolvex: " + path, context.Runner().Errors());
+    if (json)
+        WriteJsonLines(result, context.Out());
+    if (junit) {
+        std::ofstream file(*junit, std::ios::binary);
+        WriteJUnit(result, path, file);
+        if (!file.flush())
+            throw CommandFailure(ExitStatus::Failed, "cannot write the JUnit report " + Excerpt(*junit, 1024));
+    }
     switch (result.Outcome()) {
     case PlayOutcome::Unreadable:
         throw CommandFailure(ExitStatus::BadInput, path + " does not read as a script (nothing was played)");
@@ -70,9 +87,10 @@ void RunPlay(CommandContext& context, Arguments& args)
     }
 }
 
-const CommandRegistration kPlay { "play", "[--start MODULE]... [--timeout MS] FILE",
+const CommandRegistration kPlay { "play", "[--start MODULE]... [--timeout MS] [--junit REPORT] [--json] FILE",
     "plays the script FILE as the user who recorded it: each statement as its gesture, windows waited\n"
-    "    for up to MS ms (5000) of the virtual clock; what failed or was sent as a message on stderr", RunPlay,
+    "    for up to MS ms (5000) of the virtual clock; what failed or was sent as a message on stderr;\n"
+    "    --junit writes JUnit XML to REPORT, --json prints one JSON object per statement", RunPlay,
     "play --start KERDANE script.txt" };
 
 }  // namespace

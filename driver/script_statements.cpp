@@ -3,9 +3,14 @@
 #include <any>
 #include <charconv>
 
+#include "command_failure.h"
+#include "desktop.h"
+#include "excerpt.h"
+#include "player.h"
 #include "statement_kinds.h"
 #include "virtual_clock.h"
 #include "window_acts.h"
+#include "window_finder.h"
 
 namespace tolvex {
 
@@ -109,15 +114,87 @@ std::optional<size_t> ReadWait(ArgumentReader& reader, size_t pos, std::any& par
     return end;
 }
 
+// ---- performing ----
+
+// The statement's window, as play finds it (waited for).
+HWND WindowOf(PlayContext& context, const Statement& statement) { return context.Window(statement); }
+
+template <typename Parsed> const Parsed& ParsedAs(const Statement& statement)
+{
+    return std::any_cast<const Parsed&>(statement.parsed);
+}
+
+// Performs the act; a failure to perform it fails the statement.
+std::optional<Bytes> PerformAct(PlayContext& context, const Statement& statement)
+{
+    const ActStatement& act = ParsedAs<ActStatement>(statement);
+    const HWND window = WindowOf(context, statement);
+    if (act.act.size() > kLongestActName)
+        throw StatementFailed("an act name has at most " + std::to_string(kLongestActName) +
+                              " characters; this one has " + std::to_string(act.act.size()));
+    try {
+        return SendAct(window, OfferedAct(window, act.act), act.value);
+    } catch (const CommandFailure& failure) {
+        throw StatementFailed(failure.what());
+    }
+}
+
+void PerformActStatement(PlayContext& context, const Statement& statement)
+{
+    context.Note("the act answered " + FormatActResult(PerformAct(context, statement), false));
+}
+
+void PerformCheckAct(PlayContext& context, const Statement& statement)
+{
+    const std::string result = FormatActResult(PerformAct(context, statement), false);
+    const std::string expected = FormatValue(*ParsedAs<ActStatement>(statement).expected);
+    if (result != expected)
+        throw StatementFailed("the act answered " + result + ", expected " + expected);
+}
+
+void PerformCheckText(PlayContext& context, const Statement& statement)
+{
+    const std::string& text = ParsedAs<TextStatement>(statement).text;
+    const HWND window = WindowOf(context, statement);
+    // What the window still has to paint is drawn first.
+    desktop::RunUntilIdle();
+    const std::vector<std::string> lines = DrawnLines(window);
+    for (const std::string& line : lines)
+        if (line.find(text) != std::string::npos)
+            return;
+    std::string drawn;
+    for (const std::string& line : lines)
+        drawn += (drawn.empty() ? "" : ", ") + Excerpt(line);
+    throw StatementFailed("the window draws " + Excerpt(text) + " on none of its lines (" +
+                          (lines.empty() ? std::string("it draws no text") : "it draws " + drawn) + ")");
+}
+
+void PerformCheckWindow(PlayContext& context, const Statement& statement) { WindowOf(context, statement); }
+
+void PerformCheckNoWindow(PlayContext&, const Statement& statement)
+{
+    desktop::RunUntilIdle();
+    const std::size_t fits = FindWindows(statement.windowText).fits.size();
+    if (fits)
+        throw StatementFailed(std::to_string(fits) + (fits == 1 ? " window fits" : " windows fit") +
+                              " the designator once the desktop is idle");
+}
+
+void PerformWait(PlayContext&, const Statement& statement) { LetTimePass(ParsedAs<WaitStatement>(statement).milliseconds); }
+
 const StatementRegistration kAct { { "act", Shape::Braced, WindowArgument::First,
-    [](ArgumentReader& reader, size_t pos, std::any& parsed) { return ReadAct(reader, pos, parsed, false); }, {} } };
+    [](ArgumentReader& reader, size_t pos, std::any& parsed) { return ReadAct(reader, pos, parsed, false); },
+    PerformActStatement } };
 const StatementRegistration kCheckAct { { "checkact", Shape::Braced, WindowArgument::First,
-    [](ArgumentReader& reader, size_t pos, std::any& parsed) { return ReadAct(reader, pos, parsed, true); }, {} } };
-const StatementRegistration kCheckText { { "checktext", Shape::Braced, WindowArgument::First, ReadCheckText, {} } };
-const StatementRegistration kCheckWindow { { "checkwindow", Shape::Parenthesised, WindowArgument::First, ReadNothing, {} } };
-const StatementRegistration kCheckNoWindow { { "checknowindow", Shape::Parenthesised, WindowArgument::First, ReadNothing,
-    {} } };
-const StatementRegistration kWait { { "wait", Shape::Parenthesised, WindowArgument::None, ReadWait, {} } };
+    [](ArgumentReader& reader, size_t pos, std::any& parsed) { return ReadAct(reader, pos, parsed, true); },
+    PerformCheckAct } };
+const StatementRegistration kCheckText { { "checktext", Shape::Braced, WindowArgument::First, ReadCheckText,
+    PerformCheckText } };
+const StatementRegistration kCheckWindow { { "checkwindow", Shape::Parenthesised, WindowArgument::First, ReadNothing,
+    PerformCheckWindow } };
+const StatementRegistration kCheckNoWindow { { "checknowindow", Shape::Parenthesised, WindowArgument::First,
+    ReadNothing, PerformCheckNoWindow } };
+const StatementRegistration kWait { { "wait", Shape::Parenthesised, WindowArgument::None, ReadWait, PerformWait } };
 
 }  // namespace
 

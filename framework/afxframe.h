@@ -47,6 +47,10 @@ protected:
 
     int OnCreate(LPCREATESTRUCT lpcs);
     void OnClose();
+    // The end of Windows: the main frame answers for the program's documents,
+    // and ends the program when the session ends.
+    BOOL OnQueryEndSession();
+    void OnEndSession(BOOL bEnding);
     void OnSetFocus(CWnd* pOldWnd);
     void OnSize(UINT nType, int cx, int cy);
     void OnInitMenuPopup(HMENU hPopupMenu, UINT nIndex, BOOL bSysMenu);

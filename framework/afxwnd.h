@@ -113,6 +113,9 @@ protected:
 #define ON_WM_NCDESTROY() {WM_NCDESTROY, 0, 0, 0, NULL, AFX_THUNK(pThis->OnNcDestroy(); return 0;)},
 #define ON_WM_CLOSE() {WM_CLOSE, 0, 0, 0, NULL, AFX_THUNK(pThis->OnClose(); return 0;)},
 #define ON_WM_PAINT() {WM_PAINT, 0, 0, 0, NULL, AFX_THUNK(pThis->OnPaint(); return 0;)},
+#define ON_WM_QUERYENDSESSION() \
+    {WM_QUERYENDSESSION, 0, 0, 0, NULL, AFX_THUNK(return (LRESULT)pThis->OnQueryEndSession();)},
+#define ON_WM_ENDSESSION() {WM_ENDSESSION, 0, 0, 0, NULL, AFX_THUNK(pThis->OnEndSession((BOOL)wParam); return 0;)},
 #define ON_WM_SIZE() \
     {WM_SIZE, 0, 0, 0, NULL, AFX_THUNK(pThis->OnSize((UINT)wParam, (SHORT)LOWORD(lParam), (SHORT)HIWORD(lParam)); return 0;)},
 #define ON_WM_INITMENUPOPUP()                                                                    \

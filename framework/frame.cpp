@@ -12,6 +12,8 @@ IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_QUERYENDSESSION()
+    ON_WM_ENDSESSION()
     ON_WM_SETFOCUS()
     ON_WM_SIZE()
     ON_WM_INITMENUPOPUP()
@@ -216,6 +218,23 @@ void CFrameWnd::OnClose()
             return;
     }
     DestroyWindow();
+}
+
+BOOL CFrameWnd::OnQueryEndSession()
+{
+    CWinApp* pApp = AfxGetApp();
+    if (pApp != NULL && pApp->m_pMainWnd == this)
+        return pApp->SaveAllModified();
+    return TRUE;
+}
+
+void CFrameWnd::OnEndSession(BOOL bEnding)
+{
+    // The session ends the task without a WM_CLOSE or a message loop's end:
+    // the program's last chance to write its settings is now.
+    CWinApp* pApp = AfxGetApp();
+    if (bEnding && pApp != NULL && pApp->m_pMainWnd == this)
+        pApp->ExitInstance();
 }
 
 void CFrameWnd::PostNcDestroy() { delete this; }

@@ -117,15 +117,22 @@ void Input::Key(UINT vkey)
 
 bool Input::IsDown(UINT vkey) { return GetAsyncKeyState((int)vkey) < 0; }
 
+// What the gestures of the last few statements wrote and no statement took:
+// a gesture's statements come right after its own.
+constexpr int kWrittenKeptFor = 3;
+
 void Input::NextStatement()
 {
-    m_earlier = std::move(m_written);
+    for (Written& written : m_earlier)
+        written.age++;
+    std::erase_if(m_earlier, [](const Written& written) { return written.age >= kWrittenKeptFor; });
+    m_earlier.insert(m_earlier.end(), m_written.begin(), m_written.end());
     m_written.clear();
 }
 
-bool Input::Take(std::vector<std::string>& from, const std::string& statement)
+bool Input::Take(std::vector<Written>& from, const std::string& statement)
 {
-    const auto it = std::find(from.begin(), from.end(), statement);
+    const auto it = std::find_if(from.begin(), from.end(), [&](const Written& written) { return written.statement == statement; });
     if (it == from.end())
         return false;
     from.erase(it);
@@ -170,7 +177,7 @@ LRESULT CALLBACK Input::WatchSent(int code, WPARAM wParam, LPARAM lParam)
 void Input::Sent(const CWPSTRUCT& message)
 {
     const HWND hwnd = message.hwnd;
-    const auto write = [&](const std::string& name) { m_written.push_back(name + "(" + DesignatorOf(hwnd) + ");"); };
+    const auto write = [&](const std::string& name) { m_written.push_back({name + "(" + DesignatorOf(hwnd) + ");"}); };
     switch (message.message) {
     case WM_CLOSE:
         if (!HasStyle(hwnd, WS_CHILD))
@@ -204,9 +211,9 @@ void Input::Sent(const CWPSTRUCT& message)
         const bool moved = !(pos.flags & SWP_NOMOVE) && !IsZoomed(hwnd) && HasStyle(hwnd, WS_CAPTION);
         const bool sized = !(pos.flags & SWP_NOSIZE) && !IsZoomed(hwnd) && HasStyle(hwnd, WS_THICKFRAME);
         if (moved || sized) {
-            m_written.push_back("SetWindowRect{" + DesignatorOf(hwnd) + ",{{" + std::to_string(pos.x) + "," +
-                                std::to_string(pos.y) + "},{" + std::to_string((SHORT)(pos.x + pos.cx)) + "," +
-                                std::to_string((SHORT)(pos.y + pos.cy)) + "}}};");
+            m_written.push_back({"SetWindowRect{" + DesignatorOf(hwnd) + ",{{" + std::to_string(pos.x) + "," +
+                                 std::to_string(pos.y) + "},{" + std::to_string((SHORT)(pos.x + pos.cx)) + "," +
+                                 std::to_string((SHORT)(pos.y + pos.cy)) + "}}};"});
         }
         break;
     }

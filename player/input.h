@@ -55,6 +55,9 @@ public:
     bool WrittenBefore(const std::string& statement);
     // The statement playing wrote this one itself.
     void WroteItself(const std::string& statement);
+    // The statement playing wrote this one through the input hook, which
+    // the player does not see (a caption double-click's).
+    void AlsoWrote(const std::string& statement) { m_written.push_back({statement}); }
 
 private:
     // The desktop ran: what the window system sent since, as the recorder's
@@ -69,7 +72,11 @@ private:
     };
     std::array<LastPress, 3> m_lastPress{};
     POINT m_cursor{-1, -1};
-    static bool Take(std::vector<std::string>& from, const std::string& statement);
+    struct Written {
+        std::string statement;
+        int age = 0;  // statements played since
+    };
+    static bool Take(std::vector<Written>& from, const std::string& statement);
     static LRESULT CALLBACK WatchSent(int code, WPARAM wParam, LPARAM lParam);
     void Sent(const CWPSTRUCT& message);
 
@@ -82,8 +89,8 @@ private:
 
     RecorderShadow m_shadow;
     desktop::MessageSpy m_spy;
-    std::vector<std::string> m_written;  // by the statement playing
-    std::vector<std::string> m_earlier;  // by the one before, not its own
+    std::vector<Written> m_written;  // by the statement playing
+    std::vector<Written> m_earlier;  // by the few before, not their own
     Watch m_watch{this};
 };
 

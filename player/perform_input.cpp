@@ -86,10 +86,23 @@ void PerformTyping(PlayContext& context, const Statement& statement)
     const auto& keys = std::any_cast<const TypingArguments&>(statement.parsed).keys;
     const HWND hwnd = context.Window(statement);
     const bool pressesKeys = std::any_of(keys.begin(), keys.end(), [](int e) { return e > 0 && !IsModifierEntry(e); });
-    const HWND focus = GetFocus() ? GetFocus() : GetActiveWindow();
-    if (pressesKeys && focus != hwnd)
-        throw StatementFailed("the keys would go to " + DesignatorOf(focus) + ", which has the focus");
+    const auto focus = [] { return GetFocus() ? GetFocus() : GetActiveWindow(); };
+    // The window's program was made active by something that left no
+    // statement (a menu opened and left): so is it again.
+    HWND top = hwnd;
+    while ((GetWindowLong(top, GWL_STYLE) & WS_CHILD) && GetParent(top))
+        top = GetParent(top);
+    if (pressesKeys && focus() != hwnd && GetActiveWindow() != top)
+        TouchSystemMenu(context, top);
+    if (pressesKeys && focus() != hwnd)
+        throw StatementFailed("the keys would go to " + DesignatorOf(focus()) + ", which has the focus");
     Input& input = context.Gestures();
+    // Alt pressed while a menu is open ends the menu, which writes the Alt
+    // apart from its release: where the script has them together, the
+    // menu was closed by something that left no statement.
+    const auto firstKey = std::find_if(keys.begin(), keys.end(), [](int e) { return !IsModifierEntry(e); });
+    if (firstKey != keys.end() && *firstKey == VK_MENU && firstKey + 1 != keys.end() && firstKey[1] == kAltUp)
+        CloseOpenMenus(context);
     // Typing for the same window again was written apart from the typing
     // before it by something that left no statement.
     if (!input.Shadow().Typing().empty() && input.Shadow().MouseWindow() == hwnd && !WriteWhatWaits(context))

@@ -17,6 +17,7 @@ namespace {
 bool IsChild(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) != 0; }
 bool IsNormal(HWND hwnd) { return !IsZoomed(hwnd) && !IsIconic(hwnd); }
 
+
 // A point of the caption that a press reaches (none when it is covered).
 std::optional<POINT> CaptionPoint(HWND hwnd)
 {
@@ -130,10 +131,8 @@ bool NextIsTheSame(PlayContext& context, const Statement& statement)
 void PerformMinimise(PlayContext& context, const Statement& statement)
 {
     const HWND hwnd = context.Window(statement);
-    if (IsIconic(hwnd))
-        return;
     const RECT box = desktop::FrameLayoutOf(hwnd).minButton;
-    if (!IsRectEmpty(&box) && Reaches(hwnd, Centre(box), HTMINBUTTON))
+    if (!IsIconic(hwnd) && !IsRectEmpty(&box) && Reaches(hwnd, Centre(box), HTMINBUTTON))
         return ClickAt(context, Centre(box));
     if (!ChooseFromSystemMenu(context, hwnd, SC_MINIMIZE))
         SendSystemCommand(context, hwnd, SC_MINIMIZE, "SC_MINIMIZE", "the window shows no minimise box or system menu");
@@ -143,7 +142,7 @@ void PerformMaximise(PlayContext& context, const Statement& statement)
 {
     const HWND hwnd = context.Window(statement);
     if (IsZoomed(hwnd))
-        return;
+        throw StatementFailed("the window is maximised already: maximising it again writes restorewindow");
     const RECT box = desktop::FrameLayoutOf(hwnd).maxButton;
     if (!IsIconic(hwnd) && !IsRectEmpty(&box) && Reaches(hwnd, Centre(box), HTMAXBUTTON))
         return ClickAt(context, Centre(box));
@@ -151,17 +150,19 @@ void PerformMaximise(PlayContext& context, const Statement& statement)
         SendSystemCommand(context, hwnd, SC_MAXIMIZE, "SC_MAXIMIZE", "the window shows no maximise box or system menu");
 }
 
-// One restorewindow is the restore box (or an icon's Restore); two in a row
-// for the same window are what a double-click on its caption or icon
-// records, the second satisfied once it has restored.
+// One restorewindow is the restore box (or the system menu's Restore, the
+// only gesture for an icon or a window that is not maximised); two in a
+// row for a maximised window or an icon are what a double-click on its
+// caption or icon records, one through each hook.
 void PerformRestore(PlayContext& context, const Statement& statement)
 {
     const HWND hwnd = context.Window(statement);
-    if (IsNormal(hwnd))
-        return;
-    if (NextIsTheSame(context, statement)) {
-        if (const std::optional<POINT> caption = CaptionPoint(hwnd))
-            return DoubleClickAt(context, *caption);
+    if (!IsNormal(hwnd) && NextIsTheSame(context, statement)) {
+        if (const std::optional<POINT> caption = CaptionPoint(hwnd)) {
+            DoubleClickAt(context, *caption);
+            context.Gestures().AlsoWrote(statement.text);
+            return;
+        }
     }
     const RECT box = desktop::FrameLayoutOf(hwnd).maxButton;
     if (IsZoomed(hwnd) && !IsRectEmpty(&box) && Reaches(hwnd, Centre(box), HTMAXBUTTON))

@@ -1,5 +1,8 @@
 #include "statement_performers.h"
 
+#include <optional>
+#include <vector>
+
 #include "input.h"
 #include "player.h"
 
@@ -23,11 +26,37 @@ bool Reaches(HWND hwnd, POINT screen, int hit)
     return (int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0, (LPARAM)(DWORD)MAKELONG(screen.x, screen.y)) == hit;
 }
 
-bool WriteWhatWaits(PlayContext& context)
+void CloseOpenMenus(PlayContext& context)
 {
-    const HWND active = GetActiveWindow();
-    const RECT box = desktop::FrameLayoutOf(active).sysMenu;
-    if (!active || IsIconic(active) || IsRectEmpty(&box) || !Reaches(active, Centre(box), HTSYSMENU))
+    for (int tries = 0; tries < 3; tries++) {
+        const std::vector<desktop::OpenPopupMenu> open = desktop::OpenPopupMenus();
+        const HWND active = GetActiveWindow();
+        if (open.empty() || !active)
+            return;
+        // The first popup opened is the one its bar item or box opened.
+        const HMENU first = open.back().menu;
+        std::optional<POINT> opener;
+        const RECT box = desktop::FrameLayoutOf(active).sysMenu;
+        if (first == GetSystemMenu(active, FALSE) && !IsRectEmpty(&box))
+            opener = Centre(box);
+        const HMENU bar = GetMenu(active);
+        const std::vector<RECT> items = desktop::MenuBarItems(active);
+        for (int i = 0; bar && i < (int)items.size(); i++) {
+            if (GetSubMenu(bar, i) == first)
+                opener = Centre(items[(std::size_t)i]);
+        }
+        if (!opener)
+            return;
+        context.Gestures().Click(desktop::MouseButton::Left, *opener);
+    }
+}
+
+bool WriteWhatWaits(PlayContext& context) { return TouchSystemMenu(context, GetActiveWindow()); }
+
+bool TouchSystemMenu(PlayContext& context, HWND window)
+{
+    const RECT box = desktop::FrameLayoutOf(window).sysMenu;
+    if (!window || IsIconic(window) || IsRectEmpty(&box) || !Reaches(window, Centre(box), HTSYSMENU))
         return false;
     Input& input = context.Gestures();
     // The press is a system command, which writes what waits; the second
@@ -35,6 +64,9 @@ bool WriteWhatWaits(PlayContext& context)
     input.Shadow().FlushAll();
     input.Click(desktop::MouseButton::Left, Centre(box));
     input.Click(desktop::MouseButton::Left, Centre(box));
+    // A menu that was open already took the first click to close.
+    for (int tries = 0; tries < 2 && !desktop::OpenPopupMenus().empty(); tries++)
+        input.Click(desktop::MouseButton::Left, Centre(box));
     return true;
 }
 

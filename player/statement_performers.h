@@ -29,9 +29,15 @@ POINT Centre(const RECT& rc);
 bool Reaches(HWND hwnd, POINT screen, int hit);
 desktop::MouseButton ButtonOf(char letter);
 class PlayContext;
-// Has the recorder write the typing and the mouse statement that wait,
-// with a gesture that records nothing itself: the active window's system
-// menu opened and closed again with the mouse. False when there is none.
+// Opens the top-level window's system menu with the mouse and closes it
+// again: a gesture that records no statement itself, but activates the
+// window and has the recorder write the typing and the mouse statement that
+// wait. False when the window shows no system-menu box.
+bool TouchSystemMenu(PlayContext& context, HWND window);
+// The same with the active window.
 bool WriteWhatWaits(PlayContext& context);
+// Closes the popup menus open now with a click on what opened them (their
+// bar item, the system-menu box): the recorder takes no statement from it.
+void CloseOpenMenus(PlayContext& context);
 
 }  // namespace tolvex

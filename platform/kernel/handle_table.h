@@ -3,7 +3,9 @@
 // failing and every session hands out the same handles.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -12,12 +14,16 @@ namespace win16 {
 template <typename T>
 class HandleTable {
 public:
-    // Handles are first, first + step, ... up to 0xFFFF.
+    // Handles are first, first + step, ... up to 0xFFFF. The step is a power
+    // of two, so a handle's slot is a mask and a shift away.
     HandleTable(std::uint16_t first, std::uint16_t step)
         : m_first(first)
-        , m_step(step)
-        , m_slots((0xFFFFu - first) / step + 1)
+        , m_mask((unsigned)step - 1)
+        , m_shift((unsigned)std::countr_zero(step))
+        , m_slots(((0xFFFFu - first) >> m_shift) + 1)
     {
+        if (!std::has_single_bit(step))
+            std::abort();
     }
 
     // Takes ownership; returns 0 when every handle is in use.
@@ -26,7 +32,7 @@ public:
         const std::size_t count = m_slots.size();
         for (std::size_t tried = 0; tried < count; ++tried) {
             const std::size_t index = m_cursor;
-            m_cursor = (m_cursor + 1) % count;
+            m_cursor = m_cursor + 1 == count ? 0 : m_cursor + 1;
             if (!m_slots[index]) {
                 m_slots[index] = std::move(object);
                 ++m_live;
@@ -38,9 +44,8 @@ public:
 
     T* Find(std::uint16_t handle) const
     {
-        if (handle < m_first || (handle - m_first) % m_step != 0)
-            return nullptr;
-        return m_slots[(handle - m_first) / m_step].get();
+        const std::size_t index = IndexOf(handle);
+        return index < m_slots.size() ? m_slots[index].get() : nullptr;
     }
 
     std::unique_ptr<T> Remove(std::uint16_t handle)
@@ -48,8 +53,19 @@ public:
         if (!Find(handle))
             return nullptr;
         --m_live;
-        return std::move(m_slots[(handle - m_first) / m_step]);
+        return std::move(m_slots[IndexOf(handle)]);
     }
+
+    // The slot of a handle, from 0 up; Capacity() or more for a handle that
+    // is none of this table's.
+    std::size_t IndexOf(std::uint16_t handle) const
+    {
+        const unsigned offset = (unsigned)handle - m_first;
+        if (handle < m_first || (offset & m_mask) != 0)
+            return m_slots.size();
+        return offset >> m_shift;
+    }
+    std::size_t Capacity() const { return m_slots.size(); }
 
     std::size_t Size() const { return m_live; }
 
@@ -63,10 +79,11 @@ public:
     }
 
 private:
-    std::uint16_t HandleOf(std::size_t index) const { return (std::uint16_t)(m_first + index * m_step); }
+    std::uint16_t HandleOf(std::size_t index) const { return (std::uint16_t)(m_first + (index << m_shift)); }
 
     std::uint16_t m_first;
-    std::uint16_t m_step;
+    unsigned m_mask;
+    unsigned m_shift;
     std::vector<std::unique_ptr<T>> m_slots;
     std::size_t m_cursor = 0;
     std::size_t m_live = 0;

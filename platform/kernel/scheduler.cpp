@@ -165,6 +165,10 @@ std::vector<HTASK> Scheduler::Tasks() const
     return live;
 }
 
+std::size_t Scheduler::SlotOf(HTASK task) const { return std::min(m_tasks.IndexOf(task), m_tasks.Capacity()); }
+
+std::size_t Scheduler::Slots() const { return m_tasks.Capacity(); }
+
 HTASK Scheduler::Start(std::string name, Body body)
 {
     auto record = std::make_unique<Task>();

@@ -44,6 +44,10 @@ public:
     bool IsTask(HTASK task) const;
     std::string NameOf(HTASK task) const;
     std::vector<HTASK> Tasks() const;
+    // Where a task stands among every task handle there can be, from 0 up,
+    // for tables kept per task; Slots() for a handle that is no task's.
+    std::size_t SlotOf(HTASK task) const;
+    std::size_t Slots() const;
 
     // Returns at once when ready() holds; otherwise lets the other tasks run
     // until it does. ready() is called by whichever task is running.

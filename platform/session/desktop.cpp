@@ -4,6 +4,7 @@
 #include "desktop/session.h"
 #include "kernel/scheduler.h"
 #include "layers.h"
+#include "session_end.h"
 
 namespace win16 {
 
@@ -32,6 +33,7 @@ void Boot(const BootOptions& options)
     if (IsBooted())
         Shutdown();
     win16::g_modulePath = options.modulePath;
+    win16::ForgetSessionEnd();
     win16::Scheduler::Boot(options.hostName);
     for (auto& [order, hooks] : win16::Layers())
         if (hooks.boot)
@@ -42,6 +44,8 @@ void Shutdown()
 {
     if (!IsBooted())
         return;
+    // A session already ended is not ended again.
+    EndSession();
     auto& layers = win16::Layers();
     for (auto it = layers.rbegin(); it != layers.rend(); ++it)
         if (it->second.beforeTasksEnd)

@@ -20,21 +20,6 @@ DWORD g_lastError = 0;
 constexpr SHORT kWidth = 200;
 constexpr SHORT kHeight = 52;
 
-win16::DialogItemTemplate Item(const char* className, DWORD style, SHORT x, SHORT y, SHORT cx, SHORT cy, WORD id,
-                               const char* text)
-{
-    win16::DialogItemTemplate item;
-    item.className = className;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    item.id = id;
-    item.text.text = text;
-    return item;
-}
-
 win16::DialogTemplate FileDialogTemplate(FileDialogKind kind, LPCSTR title)
 {
     win16::DialogTemplate dlg;
@@ -44,11 +29,11 @@ win16::DialogTemplate FileDialogTemplate(FileDialogKind kind, LPCSTR title)
     dlg.y = 20;
     dlg.cx = kWidth;
     dlg.cy = kHeight;
-    dlg.items.push_back(Item("Static", SS_LEFT, 6, 6, 60, 8, stc3, "File &Name:"));
+    dlg.items.push_back(win16::MakeDialogItem("Static", SS_LEFT, 6, 6, 60, 8, stc3, "File &Name:"));
     dlg.items.push_back(
-        Item("Edit", WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL | ES_OEMCONVERT, 6, 16, 188, 12, edt1, ""));
-    dlg.items.push_back(Item("Button", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 98, 34, 46, 14, IDOK, "OK"));
-    dlg.items.push_back(Item("Button", WS_TABSTOP | BS_PUSHBUTTON, 148, 34, 46, 14, IDCANCEL, "Cancel"));
+        win16::MakeDialogItem("Edit", WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL | ES_OEMCONVERT, 6, 16, 188, 12, edt1, ""));
+    dlg.items.push_back(win16::MakeDialogItem("Button", WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 98, 34, 46, 14, IDOK, "OK"));
+    dlg.items.push_back(win16::MakeDialogItem("Button", WS_TABSTOP | BS_PUSHBUTTON, 148, 34, 46, 14, IDCANCEL, "Cancel"));
     return dlg;
 }
 

@@ -6,6 +6,7 @@
 #include "hooks.h"
 #include "menu_tracking.h"
 #include "metrics.h"
+#include "switching.h"
 #include "tracking.h"
 #include "user_state.h"
 #include "window_ops.h"
@@ -87,6 +88,13 @@ LRESULT SysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam)
     case SC_CLOSE:
         SendMessage(hwnd, WM_CLOSE, 0, 0);
         break;
+    case SC_NEXTWINDOW:
+    case SC_PREVWINDOW:
+        SwitchToNextWindow(hwnd, (wParam & 0xFFF0) == SC_PREVWINDOW);
+        break;
+    case SC_TASKLIST:
+        RunTaskList(hwnd);
+        break;
     default:
         break;
     }
@@ -128,6 +136,20 @@ void KeepWithinLimits(HWND hwnd, WINDOWPOS* pos)
     pos->cy = std::min(pos->cy, info.ptMaxTrackSize.y);
     pos->cx = std::max(pos->cx, info.ptMinTrackSize.x);
     pos->cy = std::max(pos->cy, info.ptMinTrackSize.y);
+}
+
+// The system menu offers what the window's state allows.
+void EnableSystemItems(HMENU menu, DWORD style)
+{
+    const bool iconic = style & WS_MINIMIZE, zoomed = style & WS_MAXIMIZE;
+    auto enable = [menu](UINT command, bool on) {
+        EnableMenuItem(menu, command, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
+    };
+    enable(SC_RESTORE, iconic || zoomed);
+    enable(SC_MOVE, !zoomed);
+    enable(SC_SIZE, (style & WS_THICKFRAME) && !iconic && !zoomed);
+    enable(SC_MINIMIZE, (style & WS_MINIMIZEBOX) && !iconic);
+    enable(SC_MAXIMIZE, (style & WS_MAXIMIZEBOX) && !zoomed);
 }
 
 // The window whose menu the keyboard opens: the top-level window of hwnd.
@@ -273,8 +295,18 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         // F10 enters the menu bar.
         if (wParam == VK_F4 && (HIWORD((DWORD)lParam) & 0x2000))
             PostMessage(MenuWindow(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
+        // Alt+Esc (Alt+Shift+Esc) and Alt+Tab switch between top-level windows.
+        else if (wParam == VK_ESCAPE && (HIWORD((DWORD)lParam) & 0x2000))
+            SendMessage(MenuWindow(hwnd), WM_SYSCOMMAND, GetKeyState(VK_SHIFT) < 0 ? SC_PREVWINDOW : SC_NEXTWINDOW, 0);
+        else if (wParam == VK_TAB && (HIWORD((DWORD)lParam) & 0x2000))
+            TrackAltTab(MenuWindow(hwnd));
         else if (wParam == VK_F10)
             SendMessage(MenuWindow(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+        return 0;
+    case WM_KEYDOWN:
+        // Ctrl+Esc opens the Task List.
+        if (wParam == VK_ESCAPE && GetKeyState(VK_CONTROL) < 0)
+            SendMessage(MenuWindow(hwnd), WM_SYSCOMMAND, SC_TASKLIST, 0);
         return 0;
     case WM_SYSKEYUP:
         // Alt pressed and released alone enters the menu bar.
@@ -293,6 +325,10 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         if (HIWORD((DWORD)lParam) == CTLCOLOR_SCROLLBAR)
             return (LRESULT)(COLOR_SCROLLBAR + 1);
         return (LRESULT)GetStockObject(WHITE_BRUSH);
+    case WM_INITMENUPOPUP:
+        if (HIWORD((DWORD)lParam))
+            EnableSystemItems((HMENU)wParam, w->style);
+        return 0;
     case WM_NCLBUTTONDOWN:
         return NcButtonDown(hwnd, *w, (int)(SHORT)wParam, lParam);
     case WM_NCLBUTTONDBLCLK:

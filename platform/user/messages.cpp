@@ -56,6 +56,15 @@ HWND FindPaintWindow(const Window& root, HTASK task, const Filter& filter)
     return 0;
 }
 
+// The window of task that WM_PAINT goes to next, if any.
+HWND PaintWindowOf(HTASK task, const Filter& filter)
+{
+    const MessageQueue* queue = FindQueue(task);
+    if (!queue || queue->windowsToPaint == 0)
+        return 0;
+    return FindPaintWindow(*FindWindowRecord(State()->desktop), task, filter);
+}
+
 // Every message carries the time and the cursor position of when it was queued.
 void Stamp(MSG& msg)
 {
@@ -96,7 +105,6 @@ bool FindMessage(const Filter& filter, bool remove, MSG* out)
 {
     const HTASK task = CurrentTask();
     DeliverSentMessages();
-    UserState* state = State();
     MessageQueue& queue = QueueOf(task);
     if (TakePosted(queue, filter, remove, out))
         return true;
@@ -109,7 +117,7 @@ bool FindMessage(const Filter& filter, bool remove, MSG* out)
     }
     if (TakeInput(task, filter.hwnd, filter.first, filter.last, remove, out))
         return true;
-    if (HWND hwnd = FindPaintWindow(*FindWindowRecord(state->desktop), task, filter)) {
+    if (HWND hwnd = PaintWindowOf(task, filter)) {
         *out = MSG{hwnd, WM_PAINT, 0, 0, 0, {}};
         Stamp(*out);
         return true;
@@ -126,9 +134,8 @@ bool HasMessage(HTASK task, const Filter& filter)
     UserState* state = State();
     if (!state)
         return true;
-    const auto found = state->queues.find(task);
-    if (found != state->queues.end()) {
-        const MessageQueue& queue = *found->second;
+    if (const MessageQueue* found = FindQueue(task)) {
+        const MessageQueue& queue = *found;
         if (!queue.inbox.empty() || queue.quit)
             return true;
         for (const MSG& m : queue.posted)
@@ -137,7 +144,7 @@ bool HasMessage(HTASK task, const Filter& filter)
     }
     if (HasInput(task, filter.hwnd, filter.first, filter.last))
         return true;
-    if (FindPaintWindow(*FindWindowRecord(state->desktop), task, filter))
+    if (PaintWindowOf(task, filter))
         return true;
     for (const Timer& timer : state->timers)
         if (timer.task == task && timer.due <= state->tick && filter.Matches(timer.hwnd, WM_TIMER))
@@ -228,8 +235,8 @@ LRESULT WINAPI SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         scheduler->WaitUntil([sent, self] {
             if (sent->done || !State())
                 return true;
-            const auto found = State()->queues.find(self);
-            return found != State()->queues.end() && !found->second->inbox.empty();
+            const MessageQueue* queue = FindQueue(self);
+            return queue && !queue->inbox.empty();
         });
         if (!State())
             return 0;
@@ -391,7 +398,7 @@ DWORD WINAPI GetQueueStatus(UINT flags)
         now |= QS_MOUSEMOVE;
     if (HasInput(task, 0, WM_LBUTTONDOWN, WM_MOUSELAST))
         now |= QS_MOUSEBUTTON;
-    if (FindPaintWindow(*FindWindowRecord(state->desktop), task, Filter{}))
+    if (PaintWindowOf(task, Filter{}))
         now |= QS_PAINT;
     for (const Timer& timer : state->timers)
         if (timer.task == task && timer.due <= state->tick)

@@ -39,7 +39,7 @@ void AddToUpdate(Window& w, const RECT& area, bool erase)
         Union(w.update, area);
     else
         w.update = area;
-    w.updatePending = true;
+    SetUpdatePending(w, true);
     w.erasePending = w.erasePending || erase;
 }
 
@@ -127,7 +127,7 @@ void WINAPI ValidateRect(HWND hwnd, const RECT FAR* rc)
         if (!(rc->left <= u.left && rc->top <= u.top && rc->right >= u.right && rc->bottom >= u.bottom))
             return;
     }
-    w->updatePending = false;
+    SetUpdatePending(*w, false);
     w->erasePending = false;
 }
 
@@ -170,7 +170,7 @@ HDC WINAPI BeginPaint(HWND hwnd, PAINTSTRUCT FAR* ps)
     *ps = PAINTSTRUCT{};
     const RECT paint = w->updatePending ? w->update : RECT{0, 0, 0, 0};
     const bool erase = w->updatePending && w->erasePending;
-    w->updatePending = false;
+    SetUpdatePending(*w, false);
     w->erasePending = false;
     // What lies in the painted area is drawn again now.
     if (erase)

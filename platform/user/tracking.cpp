@@ -22,20 +22,19 @@ POINT ScreenPoint(HWND hwnd, const MSG& msg)
     return pt;
 }
 
-// No WH_MSGFILTER hook hears what the caption buttons take.
-const int kNoFilter = -1;
+// The captured loop ends with the button up, a lost capture or a gone window.
+bool StillTracking(HWND hwnd) { return IsWindow(hwnd) && GetCapture() == hwnd; }
 
-// One step of a loop: the next message that the WH_MSGFILTER hooks leave to
-// it (filter, an MSGF_ code), mouse and keys for the loop, the rest
-// dispatched. False when the loop must end at once (WM_QUIT is put back).
-bool NextMessage(MSG* msg, int filter)
+}  // namespace
+
+bool NextLoopMessage(MSG* msg, int filter)
 {
     do {
         if (!GetMessage(msg, 0, 0, 0)) {
             PostQuitMessage((int)msg->wParam);
             return false;
         }
-    } while (filter != kNoFilter && CallMsgFilter(msg, filter));
+    } while (filter != kNoMessageFilter && CallMsgFilter(msg, filter));
     if (!IsMouse(msg->message) && !(msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST) &&
         msg->message != WM_TIMER) {
         DispatchMessage(msg);
@@ -43,16 +42,11 @@ bool NextMessage(MSG* msg, int filter)
     return true;
 }
 
-// The captured loop ends with the button up, a lost capture or a gone window.
-bool StillTracking(HWND hwnd) { return IsWindow(hwnd) && GetCapture() == hwnd; }
-
-}  // namespace
-
 void TrackCaptionButton(HWND hwnd, int hit)
 {
     SetCapture(hwnd);
     MSG msg;
-    while (StillTracking(hwnd) && NextMessage(&msg, kNoFilter)) {
+    while (StillTracking(hwnd) && NextLoopMessage(&msg, kNoMessageFilter)) {
         if (msg.message != WM_LBUTTONUP)
             continue;
         ReleaseCapture();
@@ -136,7 +130,7 @@ private:
     {
         SetCapture(m_hwnd);
         MSG msg;
-        while (StillTracking(m_hwnd) && NextMessage(&msg, m_move ? MSGF_MOVE : MSGF_SIZE)) {
+        while (StillTracking(m_hwnd) && NextLoopMessage(&msg, m_move ? MSGF_MOVE : MSGF_SIZE)) {
             if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
                 if (msg.wParam == VK_ESCAPE)
                     return Ending::Cancelled;
@@ -305,7 +299,7 @@ void TrackScrollBar(HWND notify, HWND control, HWND barWindow, int barKind, bool
     }
     POINT at = start;
     MSG msg;
-    while (StillTracking(captor) && NextMessage(&msg, MSGF_SCROLLBAR)) {
+    while (StillTracking(captor) && NextLoopMessage(&msg, MSGF_SCROLLBAR)) {
         if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP)
             at = ScreenPoint(captor, msg);
         if (msg.message == WM_LBUTTONUP) {

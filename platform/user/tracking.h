@@ -8,6 +8,13 @@
 
 namespace win16::user {
 
+// One step of a modal loop: the next message that the WH_MSGFILTER hooks
+// leave to it (filter, an MSGF_ code, or kNoMessageFilter for none), the
+// mouse, keys and timers left to the loop, the rest dispatched. False when
+// the loop must end at once (WM_QUIT is put back).
+inline constexpr int kNoMessageFilter = -1;
+bool NextLoopMessage(MSG* msg, int filter);
+
 // A press on a minimise or maximise box: the command is sent at the release,
 // when the release is over the same box.
 void TrackCaptionButton(HWND hwnd, int hit);

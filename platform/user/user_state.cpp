@@ -38,14 +38,13 @@ void EndTask(HTASK task)
         DestroyWindow(hwnd);
     RemoveHooksOfTask(task);
     std::erase_if(state->timers, [&](const Timer& t) { return t.task == task; });
-    auto found = state->queues.find(task);
-    if (found != state->queues.end()) {
-        for (auto& sent : found->second->inbox)
+    if (MessageQueue* queue = FindQueue(task)) {
+        for (auto& sent : queue->inbox)
             sent->done = true;
         // A task ended while it answered (unwound at shutdown) answers 0.
-        for (auto& sent : found->second->answering)
+        for (auto& sent : queue->answering)
             sent->done = true;
-        state->queues.erase(found);
+        state->queues[Scheduler::Get()->SlotOf(task)].reset();
     }
 }
 
@@ -121,10 +120,33 @@ UserState* State() { return g_state.get(); }
 
 MessageQueue& QueueOf(HTASK task)
 {
-    auto& slot = g_state->queues[task];
+    Scheduler* scheduler = Scheduler::Get();
+    if (g_state->queues.empty())
+        g_state->queues.resize(scheduler->Slots() + 1);
+    auto& slot = g_state->queues[scheduler->SlotOf(task)];
     if (!slot)
         slot = std::make_unique<MessageQueue>();
     return *slot;
+}
+
+void SetUpdatePending(Window& w, bool pending)
+{
+    if (w.updatePending == pending)
+        return;
+    w.updatePending = pending;
+    if (!w.task)
+        return;
+    if (pending) {
+        ++QueueOf(w.task).windowsToPaint;
+    } else if (MessageQueue* queue = FindQueue(w.task); queue && queue->windowsToPaint > 0) {
+        --queue->windowsToPaint;
+    }
+}
+
+MessageQueue* FindQueue(HTASK task)
+{
+    const std::size_t slot = Scheduler::Get()->SlotOf(task);
+    return slot < g_state->queues.size() ? g_state->queues[slot].get() : nullptr;
 }
 
 HTASK CurrentTask() { return Scheduler::Get()->Current(); }

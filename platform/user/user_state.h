@@ -3,7 +3,6 @@
 
 #include <array>
 #include <deque>
-#include <map>
 #include <string>
 #include <memory>
 #include <vector>
@@ -30,6 +29,9 @@ struct MessageQueue {
     std::vector<std::shared_ptr<SentMessage>> answering;
     bool quit = false;
     int quitCode = 0;
+    // How many of the task's windows have an update region: while none has,
+    // no readiness check needs to look for one.
+    int windowsToPaint = 0;
     DWORD lastTime = 0;
     DWORD lastPos = 0;
 };
@@ -136,7 +138,8 @@ public:
     HWND desktop = 0;
     int defaultPlacements = 0;
 
-    std::map<HTASK, std::unique_ptr<MessageQueue>> queues;
+    // Each task's queue by its slot (Scheduler::SlotOf), made when first used.
+    std::vector<std::unique_ptr<MessageQueue>> queues;
     std::vector<Timer> timers;
     UINT nextTimerId = 1;
     DWORD tick = 0;
@@ -160,6 +163,10 @@ public:
 // The booted desktop's window system; null when none is booted.
 UserState* State();
 MessageQueue& QueueOf(HTASK task);
+// The task's queue if it has one.
+MessageQueue* FindQueue(HTASK task);
+// Gives w an update region or takes it away, and keeps its task's count.
+void SetUpdatePending(Window& w, bool pending);
 HTASK CurrentTask();
 
 }  // namespace win16::user

@@ -144,12 +144,14 @@ void FreeWindow(HWND hwnd)
         state->active = 0;
     if (state->capture == hwnd)
         state->capture = 0;
-    for (auto& [task, queue] : state->queues)
-        std::erase_if(queue->posted, [&](const MSG& m) { return m.hwnd == hwnd; });
+    for (auto& queue : state->queues)
+        if (queue)
+            std::erase_if(queue->posted, [&](const MSG& m) { return m.hwnd == hwnd; });
     // A top-level window's menu and its system-menu copy go with it.
     const HMENU menu = (w->style & WS_CHILD) ? 0 : w->idOrMenu;
     UnlinkWindow(*w);
     ForgetWindowResources(*w);
+    SetUpdatePending(*w, false);
     state->windows.Remove(hwnd);
     ForgetWindowMenus(hwnd);
     if (menu)

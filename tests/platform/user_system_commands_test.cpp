@@ -1,5 +1,6 @@
 // System commands from the user: the system menu by mouse and keyboard, its
 // box's double-click, Alt+F4, and a press on a maximised caption.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,36 @@ TEST_F(SystemCommands, APressOnAMaximisedCaptionEntersTheMoveLoopWhichEndsAtOnce
     const RECT after = WindowRect(m_hwnd);
     EXPECT_TRUE(EqualRect(&before, &after));
     EXPECT_EQ(GetCapture(), 0);
+}
+
+TEST_F(SystemCommands, TheSystemMenuOffersWhatTheStateAllows)
+{
+    const struct {
+        const char* name;
+        int show;
+        std::vector<UINT> grayed;
+    } cases[] = {
+        {"normal", SW_SHOWNORMAL, {SC_RESTORE}},
+        {"maximised", SW_SHOWMAXIMIZED, {SC_MOVE, SC_SIZE, SC_MAXIMIZE}},
+        {"an icon", SW_MINIMIZE, {SC_SIZE, SC_MINIMIZE}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        const HMENU menu = GetSystemMenu(m_hwnd, FALSE);
+        ShowWindow(m_hwnd, c.show);
+        SetActiveWindow(m_hwnd);
+        desktop::RunUntilIdle();
+        AltKey(VK_SPACE);
+        ASSERT_NE(FindWindow(win16::metrics::kMenuClass, nullptr), 0);
+        for (UINT command : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE}) {
+            const bool grayed = (GetMenuState(menu, command, MF_BYCOMMAND) & MF_GRAYED) != 0;
+            const bool expected = std::find(c.grayed.begin(), c.grayed.end(), command) != c.grayed.end();
+            EXPECT_EQ(grayed, expected) << std::hex << command;
+        }
+        Key(VK_ESCAPE);
+        Key(VK_ESCAPE);
+    }
 }
 
 }  // namespace

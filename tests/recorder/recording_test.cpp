@@ -275,8 +275,11 @@ TEST_F(Recording, ShiftEscapeWithAltHeldIsOnlyAKey)
         desktop::RunUntilIdle();
     }
     EXPECT_EQ(m_recorder.hasDone(), 0);
+    // Alt+Shift+Esc switches to the window at the bottom; the releases stay
+    // with the window of the last key pressed.
     std::string script = m_recorder.Stop();
-    EXPECT_EQ(script, "typetext{{\"Notes\",\">appedit\"},18,16,27,-18,-16};\r\n");
+    EXPECT_EQ(script, "typetext{{\"Notes\",\">appedit\"},18,16,27};\r\nBringWindowToTop({\"Other Task\"});\r\n"
+                      "typetext{{\"Notes\",\">appedit\"},-18,-16};\r\n");
     ExpectWellFormed(script);
 }
 
@@ -458,6 +461,23 @@ TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
          "closewindow({\"Notes\"});\r\nclosewindow({\"Notes\"});\r\n"},
         {"a double-click on the system-menu box", [] { Click(50, 40); Click(50, 40); },
          "closewindow({\"Notes\"});\r\nclosewindow({\"Notes\"});\r\n"},
+        // Switching raises the window switched to: BringWindowToTop. The
+        // Alt+Tab loop takes the Alt release itself; the Task List's own
+        // keys are its list box's.
+        {"Alt+Esc", [] { Press(VK_MENU); Key(VK_ESCAPE); Release(VK_MENU); },
+         "typetext{" + edit + ",18,27};\r\nBringWindowToTop({\"Other Task\"});\r\ntypetext{" + edit + ",-18};\r\n"},
+        {"Alt+Tab", [] { Press(VK_MENU); Key(VK_TAB); Release(VK_MENU); },
+         "typetext{" + edit + ",18,9,-18};\r\nBringWindowToTop({\"Other Task\"});\r\n"},
+        {"the Task List of Ctrl+Esc",
+         [] {
+             Press(VK_CONTROL);
+             Key(VK_ESCAPE);
+             Release(VK_CONTROL);
+             Key(VK_DOWN);
+             Key(VK_RETURN);
+         },
+         "typetext{" + edit + ",17,27};\r\ntypetext{{\"Task List\",\">listbox\"},-17,40,13};\r\n"
+         "BringWindowToTop({\"Other Task\"});\r\n"},
         // The loop's keys are typing the hooks see; the window moves once.
         {"a move with the keyboard", [] { SystemMenuKey('M'); Key(VK_RIGHT); Key(VK_DOWN); Key(VK_RETURN); },
          "typetext{" + edit + ",18,\" \"};\r\ntypetext{" + edit + ",-18,\"m\"};\r\ntypetext{" + edit +

@@ -185,6 +185,24 @@ TEST_F(AppTest, ASavedDocumentIsListedInTheRecentFilesAlsoAfterARestart)
     ExpectValue(TakeBlock(Send(m_view, "GetValues")), ArrayBlock({IntBlock(1000), TextBlock("Present String")}));
 }
 
+TEST_F(AppTest, TheEndOfWindowsWritesTheRecentFilesWithoutExit)
+{
+    const std::string path = (m_windowsDirectory.path() / "ended.ker").string();
+    PostMessage(m_frame, WM_COMMAND, ID_FILE_SAVE_AS, 0);
+    desktop::RunUntilIdle();
+    ASSERT_NE(FindWindow("#32770", "File Save As"), 0);
+    ASSERT_TRUE(desktop::TypeText(path));
+    PressKey(VK_RETURN);
+    const auto profile = m_windowsDirectory.path() / "KERDANE.INI";
+    EXPECT_FALSE(std::filesystem::exists(profile)) << "nothing written while the program runs";
+
+    EXPECT_TRUE(desktop::EndSession()) << "an unmodified document lets Windows end";
+    std::ifstream in(profile);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("File1=" + path), std::string::npos) << text.str();
+}
+
 TEST_F(AppTest, CtrlOOpensAFileThroughTheOpenDialog)
 {
     const std::string path = (m_windowsDirectory.path() / "some.ker").string();

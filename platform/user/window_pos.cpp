@@ -174,13 +174,6 @@ void PaintFrames(HWND hwnd, bool inside)
 
 }  // namespace
 
-}  // namespace win16::user
-
-using namespace win16;
-using namespace win16::user;
-
-namespace win16::user {
-
 BOOL PlaceWindow(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags, HiddenActive hidden)
 {
     Window* w = FindWindowRecord(hwnd);
@@ -278,6 +271,9 @@ BOOL PlaceWindow(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT
 }
 
 }  // namespace win16::user
+
+using namespace win16;
+using namespace win16::user;
 
 BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
 {

@@ -95,8 +95,6 @@
 #define WM_MENUSELECT 0x011F
 #define WM_MENUCHAR 0x0120
 #define WM_ENTERIDLE 0x0121
-// WM_ENTERIDLE from a dialog box's loop (wParam).
-#define MSGF_DIALOGBOX 0
 #define WM_MOUSEFIRST 0x0200
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
@@ -502,7 +500,8 @@ typedef struct tagEVENTMSG {
     DWORD time;
 } EVENTMSG, FAR* LPEVENTMSG;
 
-// Where CallMsgFilter is called from, as WH_MSGFILTER hooks get it in code.
+// Where CallMsgFilter is called from, as WH_MSGFILTER hooks get it in code;
+// also WM_ENTERIDLE's wParam (the menu's or a dialog box's loop).
 #define MSGF_DIALOGBOX 0
 #define MSGF_MESSAGEBOX 1
 #define MSGF_MENU 2

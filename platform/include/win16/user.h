@@ -485,7 +485,8 @@ typedef struct tagEVENTMSG {
     DWORD time;
 } EVENTMSG, FAR* LPEVENTMSG;
 
-// Where CallMsgFilter is called from, as WH_MSGFILTER hooks get it in code.
+// Where CallMsgFilter is called from, as WH_MSGFILTER hooks get it in code;
+// also WM_ENTERIDLE's wParam (the menu's or a dialog box's loop).
 #define MSGF_DIALOGBOX 0
 #define MSGF_MESSAGEBOX 1
 #define MSGF_MENU 2

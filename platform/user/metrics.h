@@ -71,6 +71,12 @@ inline constexpr const char* kDesktopClass = "#32769";
 inline constexpr const char* kMenuClass = "#32768";
 inline constexpr const char* kDialogClass = "#32770";
 inline constexpr const char* kIconTitleClass = "#32772";
+inline constexpr const char* kSwitchClass = "#32771";  // Alt+Tab's box
+
+// Alt+Tab's box, in the middle of the screen: the title of the window that
+// Alt's release switches to.
+inline constexpr int kSwitchBoxWidth = 320;
+inline constexpr int kSwitchBoxHeight = 3 * kCharHeight;
 inline constexpr const char* kMdiClientClass = "MDIClient";
 
 // Multiple-document windows: a new or cascaded child sits one caption and

@@ -10,7 +10,7 @@ namespace win16::user {
 
 // The windows a user switches between, in z-order from the top: visible,
 // enabled top-level windows that no other window owns, without the
-// system's own (menus, icon titles).
+// system's own (menus, icon titles, the Alt+Tab box).
 std::vector<HWND> SwitchableWindows();
 
 // Makes hwnd the active window, raised to the top; an icon is restored first.
@@ -22,8 +22,9 @@ void SwitchTo(HWND hwnd);
 void SwitchToNextWindow(HWND active, bool previous);
 
 // Alt+Tab: while Alt is held each Tab (Shift+Tab back) moves on through the
-// switchable windows, and the one reached is switched to when Alt is
-// released; Escape ends the switch where it was.
+// switchable windows, a box in the middle of the screen showing the title of
+// the one reached, which is switched to when Alt is released; Escape ends
+// the switch where it was.
 void TrackAltTab(HWND hwnd);
 
 // SC_TASKLIST: the Task List lives in the shell, above the window system,

@@ -75,12 +75,13 @@ TEST_F(Icons, ADoubleClickRestores)
     desktop::MessageSpy spy;
     Click(32, 440);
     Click(32, 440);
-    seq::Expect(seq::Flow(spy, {m_hwnd}, {WM_NCLBUTTONDBLCLK, WM_SYSCOMMAND}),
+    seq::Expect(seq::Flow(spy, {m_hwnd}, {WM_NCLBUTTONDBLCLK, WM_SYSCOMMAND, WM_QUERYOPEN}),
                 {
                     {m_hwnd, WM_SYSCOMMAND, SpyEvent::Sent, SC_MOVE + HTCAPTION},
                     {m_hwnd, WM_SYSCOMMAND, SpyEvent::Sent, SC_MOUSEMENU + HTSYSMENU},
                     {m_hwnd, WM_NCLBUTTONDBLCLK, SpyEvent::Dispatched, HTCAPTION},
                     {m_hwnd, WM_SYSCOMMAND, SpyEvent::Sent, SC_RESTORE},
+                    {m_hwnd, WM_QUERYOPEN},
                 });
     EXPECT_FALSE(IsIconic(m_hwnd));
     EXPECT_EQ(FindWindow(win16::metrics::kMenuClass, nullptr), 0);

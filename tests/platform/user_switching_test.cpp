@@ -110,6 +110,26 @@ TEST_F(Switching, AltTabCyclesWhileAltIsHeld)
     }
 }
 
+TEST_F(Switching, WhileAltIsHeldABoxShowsTheWindowReached)
+{
+    desktop::KeyDown(VK_MENU);
+    desktop::RunUntilIdle();
+    Key(VK_TAB);
+    const HWND box = FindWindow(win16::metrics::kSwitchClass, nullptr);
+    ASSERT_NE(box, 0);
+    EXPECT_TRUE(IsWindowVisible(box));
+    char title[16] = "";
+    GetWindowText(box, title, sizeof title);
+    EXPECT_STREQ(title, "B");
+    Key(VK_TAB);
+    GetWindowText(box, title, sizeof title);
+    EXPECT_STREQ(title, "A");
+    desktop::KeyUp(VK_MENU);
+    desktop::RunUntilIdle();
+    EXPECT_FALSE(IsWindow(box));
+    EXPECT_EQ(GetActiveWindow(), m_a);
+}
+
 TEST_F(Switching, AltTabRestoresAnIcon)
 {
     ShowWindow(m_a, SW_SHOWMINNOACTIVE);

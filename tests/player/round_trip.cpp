@@ -6,31 +6,52 @@
 #include <memory>
 #include <sstream>
 
+#include <stdlib.h>
+
 #include "desktop.h"
 #include "driver/session_runner.h"
 
 namespace player_test {
 
+namespace {
+
+// A scratch folder of its own, made the process's current folder and the
+// desktop's Windows folder (profiles) while it lives: every desktop starts
+// from the same empty disk, and what a program saves stays with it.
+struct Scratch {
+    std::filesystem::path path;
+    std::filesystem::path previous = std::filesystem::current_path();
+
+    Scratch()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tolvex-play-XXXXXX").string();
+        path = mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
+        std::filesystem::create_directories(path / "windows");
+        setenv("WIN16_WINDOWS_DIR", (path / "windows").c_str(), 1);
+        std::filesystem::current_path(path);
+    }
+    ~Scratch()
+    {
+        std::error_code ignored;
+        std::filesystem::current_path(previous, ignored);
+        unsetenv("WIN16_WINDOWS_DIR");
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+}  // namespace
+
 struct DriverDesktop::Parts {
+    Scratch scratch;
     desktop::Session session{desktop::BootOptions{WIN16_TEST_MODULE_DIR, "TOLVEX"}};
     std::ostringstream out, err;
     tolvex::SessionRunner runner{out, err};
-    std::filesystem::path scratch;
     tolvex::ExitStatus status = tolvex::ExitStatus::Ok;
 };
 
-DriverDesktop::DriverDesktop() : m_parts(new Parts)
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolvex-play-XXXXXX").string();
-    m_parts->scratch = mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
-}
+DriverDesktop::DriverDesktop() : m_parts(new Parts) {}
 
-DriverDesktop::~DriverDesktop()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(m_parts->scratch, ignored);
-    delete m_parts;
-}
+DriverDesktop::~DriverDesktop() { delete m_parts; }
 
 bool DriverDesktop::Run(const std::string& lines)
 {
@@ -45,7 +66,7 @@ int DriverDesktop::Status() const { return (int)m_parts->status; }
 std::string DriverDesktop::Out() const { return m_parts->out.str(); }
 std::string DriverDesktop::Err() const { return m_parts->err.str(); }
 
-std::string DriverDesktop::ScratchFile(const std::string& name) const { return (m_parts->scratch / name).string(); }
+std::string DriverDesktop::ScratchFile(const std::string& name) const { return (m_parts->scratch.path / name).string(); }
 
 std::string ReadWholeFile(const std::string& path)
 {

@@ -462,12 +462,13 @@ TEST(RecordedInput, WhatTheUserDoesIsWhatTheScriptSays)
         {"a double-click on the system-menu box", [] { Click(50, 40); Click(50, 40); },
          "closewindow({\"Notes\"});\r\nclosewindow({\"Notes\"});\r\n"},
         // Switching raises the window switched to: BringWindowToTop. The
-        // Alt+Tab loop takes the Alt release itself; the Task List's own
-        // keys are its list box's.
+        // Alt+Tab box showing up moves a window, which ends the typing
+        // before it; the loop takes the Alt release itself. The Task List's
+        // own keys are its list box's.
         {"Alt+Esc", [] { Press(VK_MENU); Key(VK_ESCAPE); Release(VK_MENU); },
          "typetext{" + edit + ",18,27};\r\nBringWindowToTop({\"Other Task\"});\r\ntypetext{" + edit + ",-18};\r\n"},
         {"Alt+Tab", [] { Press(VK_MENU); Key(VK_TAB); Release(VK_MENU); },
-         "typetext{" + edit + ",18,9,-18};\r\nBringWindowToTop({\"Other Task\"});\r\n"},
+         "typetext{" + edit + ",18,9};\r\ntypetext{" + edit + ",-18};\r\nBringWindowToTop({\"Other Task\"});\r\n"},
         {"the Task List of Ctrl+Esc",
          [] {
              Press(VK_CONTROL);

@@ -15,6 +15,7 @@
 #include "command_registry.h"
 #include "desktop.h"
 #include "excerpt.h"
+#include "screen_picture.h"
 #include "value_notation.h"
 #include "virtual_clock.h"
 #include "window_designator.h"
@@ -286,10 +287,18 @@ void RunWait(CommandContext&, Arguments& args)
 
 void RunScreen(CommandContext& context, Arguments& args)
 {
+    std::string picture;
+    if (args.TakeFlag("--png"))
+        picture = args.TakeWord("FILE");
     args.ExpectEnd();
     // What the applications still have to paint is on the screen first.
     desktop::RunUntilIdle();
-    context.Out() << desktop::ScreenText();
+    if (picture.empty()) {
+        context.Out() << desktop::ScreenText();
+        return;
+    }
+    if (std::string error; !WriteScreenPicture(picture, error))
+        throw CommandFailure(ExitStatus::Failed, error);
 }
 
 // A text as the value notation shows it: in quotes, with escapes.
@@ -353,7 +362,8 @@ const CommandRegistration kKey { "key", "K", "presses and releases key K", RunKe
 const CommandRegistration kType { "type", "\"TEXT\"",
     "types TEXT key by key, with Shift for capitals and shifted symbols", RunType, "type \"Hello, World!\"" };
 const CommandRegistration kWait { "wait", "MS", "lets MS milliseconds of the virtual clock pass", RunWait, "wait 600" };
-const CommandRegistration kScreen { "screen", "", "the whole screen as text", RunScreen, "screen" };
+const CommandRegistration kScreen { "screen", "[--png FILE]", "the whole screen as text, or as a PNG picture written to FILE",
+    RunScreen, "screen --png kerdane.png" };
 const CommandRegistration kWindows { "windows", "",
     "the window tree below the desktop: each window's designator (with @N, its place among the windows\n"
     "    that share it), handle, class, caption and screen rectangle, marked hidden, active, focus", RunWindows, "windows" };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gdi/display_list.h"
+#include "nonclient.h"
 #include "windows.h"
 
 namespace win16::user {
@@ -68,10 +69,10 @@ struct Window {
     // CS_SAVEBITS: the screen under the window is kept while it shows.
     bool bitsSaved = false;
     gdi::DisplayList drawn;
+    FramePicture frame;  // what WM_NCPAINT painted
     bool destroying = false;
 };
 
-Window* FindWindowRecord(HWND hwnd);
 HWND DesktopHandle();
 
 // Screen position of a window's top left corner and of its client origin.

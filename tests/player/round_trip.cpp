@@ -1,35 +1,68 @@
 #include "round_trip.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include <system_error>
 
 #include "desktop.h"
 #include "driver/session_runner.h"
 
 namespace player_test {
 
+namespace {
+
+constexpr const char* kWindowsDirectoryVariable = "WIN16_WINDOWS_DIR";
+
+std::filesystem::path MakeScratch()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "tolvex-play-XXXXXX").string();
+    const std::filesystem::path scratch = mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
+    std::error_code ignored;
+    std::filesystem::create_directories(scratch / "windows", ignored);
+    return scratch;
+}
+
+std::string Variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool SetVariable(const char* name, const std::string& value)
+{
+    return (value.empty() ? unsetenv(name) : setenv(name, value.c_str(), 1)) == 0;
+}
+
+}  // namespace
+
+// A fresh desktop starts with no profile files: its programs write theirs
+// to a Windows directory of its own, set before it boots, so the desktop
+// that recorded a session hands no recent-file list to the one that plays it.
 struct DriverDesktop::Parts {
+    std::filesystem::path scratch = MakeScratch();
+    std::string outerWindowsDirectory = Variable(kWindowsDirectoryVariable);
+    bool ownWindowsDirectory = SetVariable(kWindowsDirectoryVariable, (scratch / "windows").string());
     desktop::Session session{desktop::BootOptions{WIN16_TEST_MODULE_DIR, "TOLVEX"}};
     std::ostringstream out, err;
     tolvex::SessionRunner runner{out, err};
-    std::filesystem::path scratch;
     tolvex::ExitStatus status = tolvex::ExitStatus::Ok;
 };
 
-DriverDesktop::DriverDesktop() : m_parts(new Parts)
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolvex-play-XXXXXX").string();
-    m_parts->scratch = mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
-}
+DriverDesktop::DriverDesktop() : m_parts(new Parts) {}
 
 DriverDesktop::~DriverDesktop()
 {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_parts->scratch, ignored);
+    const std::filesystem::path scratch = m_parts->scratch;
+    const std::string outer = m_parts->outerWindowsDirectory;
+    // The programs write their profiles as the desktop shuts down.
     delete m_parts;
+    SetVariable(kWindowsDirectoryVariable, outer);
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
 }
 
 bool DriverDesktop::Run(const std::string& lines)

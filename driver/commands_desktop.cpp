@@ -15,6 +15,7 @@
 #include "command_registry.h"
 #include "desktop.h"
 #include "excerpt.h"
+#include "screen_picture.h"
 #include "value_notation.h"
 #include "virtual_clock.h"
 #include "window_designator.h"
@@ -251,22 +252,15 @@ void RunKey(CommandContext&, Arguments& args)
     desktop::RunUntilIdle();
 }
 
-// A text value block: the tag, the 16-bit length, the characters and a pad
-// byte to an even size.
-constexpr std::uint8_t kTextTag = 4;
-constexpr std::size_t kTextHeader = 4;
-
 // The text of a quoted value, with the value notation's escapes.
 std::string TakeText(Arguments& args)
 {
     if (args.AtEnd())
         throw BadInputAt(args.Column(), "expected a text in quotes");
-    const Bytes block = args.TakeValue();
-    if (block.size() < kTextHeader || block[0] != kTextTag || block[1] != 0)
+    const std::optional<std::string> text = StringText(args.TakeValue());
+    if (!text)
         Bad(args, "type takes a text in quotes");
-    const std::size_t length = block[2] | (std::size_t)block[3] << 8;
-    const auto text = block.begin() + kTextHeader;
-    return std::string(text, text + (std::ptrdiff_t)std::min(length, block.size() - kTextHeader));
+    return *text;
 }
 
 void RunType(CommandContext&, Arguments& args)
@@ -293,21 +287,25 @@ void RunWait(CommandContext&, Arguments& args)
 
 void RunScreen(CommandContext& context, Arguments& args)
 {
+    std::string picture;
+    if (args.TakeFlag("--png"))
+        picture = args.TakeWord("FILE");
     args.ExpectEnd();
     // What the applications still have to paint is on the screen first.
     desktop::RunUntilIdle();
-    context.Out() << desktop::ScreenText();
+    if (picture.empty()) {
+        context.Out() << desktop::ScreenText();
+        return;
+    }
+    if (std::string error; !WriteScreenPicture(picture, error))
+        throw CommandFailure(ExitStatus::Failed, error);
 }
 
 // A text as the value notation shows it: in quotes, with escapes.
 std::string Quoted(const std::string& text)
 {
-    const std::size_t length = std::min<std::size_t>(text.size(), 0xFFFF);
-    Bytes value = { kTextTag, 0, (std::uint8_t)(length & 0xFF), (std::uint8_t)(length >> 8) };
-    value.insert(value.end(), text.begin(), text.begin() + (std::ptrdiff_t)length);
-    if (length % 2)
-        value.push_back(0);
-    return FormatValue(value);
+    // A window's texts are far shorter than a block holds.
+    return FormatValue(TextValue(std::string_view(text).substr(0, 0xFFFF)).value());
 }
 
 std::string Hex(unsigned value)
@@ -364,7 +362,8 @@ const CommandRegistration kKey { "key", "K", "presses and releases key K", RunKe
 const CommandRegistration kType { "type", "\"TEXT\"",
     "types TEXT key by key, with Shift for capitals and shifted symbols", RunType, "type \"Hello, World!\"" };
 const CommandRegistration kWait { "wait", "MS", "lets MS milliseconds of the virtual clock pass", RunWait, "wait 600" };
-const CommandRegistration kScreen { "screen", "", "the whole screen as text", RunScreen, "screen" };
+const CommandRegistration kScreen { "screen", "[--png FILE]", "the whole screen as text, or as a PNG picture written to FILE",
+    RunScreen, "screen --png kerdane.png" };
 const CommandRegistration kWindows { "windows", "",
     "the window tree below the desktop: each window's designator (with @N, its place among the windows\n"
     "    that share it), handle, class, caption and screen rectangle, marked hidden, active, focus", RunWindows, "windows" };

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "desktop.h"
+#include "screen_picture.h"
 #include "session_runner.h"
 
 namespace {
@@ -19,6 +20,13 @@ int Usage()
 
 int main(int argc, char** argv)
 {
+    // --png PICTURE first: the screen as a picture once the command is done.
+    std::string picture;
+    if (argc >= 3 && std::string(argv[1]) == "--png") {
+        picture = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 2)
         return Usage();
     std::string command = argv[1];
@@ -36,5 +44,12 @@ int main(int argc, char** argv)
     std::string arguments;
     for (int i = 2; i < argc; ++i)
         arguments += (i > 2 ? " " : "") + std::string(argv[i]);
-    return static_cast<int>(runner.RunArguments(command, arguments));
+    tolvex::ExitStatus status = runner.RunArguments(command, arguments);
+    // The picture shows how the command left the screen, failed or not.
+    if (std::string error; !picture.empty() && !tolvex::WriteScreenPicture(picture, error)) {
+        std::cerr << "tolvex: " << error << '\n';
+        if (status == tolvex::ExitStatus::Ok)
+            status = tolvex::ExitStatus::Failed;
+    }
+    return static_cast<int>(status);
 }

@@ -16,8 +16,6 @@ namespace tolvex {
 
 namespace {
 
-constexpr std::uint8_t kStringTag = 4;
-
 // One value in the notation at pos, after the "," that comes first.
 std::optional<size_t> ReadValue(ArgumentReader& reader, size_t pos, std::string_view what, Bytes& value)
 {
@@ -39,11 +37,12 @@ std::optional<size_t> ReadText(ArgumentReader& reader, size_t pos, std::string_v
     const std::optional<size_t> after = ReadValue(reader, pos, what, value);
     if (!after)
         return std::nullopt;
-    if (value.size() < 4 || value[0] != kStringTag || value[1] != 0) {
+    const std::optional<std::string> written = StringText(value);
+    if (!written) {
         reader.Fail(pos + 1, std::string(what) + " in quotes");
         return std::nullopt;
     }
-    text.assign(value.begin() + 4, value.begin() + 4 + (value[2] | value[3] << 8));
+    text = *written;
     return after;
 }
 

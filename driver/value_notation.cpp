@@ -689,6 +689,16 @@ std::optional<Bytes> TextValue(std::string_view text)
     return value;
 }
 
+std::optional<std::string> StringText(std::span<const std::uint8_t> block)
+{
+    if (block.size() < 4 || GetLE(block, 0, 2) != static_cast<std::uint64_t>(Tag::String))
+        return std::nullopt;
+    const std::size_t length = GetLE(block, 2, 2);
+    if (block.size() < 4 + length)
+        return std::nullopt;
+    return std::string(block.begin() + 4, block.begin() + 4 + (std::ptrdiff_t)length);
+}
+
 Bytes IntValue(std::int32_t n)
 {
     Bytes value;

@@ -48,6 +48,9 @@ std::string FormatValue(std::span<const std::uint8_t> memory);
 std::string FormatValue(std::span<const std::uint8_t> memory, PadBytes pads);
 // The t_string block of text; nullopt when the text does not fit in a block.
 std::optional<Bytes> TextValue(std::string_view text);
+// The characters of a t_string block; nullopt for any other block, or for
+// one that holds fewer characters than it claims (raw(...) can).
+std::optional<std::string> StringText(std::span<const std::uint8_t> block);
 // The t_int block of n.
 Bytes IntValue(std::int32_t n);
 // The t_array block of these blocks; nullopt when they do not fit in one.

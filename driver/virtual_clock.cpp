@@ -4,13 +4,6 @@
 
 namespace tolvex {
 
-void LetTimePass(long milliseconds)
-{
-    desktop::RunUntilIdle();
-    for (long elapsed = 0; elapsed < milliseconds; ++elapsed) {
-        desktop::AdvanceClock(1);
-        desktop::RunUntilIdle();
-    }
-}
+void LetTimePass(long milliseconds) { desktop::LetTimePass((DWORD)milliseconds); }
 
 }  // namespace tolvex

@@ -7,8 +7,8 @@ namespace tolvex {
 // A day of the virtual clock at most.
 constexpr long kLongestWait = 24L * 60 * 60 * 1000;
 
-// Runs the desktop until idle, then moves the clock a millisecond at a time
-// so that every timer fires as often as it would while that much time passes.
+// Runs the desktop until idle, then lets the time pass so that every timer
+// fires as often as it would while the clock moved a millisecond at a time.
 void LetTimePass(long milliseconds);
 
 }  // namespace tolvex

@@ -43,3 +43,14 @@ protected:
 };
 
 BOOL CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The application's dialog colours (SetDialogBkColor) for a dialog's part of
+// type nCtlColor, set in hDC; 0 where the window's own colours stay (edits,
+// lists, scroll bars, or no dialog colours set).
+HBRUSH AfxDialogColor(HDC hDC, UINT nCtlColor);
+
+// The dialogs the framework does not make itself (message boxes, the file
+// dialogs) take the application's dialog colours too: every dialog window
+// its task creates is subclassed from a CBT hook as it is made.
+void AfxHookDialogColors();
+void AfxUnhookDialogColors();

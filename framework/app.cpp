@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "afxapp.h"
+#include "afxdlg.h"
 #include "afxdoc.h"
 
 namespace {
@@ -154,6 +155,7 @@ CWinApp::~CWinApp()
     for (CDocTemplate* pTemplate : m_templateList)
         delete pTemplate;
     delete m_pRecentFileList;
+    AfxUnhookDialogColors();
     if (m_hDlgBkBrush != 0)
         ::DeleteObject(m_hDlgBkBrush);
     if (AfxGetApp() == this)
@@ -229,6 +231,7 @@ void CWinApp::SetDialogBkColor(COLORREF clrCtlBk, COLORREF clrCtlText)
     if (m_hDlgBkBrush != 0)
         ::DeleteObject(m_hDlgBkBrush);
     m_hDlgBkBrush = ::CreateSolidBrush(clrCtlBk);
+    AfxHookDialogColors();
     m_dlgBkClr = clrCtlBk;
     m_dlgTextClr = clrCtlText;
 }

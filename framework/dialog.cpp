@@ -53,10 +53,15 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 LRESULT CDialog::DefWindowProc(UINT, WPARAM, LPARAM) { return 0; }
 
-HBRUSH CDialog::OnCtlColor(HDC hDC, HWND, UINT)
+HBRUSH CDialog::OnCtlColor(HDC hDC, HWND, UINT nCtlColor) { return AfxDialogColor(hDC, nCtlColor); }
+
+HBRUSH AfxDialogColor(HDC hDC, UINT nCtlColor)
 {
+    // The dialog colours are for the dialog, its labels and its buttons;
+    // edits, lists and scroll bars keep the window's.
     CWinApp* pApp = AfxGetApp();
-    if (pApp == NULL || pApp->m_hDlgBkBrush == 0)
+    if (pApp == NULL || pApp->m_hDlgBkBrush == 0 || nCtlColor == CTLCOLOR_EDIT || nCtlColor == CTLCOLOR_LISTBOX ||
+        nCtlColor == CTLCOLOR_SCROLLBAR)
         return 0;
     ::SetTextColor(hDC, pApp->m_dlgTextClr);
     ::SetBkColor(hDC, pApp->m_dlgBkClr);

@@ -59,6 +59,9 @@ void PerformSelectMenu(PlayContext& context, const Statement& statement)
     // A command of the bar itself (a child's restore button in a
     // multiple-document frame's bar) is chosen by a click on it.
     if (path->size() == 1 || !OpenMenu(GetSubMenu(bar, first))) {
+        // Another menu open, by the keys before, is closed first: its loop
+        // may take the click on the bar for its own end.
+        CloseOpenMenus(context);
         input.Shadow().FlushAll();
         input.Click(desktop::MouseButton::Left, Centre(barItems[(std::size_t)first]));
     }

@@ -6,7 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev libboost-context-dev binutils-mingw-w64-x86-64 cpp nlohmann-json3-dev)
+packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev libboost-context-dev binutils-mingw-w64-x86-64 cpp
+  libpng-dev console-setup-linux libcpp-httplib-dev nlohmann-json3-dev nodejs chromium)
+# A Node.js of its own may bring npm along; Debian's comes in a package of its own.
+command -v npm >/dev/null || packages+=(npm)
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang)
 fi
@@ -24,6 +27,13 @@ if ((${#missing[@]})); then
     echo "setup: missing packages; run: sudo apt-get install ${missing[*]}" >&2
     exit 1
   fi
+fi
+
+# The browser test drives Debian's chromium with playwright-core from npm
+# (no browser of its own is downloaded).
+if [ ! -d tests/viewer/node_modules/playwright-core ]; then
+  echo "setup: installing playwright-core for the browser test" >&2
+  (cd tests/viewer && npm ci --no-audit --no-fund --silent) >/dev/null
 fi
 
 build=build

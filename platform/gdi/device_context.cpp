@@ -85,7 +85,7 @@ void ForgetDisplayList(const DisplayList* list)
 
 bool BrushColor(HBRUSH brush, COLORREF* color)
 {
-    if (brush >= 1 && brush <= COLOR_BTNTEXT + 1) {
+    if (brush >= 1 && brush <= COLOR_BTNHIGHLIGHT + 1) {
         *color = GetSysColor(brush - 1);
         return true;
     }
@@ -151,7 +151,6 @@ HBRUSH WINAPI CreateSolidBrush(COLORREF color) { return AddObject(ObjectKind::Br
 
 HPEN WINAPI CreatePen(int style, int, COLORREF color)
 {
-    const int PS_NULL = 5;
     return AddObject(ObjectKind::Pen, color, style == PS_NULL);
 }
 

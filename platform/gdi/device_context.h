@@ -1,6 +1,7 @@
 // GDI's own state: objects (brushes, pens, the font) and device contexts.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     HandleTable<GdiObject> objects{0x0200, 2};
     HandleTable<DeviceContext> dcs{0x0600, 2};
     HGDIOBJ stock[SYSTEM_FIXED_FONT + 1]{};
+    // The pictures of icon handles, for DrawIcon.
+    std::map<HICON, std::shared_ptr<const IconBits>> icons;
 };
 
 // The booted desktop's GDI; null when none is booted.

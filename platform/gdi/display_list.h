@@ -3,6 +3,7 @@
 // renderer read it; nothing reads pixels.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,15 @@
 namespace win16::gdi {
 
 enum class DrawKind { Text, Fill, Frame, Invert, Line, Icon };
+
+// An icon's picture: its colours row by row from the top, and where it is
+// opaque (elsewhere what lies under it shows).
+struct IconBits {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> colors;
+    std::vector<bool> opaque;
+};
 
 struct DrawItem {
     DrawKind kind = DrawKind::Fill;
@@ -23,6 +33,10 @@ struct DrawItem {
     // Text: indexes of the characters drawn underlined (the "&" prefix).
     std::vector<int> underlined;
     COLORREF color = 0;
+    // Text drawn in OPAQUE mode fills its box with this first.
+    COLORREF background = 0xFFFFFF;
+    // Icon: its picture; none for an icon without bits.
+    std::shared_ptr<const IconBits> icon;
     // Text drawn in TRANSPARENT mode leaves what lies under it.
     bool opaque = true;
 };

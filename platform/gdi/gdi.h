@@ -19,7 +19,7 @@ bool CloseDisplayDC(HDC hdc);
 void ForgetDisplayList(const DisplayList* list);
 
 // The colour a brush paints; false for the null brush and for handles that
-// are no brush. A value from 1 to COLOR_BTNTEXT + 1 is a system colour
+// are no brush. A value from 1 to COLOR_BTNHIGHLIGHT + 1 is a system colour
 // brush, as Windows accepts for class backgrounds.
 bool BrushColor(HBRUSH brush, COLORREF* color);
 

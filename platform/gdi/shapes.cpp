@@ -1,6 +1,7 @@
 // Filled and framed rectangles, lines and icons.
 #include "device_context.h"
 #include "gdi.h"
+#include "icon_image.h"
 #include "user/metrics.h"
 #include "windows.h"
 
@@ -101,8 +102,13 @@ BOOL WINAPI DrawIcon(HDC hdc, int x, int y, HICON icon)
     DeviceContext* dc = FindDC(hdc);
     if (!dc || !icon)
         return FALSE;
-    AddShape(*dc, DrawKind::Icon,
-             ToListRect(*dc, RECT{(SHORT)x, (SHORT)y, (SHORT)(x + metrics::kIconSize), (SHORT)(y + metrics::kIconSize)}),
-             0);
+    if (!dc->list)
+        return TRUE;
+    DrawItem item;
+    item.kind = DrawKind::Icon;
+    item.rect = ToListRect(*dc, RECT{(SHORT)x, (SHORT)y, (SHORT)(x + metrics::kIconSize), (SHORT)(y + metrics::kIconSize)});
+    item.clip = dc->state.clip;
+    item.icon = IconPicture(icon);
+    dc->list->Add(std::move(item));
     return TRUE;
 }

@@ -33,6 +33,7 @@ void AddText(DeviceContext& dc, POINT at, std::string text, std::vector<int> und
     item.underlined = std::move(underlined);
     item.color = dc.state.textColor;
     item.opaque = dc.state.bkMode == OPAQUE;
+    item.background = dc.state.bkColor;
     dc.list->Add(std::move(item));
 }
 

@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "module_text.h"
 
@@ -48,13 +47,19 @@ const ElfSymbol* FindSymbol(const std::vector<ElfSymbol>& symbols, std::string_v
 
 std::optional<ElfFile> ElfFile::Read(const std::string& path, std::string* error)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         *error = "cannot open " + path;
         return std::nullopt;
     }
     ElfFile file;
-    file.m_bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    file.m_bytes.resize(size > 0 ? (std::size_t)size : 0);
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(file.m_bytes.data()), (std::streamsize)file.m_bytes.size())) {
+        *error = "cannot read " + path;
+        return std::nullopt;
+    }
     if (!file.Load(error)) {
         *error = path + ": " + *error;
         return std::nullopt;

@@ -1,7 +1,11 @@
 #include "module_image.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <link.h>
+#include <sys/mman.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,6 +17,29 @@ namespace win16 {
 
 namespace {
 
+// A private copy of the object in memory, as a file of its own that no
+// folder holds; -1 where the system cannot make one.
+int CopyIntoMemory(const std::string& path)
+{
+    const int source = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0)
+        return -1;
+    struct stat info {};
+    int copy = -1;
+    if (fstat(source, &info) == 0)
+        copy = memfd_create(("win16-" + std::filesystem::path(path).stem().string()).c_str(), MFD_CLOEXEC);
+    off_t offset = 0;
+    while (copy >= 0 && offset < info.st_size) {
+        if (sendfile(copy, source, &offset, (std::size_t)(info.st_size - offset)) <= 0) {
+            close(copy);
+            copy = -1;
+        }
+    }
+    close(source);
+    return copy;
+}
+
+// A private copy of the object in the folder for temporary files.
 std::string MakePrivateCopy(const std::string& path, std::string* error)
 {
     namespace fs = std::filesystem;
@@ -65,17 +92,29 @@ std::unique_ptr<ModuleImage> ModuleImage::Load(
     const std::string& path, const std::vector<ElfSymbol>& symbols, std::string* error)
 {
     std::unique_ptr<ModuleImage> image(new ModuleImage());
-    image->m_copyPath = MakePrivateCopy(path, error);
-    if (image->m_copyPath.empty())
+    // Every copy needs a name of its own while it is loaded: the memory
+    // copy's stays open until it is unloaded. The name carries the process,
+    // so that the sanitizers' symbolizer finds the copy too.
+    image->m_memoryCopy = CopyIntoMemory(path);
+    std::string name = image->m_memoryCopy >= 0
+                           ? "/proc/" + std::to_string(getpid()) + "/fd/" + std::to_string(image->m_memoryCopy)
+                           : MakePrivateCopy(path, error);
+    if (name.empty())
         return nullptr;
-    image->m_handle = dlopen(image->m_copyPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    image->m_handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // A file copy is mapped once loaded: it goes at once, so that no way of
+    // ending the process leaves it behind.
+    if (image->m_memoryCopy < 0) {
+        std::error_code ignored;
+        std::filesystem::remove(name, ignored);
+    }
     if (!image->m_handle) {
         const char* reason = dlerror();
         *error = path + ": " + (reason ? reason : "cannot be loaded");
         return nullptr;
     }
     SegmentSearch search;
-    search.path = image->m_copyPath.c_str();
+    search.path = name.c_str();
     dl_iterate_phdr(CollectSegments, &search);
     image->m_base = search.base;
     image->m_segments = std::move(search.segments);
@@ -87,10 +126,8 @@ ModuleImage::~ModuleImage()
 {
     if (m_handle)
         dlclose(m_handle);
-    if (!m_copyPath.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(m_copyPath, ignored);
-    }
+    if (m_memoryCopy >= 0)
+        close(m_memoryCopy);
 }
 
 void* ModuleImage::Symbol(std::string_view name) const

@@ -1,6 +1,7 @@
 // One loaded copy of a module's shared object. Every instance of a module
-// loads a private copy of the file, so each has its own data, and a module
-// loaded again in a later desktop starts from fresh data.
+// loads a private copy of the file (in memory where the system allows, else
+// a temporary file removed as soon as it is loaded), so each has its own
+// data, and a module loaded again in a later desktop starts from fresh data.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +33,7 @@ private:
     ModuleImage() = default;
 
     void* m_handle = nullptr;
-    std::string m_copyPath;
+    int m_memoryCopy = -1;
     std::uintptr_t m_base = 0;
     std::vector<std::pair<std::uintptr_t, std::uintptr_t>> m_segments;
     std::vector<ElfSymbol> m_symbols;

@@ -218,6 +218,8 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_SETTEXT:
         SetText(*w, (LPCSTR)lParam);
+        if (HasCaption(w->style))
+            RepaintFrame(hwnd);
         return TRUE;
     case WM_GETTEXT: {
         if (wParam == 0 || !lParam)
@@ -260,7 +262,13 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             ReleaseCapture();
         return 0;
     case WM_NCACTIVATE:
+        // The caption shows active or inactive at once.
+        w->frame.active = wParam != 0;
+        RepaintFrame(hwnd);
         return TRUE;
+    case WM_NCPAINT:
+        PaintFrame(*w);
+        return 0;
     case WM_MOUSEACTIVATE:
         if ((w->style & WS_CHILD) && w->parent != DesktopHandle()) {
             if (const LRESULT answer = SendMessage(w->parent, message, wParam, lParam))
@@ -311,8 +319,11 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             SendMessage(MenuWindow(hwnd), WM_SYSCOMMAND, SC_KEYMENU, (LPARAM)wParam);
         return 0;
     case WM_CTLCOLOR:
+        // Window colours; a scroll bar's track has its own.
         SetBkColor((HDC)wParam, GetSysColor(COLOR_WINDOW));
         SetTextColor((HDC)wParam, GetSysColor(COLOR_WINDOWTEXT));
+        if (HIWORD((DWORD)lParam) == CTLCOLOR_SCROLLBAR)
+            return (LRESULT)(COLOR_SCROLLBAR + 1);
         return (LRESULT)GetStockObject(WHITE_BRUSH);
     case WM_INITMENUPOPUP:
         if (HIWORD((DWORD)lParam))

@@ -25,6 +25,9 @@ struct DialogState {
     void* systemData = nullptr;
 };
 
+// A dialog that MessageBox made: its background is CTLCOLOR_MSGBOX's.
+bool IsMessageBox(HWND hdlg);
+
 // The state of a dialog window; null for other windows.
 DialogState* FindDialogState(HWND hdlg);
 

@@ -78,6 +78,15 @@ LRESULT DefaultDialogMessage(HWND hdlg, UINT message, WPARAM wParam, LPARAM lPar
     case WM_SETFOCUS:
         RestoreFocus(hdlg);
         return 0;
+    case WM_ERASEBKGND: {
+        // The background is the colour the dialog gives for itself.
+        const WORD type = IsMessageBox(hdlg) ? CTLCOLOR_MSGBOX : CTLCOLOR_DLG;
+        const HBRUSH brush = (HBRUSH)SendMessage(hdlg, WM_CTLCOLOR, wParam, MAKELPARAM(hdlg, type));
+        RECT rc;
+        GetClientRect(hdlg, &rc);
+        FillRect((HDC)wParam, &rc, brush ? brush : (HBRUSH)(COLOR_WINDOW + 1));
+        return 1;
+    }
     case WM_SETFONT:
         if (DialogState* state = FindDialogState(hdlg))
             state->font = (HFONT)wParam;
@@ -305,7 +314,8 @@ LRESULT WINAPI DefDlgProc(HWND hdlg, UINT message, WPARAM wParam, LPARAM lParam)
         const BOOL handled = state->proc(hdlg, message, wParam, lParam);
         if (message == WM_NCDESTROY)  // the dialog's state goes whatever the procedure says
             return IsWindow(hdlg) ? win16::DefaultDialogMessage(hdlg, message, wParam, lParam) : 0;
-        if (win16::AnswersDirectly(message))
+        // A colour the procedure leaves is the default one.
+        if (win16::AnswersDirectly(message) && (handled || message != WM_CTLCOLOR))
             return handled;
         if (handled)
             return IsWindow(hdlg) ? GetWindowLong(hdlg, DWL_MSGRESULT) : 0;

@@ -1,6 +1,8 @@
 // Icons and cursors: handles for the system's own and for those in a
-// module's resources. Nothing draws their bits; the screen shows where they are.
+// module's resources; a module's icon keeps its picture for drawing.
+#include "gdi/icon_image.h"
 #include "kernel/module_registry.h"
+#include "metrics.h"
 #include "user_state.h"
 
 using namespace win16;
@@ -8,15 +10,40 @@ using namespace win16::user;
 
 namespace {
 
+// The picture of an icon group's first image: the one of the display's size
+// when the group has it.
+std::shared_ptr<const gdi::IconBits> Picture(HINSTANCE h, const ResourceData& group)
+{
+    // The group: reserved, type and count words, then 14-byte entries whose
+    // last word is the image's resource id.
+    constexpr DWORD kHeader = 6, kEntry = 14;
+    if (!group.data || group.size < kHeader)
+        return nullptr;
+    const int count = group.data[4] | group.data[5] << 8;
+    int chosen = -1;
+    for (int i = 0; i < count && kHeader + (DWORD)(i + 1) * kEntry <= group.size; ++i) {
+        const BYTE* entry = group.data + kHeader + i * kEntry;
+        if (chosen < 0 || (entry[0] == metrics::kIconSize && entry[1] == metrics::kIconSize))
+            chosen = i;
+    }
+    if (chosen < 0)
+        return nullptr;
+    const BYTE* entry = group.data + kHeader + chosen * kEntry;
+    ResourceData image;
+    if (!FindResourceData(h, RT_ICON, MAKEINTRESOURCE(entry[12] | entry[13] << 8), &image))
+        return nullptr;
+    return gdi::DecodeIconImage(image.data, image.size);
+}
+
 HANDLE Load(HINSTANCE h, LPCSTR name, bool cursor)
 {
     UserState* state = State();
     if (!state || !name)
         return 0;
     // The system's own exist always; a module's only when its resources hold it.
+    ResourceData group;
     if (h) {
-        ResourceData data;
-        if (!FindResourceData(h, cursor ? RT_GROUP_CURSOR : RT_GROUP_ICON, name, &data))
+        if (!FindResourceData(h, cursor ? RT_GROUP_CURSOR : RT_GROUP_ICON, name, &group))
             return 0;
     } else if (!IS_INTRESOURCE(name)) {
         return 0;
@@ -37,7 +64,10 @@ HANDLE Load(HINSTANCE h, LPCSTR name, bool cursor)
         record->id = (WORD)(std::uintptr_t)name;
     else
         record->name = name;
-    return state->icons.Add(std::move(record));
+    const HANDLE handle = state->icons.Add(std::move(record));
+    if (h && !cursor)
+        gdi::SetIconPicture(handle, Picture(h, group));
+    return handle;
 }
 
 }  // namespace

@@ -72,6 +72,8 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
                     const std::string line((size_t)std::max(0, client.right / metrics::kCharWidth), '-');
                     DrawText(hdc, line.c_str(), -1, &row, DT_SINGLELINE | DT_NOPREFIX);
                 } else {
+                    // A grayed item shows in the grey of disabled things.
+                    SetTextColor(hdc, GetSysColor((item.flags & MF_GRAYED) ? COLOR_GRAYTEXT : COLOR_MENUTEXT));
                     if (item.flags & MF_CHECKED)
                         DrawText(hdc, "*", 1, &row, DT_SINGLELINE | DT_NOPREFIX);
                     row.left = 2 * metrics::kCharWidth;

@@ -140,6 +140,12 @@ BOOL CALLBACK MessageBoxProc(HWND hdlg, UINT message, WPARAM wParam, LPARAM)
 
 }  // namespace
 
+bool IsMessageBox(HWND hdlg)
+{
+    const DialogState* state = FindDialogState(hdlg);
+    return state && state->proc == MessageBoxProc;
+}
+
 }  // namespace win16
 
 int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)

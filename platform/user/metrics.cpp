@@ -90,6 +90,8 @@ DWORD WINAPI GetSysColor(int index)
         RGB(128, 128, 128),  // COLOR_BTNSHADOW
         RGB(128, 128, 128),  // COLOR_GRAYTEXT
         RGB(0, 0, 0),        // COLOR_BTNTEXT
+        RGB(0, 0, 0),        // COLOR_INACTIVECAPTIONTEXT
+        RGB(255, 255, 255),  // COLOR_BTNHIGHLIGHT
     };
     if (index < 0 || index >= (int)(sizeof kColors / sizeof kColors[0]))
         return 0;

@@ -88,55 +88,112 @@ RECT Offset(const RECT& rc, POINT by)
     return RECT{(SHORT)(rc.left + by.x), (SHORT)(rc.top + by.y), (SHORT)(rc.right + by.x), (SHORT)(rc.bottom + by.y)};
 }
 
-// Draws the frame, caption and menu bar, each on rows of its own below the
-// top border, and gives the cells left for the client area.
+// A text as the screen shows it: "&" before a mnemonic (an underlined
+// character), and a text in the grey of disabled things in parentheses.
+std::string Marked(const std::string& text, const std::vector<int>& underlined, bool grayed)
+{
+    std::string out = grayed ? "(" : "";
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (std::find(underlined.begin(), underlined.end(), (int)i) != underlined.end())
+            out.push_back('&');
+        out.push_back(text[i]);
+    }
+    return grayed ? out + ")" : out;
+}
+
+bool IsGray(COLORREF color) { return color == GetSysColor(COLOR_GRAYTEXT); }
+
+// A window's own scroll bar: arrows at the ends, the thumb as '#', the track as '.'.
+void DrawScrollBar(Canvas& canvas, const FrameScrollBar& bar, POINT origin, const CellRect& clip)
+{
+    const CellRect cells = CellsOf(Offset(bar.rect, origin));
+    if (cells.Empty())
+        return;
+    const int start = bar.vertical ? bar.rect.top : bar.rect.left;
+    const CellRect thumb = bar.vertical
+                               ? CellsOf(Offset(RECT{bar.rect.left, (SHORT)(start + bar.thumbAt), bar.rect.right,
+                                                     (SHORT)(start + bar.thumbAt + bar.thumb)},
+                                                origin))
+                               : CellsOf(Offset(RECT{(SHORT)(start + bar.thumbAt), bar.rect.top,
+                                                     (SHORT)(start + bar.thumbAt + bar.thumb), bar.rect.bottom},
+                                                origin));
+    for (int row = cells.top; row < cells.bottom; ++row)
+        for (int col = cells.left; col < cells.right; ++col) {
+            char c = bar.hasThumb && thumb.Contains(bar.vertical ? cells.left : col, bar.vertical ? row : cells.top)
+                         ? '#'
+                         : '.';
+            if (bar.vertical && row == cells.top)
+                c = '^';
+            else if (bar.vertical && row == cells.bottom - 1)
+                c = 'v';
+            else if (!bar.vertical && col == cells.left)
+                c = '<';
+            else if (!bar.vertical && col == cells.right - 1)
+                c = '>';
+            canvas.Put(col, row, c, clip);
+        }
+}
+
+// The frame, caption and menu bar, each on rows of its own below the top
+// border, as WM_NCPAINT painted them (nothing for a frame never painted);
+// gives the cells left for the client area.
 CellRect DrawFrame(Canvas& canvas, const Window& w, const CellRect& cells, const CellRect& clip)
 {
+    const FramePicture& picture = w.frame;
+    const bool painted = picture.painted;
     CellRect inside = cells;
     const FrameKind frame = FrameOf(w.style, w.exStyle);
     if (frame == FrameKind::Thin && !HasCaption(w.style)) {
         // A one-pixel border around a window without a caption takes no row
         // of its own: its sides are drawn, and what the window draws may cover them.
-        for (int row = cells.top; row < cells.bottom; ++row) {
+        for (int row = cells.top; painted && row < cells.bottom; ++row) {
             canvas.Put(cells.left, row, '|', clip);
             canvas.Put(cells.right - 1, row, '|', clip);
         }
     } else if (frame != FrameKind::None) {
-        canvas.Box(cells, clip);
+        if (painted)
+            canvas.Box(cells, clip);
         inside = CellRect{cells.left + 1, cells.top + 1, cells.right - 1, cells.bottom - 1};
     }
     int row = inside.top;
-    const FrameParts parts = PartsOf(w.rect.right - w.rect.left, w.rect.bottom - w.rect.top, w.style, w.exStyle,
-                                     HasMenuBar(w.style, w.idOrMenu), w.client);
-    if (parts.caption.right > parts.caption.left) {
+    const FrameParts& parts = picture.parts;
+    if (HasCaption(w.style)) {
         const CellRect line{inside.left, row, inside.right, row + 1};
         const CellRect lineClip = line.Intersect(clip);
-        canvas.Fill(line, '=', clip);
-        const std::string text = " " + w.text + " ";
-        const int width = line.right - line.left;
-        canvas.Text(line.left + std::max(0, (width - (int)text.size()) / 2), row, text, lineClip);
-        if (parts.sysMenu.right > parts.sysMenu.left)
-            canvas.Text(line.left, row, "[-]", lineClip);
-        int right = line.right;
-        if (parts.maxButton.right > parts.maxButton.left) {
-            right -= 3;
-            canvas.Text(right, row, (w.style & WS_MAXIMIZE) ? "[=]" : "[^]", lineClip);
+        if (painted) {
+            // An active caption is drawn with '=', an inactive one with '-'.
+            canvas.Fill(line, picture.active ? '=' : '-', clip);
+            const std::string text = " " + picture.caption + " ";
+            const int width = line.right - line.left;
+            canvas.Text(line.left + std::max(0, (width - (int)text.size()) / 2), row, text, lineClip);
+            if (parts.sysMenu.right > parts.sysMenu.left)
+                canvas.Text(line.left, row, "[-]", lineClip);
+            int right = line.right;
+            if (parts.maxButton.right > parts.maxButton.left) {
+                right -= 3;
+                canvas.Text(right, row, picture.maximized ? "[=]" : "[^]", lineClip);
+            }
+            if (parts.minButton.right > parts.minButton.left)
+                canvas.Text(right - 3, row, "[v]", lineClip);
         }
-        if (parts.minButton.right > parts.minButton.left)
-            canvas.Text(right - 3, row, "[v]", lineClip);
         ++row;
     }
-    if (parts.menuBar.right > parts.menuBar.left) {
+    if (HasMenuBar(w.style, w.idOrMenu)) {
         const CellRect line{inside.left, row, inside.right, row + 1};
         canvas.Fill(line, ' ', clip);
-        int col = inside.left;
-        for (const MenuBarItem& item : MenuBarLayout(w.hwnd)) {
-            canvas.Text(col + 1, row, item.text, line.Intersect(clip));
-            col += (int)item.text.size() + 2;
+        int next = inside.left;
+        const POINT origin = WindowOrigin(w);
+        for (const FrameMenuItem& item : picture.menu) {
+            const int col = std::max(next, Column(origin.x + item.rect.left + metrics::kCharWidth) - (item.grayed ? 1 : 0));
+            const std::string shown = Marked(item.text, item.underlined, item.grayed);
+            canvas.Text(col, row, shown, line.Intersect(clip));
+            next = col + (int)shown.size() + 1;
         }
         ++row;
     }
     inside.top = row;
+    for (const FrameScrollBar& bar : picture.bars)
+        DrawScrollBar(canvas, bar, WindowOrigin(w), inside.Intersect(clip));
     return inside;
 }
 
@@ -150,7 +207,8 @@ void DrawContent(Canvas& canvas, const Window& w, const CellRect& clip)
         case gdi::DrawKind::Text: {
             const gdi::VisibleText part = gdi::VisiblePart(item);
             if (!part.text.empty())
-                canvas.Text(Column(origin.x + part.at.x), Row(origin.y + part.at.y), part.text, clip);
+                canvas.Text(Column(origin.x + part.at.x) - (IsGray(item.color) ? 1 : 0), Row(origin.y + part.at.y),
+                            Marked(part.text, part.underlined, IsGray(item.color)), clip);
             break;
         }
         case gdi::DrawKind::Fill:
@@ -179,8 +237,9 @@ void DrawWindow(Canvas& canvas, const Window& w, const CellRect& parentClip)
         return;
     canvas.Fill(cells, ' ', clip);
     if (w.style & WS_MINIMIZE) {
-        // An icon: a small box; its title is a window of its own.
-        canvas.Box(cells, clip);
+        // An icon: a small box once painted; its title is a window of its own.
+        if (w.frame.painted)
+            canvas.Box(cells, clip);
         return;
     }
     const CellRect inside = DrawFrame(canvas, w, cells, clip);

@@ -26,10 +26,13 @@ ScrollBarData* DataOf(Window& w, int bar)
 
 DWORD StyleBit(int bar) { return bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL; }
 
+// A control paints its bar again; a window's own bar is part of its frame.
 void Redraw(HWND hwnd, int bar)
 {
     if (bar == SB_CTL)
         InvalidateRect(hwnd, nullptr, TRUE);
+    else
+        RepaintFrame(hwnd);
 }
 
 void SetBarShown(HWND hwnd, int bar, bool show)
@@ -85,9 +88,9 @@ void WINAPI SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redr
     if (bar != SB_CTL) {
         // A window's bar goes with an empty range and comes with a range.
         SetBarShown(hwnd, bar, minPos != maxPos);
-    } else if (redraw) {
-        Redraw(hwnd, bar);
     }
+    if (redraw)
+        Redraw(hwnd, bar);
 }
 
 void WINAPI GetScrollRange(HWND hwnd, int bar, int FAR* minPos, int FAR* maxPos)

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "desktop/clock.h"
+#include "desktop/session.h"
 #include "user_state.h"
 #include "window_ops.h"
 
@@ -24,6 +25,23 @@ void AdvanceClock(DWORD milliseconds)
 {
     if (UserState* state = State())
         state->tick += milliseconds;
+}
+
+void LetTimePass(DWORD milliseconds)
+{
+    RunUntilIdle();
+    UserState* state = State();
+    if (!state)
+        return;
+    const DWORD end = state->tick + milliseconds;
+    while ((state = State()) && state->tick != end) {
+        DWORD next = end;
+        for (const Timer& timer : state->timers)
+            if (timer.due > state->tick && timer.due < next)
+                next = timer.due;
+        state->tick = next;
+        RunUntilIdle();
+    }
 }
 
 DWORD ClockNow() { return State() ? State()->tick : 0; }
@@ -52,7 +70,9 @@ UINT WINAPI SetTimer(HWND hwnd, UINT id, UINT elapse, TIMERPROC proc)
         if (id == 0)
             id = state->nextTimerId++;
     }
-    const DWORD due = state->tick + std::max<UINT>(elapse, 1);
+    // A timer fires a millisecond apart at the most often.
+    elapse = std::max<UINT>(elapse, 1);
+    const DWORD due = state->tick + elapse;
     for (Timer& timer : state->timers) {
         if (timer.hwnd == hwnd && timer.id == id && hwnd) {
             timer.elapse = elapse;
@@ -61,7 +81,7 @@ UINT WINAPI SetTimer(HWND hwnd, UINT id, UINT elapse, TIMERPROC proc)
             return id;
         }
     }
-    state->timers.push_back(Timer{hwnd, id, task, std::max<UINT>(elapse, 1), proc, due});
+    state->timers.push_back(Timer{hwnd, id, task, elapse, proc, due});
     return hwnd ? (id ? id : 1) : id;
 }
 

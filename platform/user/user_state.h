@@ -109,6 +109,17 @@ struct InputState {
 };
 
 // A loaded icon or cursor: a system one, or one from a module's resources.
+// The one caret of the desktop: its window, size, place in that window's
+// client area, and how many HideCaret calls wait for a ShowCaret (it shows
+// at 0; CreateCaret makes it hidden).
+struct Caret {
+    HWND owner = 0;
+    int width = 0;
+    int height = 0;
+    POINT at{};
+    int hidden = 0;
+};
+
 struct IconRecord {
     HINSTANCE instance = 0;
     WORD id = 0;           // integer resource name
@@ -146,6 +157,7 @@ public:
     HWND active = 0;
     HWND focus = 0;
     HWND capture = 0;
+    Caret caret;
 };
 
 // The booted desktop's window system; null when none is booted.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gdi/display_list.h"
+#include "nonclient.h"
 #include "windows.h"
 
 namespace win16::user {
@@ -68,6 +69,7 @@ struct Window {
     // CS_SAVEBITS: the screen under the window is kept while it shows.
     bool bitsSaved = false;
     gdi::DisplayList drawn;
+    FramePicture frame;  // what WM_NCPAINT painted
     bool destroying = false;
 };
 

@@ -55,6 +55,7 @@ TEST_F(CheckCommand, AScriptThatReadsIsCleanAndEveryStatementThatDoesNotIsNamed)
         { "act{{\"K\"},\"SetValues\",[5, x]};", "27: expected the act's value in the value notation (unknown word 'x')" },
         { "act{{\"K\"},5,none};", "11: expected the act's name in quotes" },
         { "checktext{{\"K\"},5};", "17: expected the text in quotes" },
+        { "checktext{{\"K\"},raw(04 00 FF 00)};", "17: expected the text in quotes" },
         { "wait(-1);", "6: expected milliseconds from 0 to 86400000" },
         { "wait(86400001);", "6: expected milliseconds from 0 to 86400000" },
         { "checkwindow({\"K\"},1);", "18: expected \")\" closing the statement" },

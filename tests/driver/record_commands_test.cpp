@@ -2,6 +2,8 @@
 // input arriving between its lines.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,13 +114,16 @@ TEST_F(RecordCommands, AScriptCutShortByTheRecordersLimitIsShownAndFails)
     std::string session = "record\n";
     for (int i = 0; i < 600; ++i)
         session += "click left 100 100\nclick left 200 200\n";
-    for (const std::string stop : {"stop", "stop --value"}) {
+    const std::string file = ::testing::TempDir() + "record_commands_limit.script";
+    for (const std::string& stop : std::vector<std::string>{"stop", "stop --value", "stop " + file}) {
         std::istringstream in(session);
         ASSERT_EQ(m_runner.RunSession(in, "t"), ExitStatus::Ok) << m_err.str();
         m_out.str("");
         m_err.str("");
         EXPECT_EQ(m_runner.RunLine(stop, "t:9"), ExitStatus::Failed) << stop;
-        EXPECT_NE(m_out.str().find("},{156,146},0};"), std::string::npos) << stop << ": the script is shown";
+        std::ifstream written(file, std::ios::binary);
+        const std::string shown = stop == "stop " + file ? std::string(std::istreambuf_iterator<char>(written), {}) : m_out.str();
+        EXPECT_NE(shown.find("},{156,146},0};"), std::string::npos) << stop << ": the script is shown or written";
         EXPECT_NE(m_err.str().find("the script reached the recorder's limit of 32767 bytes"), std::string::npos)
             << stop << ": " << m_err.str();
     }

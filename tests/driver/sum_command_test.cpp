@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -132,6 +133,23 @@ TEST_F(SumCommand, SessionsRunLineByLineUpToTheFirstFailure)
     EXPECT_EQ(outcome.out, "1.0\n0.0\n");
     EXPECT_EQ(outcome.err, "tolvex: s.tolvex:5:8: expected a value\n"
                            "tolvex: s.tolvex: the session stopped at line 5; 1 line after it was not run\n");
+}
+
+TEST_F(SumCommand, ASessionFileRunsInsideASessionAndOneThatRunsItselfStops)
+{
+    const std::string shared = ::testing::TempDir() + "sum_command_shared.tolvex";
+    std::ofstream(shared) << "sum 2\n";
+    Outcome outcome = Session("run " + shared + "\nsum 3\n");
+    EXPECT_EQ(outcome.status, ExitStatus::Ok) << outcome.err;
+    EXPECT_EQ(outcome.out, "2.0\n3.0\n");
+
+    const std::string itself = ::testing::TempDir() + "sum_command_itself.tolvex";
+    std::ofstream(itself) << "sum 1\nrun " << itself << "\n";
+    outcome = Session("run " + itself + "\n");
+    EXPECT_EQ(outcome.status, ExitStatus::BadInput);
+    EXPECT_EQ(outcome.out, "1.0\n1.0\n1.0\n1.0\n1.0\n1.0\n1.0\n");
+    EXPECT_EQ(outcome.err.rfind("tolvex: " + itself + ":2:1: session files run one another more than 8 deep\n", 0), 0u)
+        << outcome.err;
 }
 
 namespace {

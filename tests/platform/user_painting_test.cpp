@@ -167,7 +167,7 @@ TEST_F(Painting, TheScreenShowsFramesCaptionsMenusAndText)
     EXPECT_NE(rows[1].find("[-]"), std::string::npos);
     EXPECT_NE(rows[1].find(" Paint "), std::string::npos);
     EXPECT_NE(rows[1].find("[v][^]"), std::string::npos);
-    EXPECT_NE(rows[2].find("File  Help"), std::string::npos);
+    EXPECT_NE(rows[2].find("&File &Help"), std::string::npos) << "mnemonics are marked";
     EXPECT_NE(rows[4].find("Painted"), std::string::npos) << screen;
     SetMenu(m_hwnd, 0);
     DestroyMenu(menu);

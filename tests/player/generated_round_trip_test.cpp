@@ -10,6 +10,10 @@
 #include "round_trip.h"
 #include "session_generator.h"
 
+#ifndef TOLVEX_ROUNDTRIP_DEFAULT_SESSIONS
+#define TOLVEX_ROUNDTRIP_DEFAULT_SESSIONS 20
+#endif
+
 namespace player_test {
 namespace {
 
@@ -26,13 +30,9 @@ struct KnownFault {
     const char* fault;
 };
 const KnownFault kKnownFaults[] = {
-    {2, "the system menu offers Maximize on a maximised window, which stays maximised"},
-    {3, "the system menu offers Maximize on a maximised window, which stays maximised"},
     {10, "an icon's frame has the keys in the recording, another task's window in the playback"},
     {12, "a window raised above an icon's title writes BringWindowToTop that playing does not repeat"},
     {14, "a window raised above an icon's title writes BringWindowToTop that playing does not repeat"},
-    {17, "keys for an icon's frame open its menu in the recording, not in the playback"},
-    {19, "File Open chosen right after Alt was released does not open"},
 };
 
 const char* KnownFaultOf(std::uint64_t seed, std::uint64_t session)
@@ -58,7 +58,7 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
 {
     const std::uint64_t seed = Setting("TOLVEX_ROUNDTRIP_SEED", 1);
     const std::uint64_t first = Setting("TOLVEX_ROUNDTRIP_FIRST", 0);
-    const std::uint64_t sessions = Setting("TOLVEX_ROUNDTRIP_SESSIONS", 20);
+    const std::uint64_t sessions = Setting("TOLVEX_ROUNDTRIP_SESSIONS", TOLVEX_ROUNDTRIP_DEFAULT_SESSIONS);
     const std::uint64_t actions = Setting("TOLVEX_ROUNDTRIP_ACTIONS", 40);
     const bool verbose = Setting("TOLVEX_ROUNDTRIP_VERBOSE", 0) != 0;
     std::uint64_t identical = 0, statements = 0;

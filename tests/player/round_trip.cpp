@@ -1,12 +1,12 @@
 #include "round_trip.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
-#include <system_error>
+
+#include <stdlib.h>
 
 #include "desktop.h"
 #include "driver/session_runner.h"
@@ -15,37 +15,42 @@ namespace player_test {
 
 namespace {
 
-constexpr const char* kWindowsDirectoryVariable = "WIN16_WINDOWS_DIR";
+// A scratch folder of its own, made the process's current folder and the
+// desktop's Windows folder (profiles) while it lives: every desktop starts
+// from the same empty disk, and what a program saves stays with it.
+struct Scratch {
+    std::filesystem::path path;
+    std::filesystem::path previous = std::filesystem::current_path();
+    // The test's own Windows folder, given back afterwards.
+    std::string previousWindows = [] {
+        const char* folder = getenv("WIN16_WINDOWS_DIR");
+        return std::string(folder ? folder : "");
+    }();
 
-std::filesystem::path MakeScratch()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolvex-play-XXXXXX").string();
-    const std::filesystem::path scratch = mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
-    std::error_code ignored;
-    std::filesystem::create_directories(scratch / "windows", ignored);
-    return scratch;
-}
-
-std::string Variable(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-bool SetVariable(const char* name, const std::string& value)
-{
-    return (value.empty() ? unsetenv(name) : setenv(name, value.c_str(), 1)) == 0;
-}
+    Scratch()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tolvex-play-XXXXXX").string();
+        path = mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
+        std::filesystem::create_directories(path / "windows");
+        setenv("WIN16_WINDOWS_DIR", (path / "windows").c_str(), 1);
+        std::filesystem::current_path(path);
+    }
+    ~Scratch()
+    {
+        std::error_code ignored;
+        std::filesystem::current_path(previous, ignored);
+        if (previousWindows.empty())
+            unsetenv("WIN16_WINDOWS_DIR");
+        else
+            setenv("WIN16_WINDOWS_DIR", previousWindows.c_str(), 1);
+        std::filesystem::remove_all(path, ignored);
+    }
+};
 
 }  // namespace
 
-// A fresh desktop starts with no profile files: its programs write theirs
-// to a Windows directory of its own, set before it boots, so the desktop
-// that recorded a session hands no recent-file list to the one that plays it.
 struct DriverDesktop::Parts {
-    std::filesystem::path scratch = MakeScratch();
-    std::string outerWindowsDirectory = Variable(kWindowsDirectoryVariable);
-    bool ownWindowsDirectory = SetVariable(kWindowsDirectoryVariable, (scratch / "windows").string());
+    Scratch scratch;
     desktop::Session session{desktop::BootOptions{WIN16_TEST_MODULE_DIR, "TOLVEX"}};
     std::ostringstream out, err;
     tolvex::SessionRunner runner{out, err};
@@ -54,16 +59,7 @@ struct DriverDesktop::Parts {
 
 DriverDesktop::DriverDesktop() : m_parts(new Parts) {}
 
-DriverDesktop::~DriverDesktop()
-{
-    const std::filesystem::path scratch = m_parts->scratch;
-    const std::string outer = m_parts->outerWindowsDirectory;
-    // The programs write their profiles as the desktop shuts down.
-    delete m_parts;
-    SetVariable(kWindowsDirectoryVariable, outer);
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
-}
+DriverDesktop::~DriverDesktop() { delete m_parts; }
 
 bool DriverDesktop::Run(const std::string& lines)
 {
@@ -78,7 +74,7 @@ int DriverDesktop::Status() const { return (int)m_parts->status; }
 std::string DriverDesktop::Out() const { return m_parts->out.str(); }
 std::string DriverDesktop::Err() const { return m_parts->err.str(); }
 
-std::string DriverDesktop::ScratchFile(const std::string& name) const { return (m_parts->scratch / name).string(); }
+std::string DriverDesktop::ScratchFile(const std::string& name) const { return (m_parts->scratch.path / name).string(); }
 
 std::string ReadWholeFile(const std::string& path)
 {

@@ -284,5 +284,32 @@ TEST(KerdaneShutdown, EndsTwoCopiesWithEveryWindowDestroyed)
     EXPECT_EQ(destroyed, windows);
 }
 
+// Each copy's private image leaves no file behind in the folder for
+// temporary files, not even while it runs, so no way of ending the driver
+// can leave one there.
+TEST(KerdaneImage, CopiesLeaveNoFileInTheTemporaryFolder)
+{
+    WindowsDirectory windowsDirectory;
+    const std::filesystem::path temporary = windowsDirectory.path() / "tmp";
+    std::filesystem::create_directories(temporary);
+    const char* saved = getenv("TMPDIR");
+    const std::string previous = saved ? saved : "";
+    setenv("TMPDIR", temporary.c_str(), 1);
+    {
+        desktop::Session session;
+        for (int copy = 0; copy < 2; ++copy) {
+            EXPECT_GE(WinExec("KERDANE", SW_SHOWNORMAL), 32u);
+            desktop::RunUntilIdle();
+        }
+        EXPECT_NE(FindWindow(NULL, kUntitledTitle), 0);
+        EXPECT_TRUE(std::filesystem::is_empty(temporary));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(temporary));
+    if (saved)
+        setenv("TMPDIR", previous.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+}
+
 }  // namespace
 }  // namespace kerdane_test

@@ -8,6 +8,11 @@
 namespace desktop {
 
 void AdvanceClock(DWORD milliseconds);
+// Runs every task until all wait, then lets milliseconds pass: the clock
+// jumps from one timer's due time to the next, every task running until all
+// wait at each, so timers fire as often as they would if it moved a
+// millisecond at a time.
+void LetTimePass(DWORD milliseconds);
 DWORD ClockNow();
 // How far each input event moves the clock (10 ms unless a session sets it).
 void SetInputClockStep(DWORD milliseconds);

@@ -1,6 +1,6 @@
-// What windows drew, and the whole screen as plain text: one character per
-// 8 x 16 cell, windows in z-order with frames, captions and menu bars.
-// Not Windows API.
+// What windows drew, and the whole screen: as plain text (one character per
+// 8 x 16 cell, windows in z-order with frames, captions, menu bars and scroll
+// bars) and in pixels. Not Windows API.
 #pragma once
 
 #include <string>
@@ -22,6 +22,19 @@ struct DrawnText {
 // The lines of text a window has drawn and that are still there, in drawing
 // order; only characters inside the clip they were drawn with.
 std::vector<DrawnText> WindowText(HWND hwnd);
+
+// The screen's pixels, row by row from the top, as the display shows them.
+struct ScreenPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;
+    COLORREF At(int x, int y) const { return pixels[(size_t)(y * width + x)]; }
+};
+ScreenPicture ScreenPixels();
+
+// The screen as the bytes of a PNG file (16 colours); the same screen gives
+// the same bytes.
+std::vector<unsigned char> ScreenPng();
 
 // kScreenRows lines of at most kScreenColumns characters (trailing blanks
 // cut), each ended by '\n'.

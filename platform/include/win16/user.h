@@ -28,6 +28,13 @@
 #define WM_ENDSESSION 0x0016
 #define WM_SHOWWINDOW 0x0018
 #define WM_CTLCOLOR 0x0019
+#define CTLCOLOR_MSGBOX 0
+#define CTLCOLOR_EDIT 1
+#define CTLCOLOR_LISTBOX 2
+#define CTLCOLOR_BTN 3
+#define CTLCOLOR_DLG 4
+#define CTLCOLOR_SCROLLBAR 5
+#define CTLCOLOR_STATIC 6
 #define WM_WININICHANGE 0x001A
 #define WM_ACTIVATEAPP 0x001C
 #define WM_CANCELMODE 0x001F
@@ -367,6 +374,14 @@ HWND WINAPI SetActiveWindow(HWND hwnd);
 HWND WINAPI GetActiveWindow(void);
 HWND WINAPI SetFocus(HWND hwnd);
 HWND WINAPI GetFocus(void);
+void WINAPI CreateCaret(HWND hwnd, HBITMAP bitmap, int width, int height);
+void WINAPI DestroyCaret(void);
+void WINAPI HideCaret(HWND hwnd);
+void WINAPI ShowCaret(HWND hwnd);
+void WINAPI SetCaretPos(int x, int y);
+void WINAPI GetCaretPos(POINT FAR* pt);
+void WINAPI SetCaretBlinkTime(UINT milliseconds);
+UINT WINAPI GetCaretBlinkTime(void);
 HWND WINAPI SetCapture(HWND hwnd);
 void WINAPI ReleaseCapture(void);
 HWND WINAPI GetCapture(void);
@@ -711,6 +726,8 @@ int WINAPI GetSystemMetrics(int index);
 #define COLOR_BTNSHADOW 16
 #define COLOR_GRAYTEXT 17
 #define COLOR_BTNTEXT 18
+#define COLOR_INACTIVECAPTIONTEXT 19
+#define COLOR_BTNHIGHLIGHT 20
 DWORD WINAPI GetSysColor(int index);
 
 // ---- Painting ----

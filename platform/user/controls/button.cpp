@@ -65,6 +65,35 @@ void CheckInGroup(HWND button)
     }
 }
 
+// One line of a face's edge in a system colour.
+void EdgeLine(HDC hdc, int colorIndex, int x1, int y1, int x2, int y2)
+{
+    const HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(colorIndex));
+    const HGDIOBJ previous = SelectObject(hdc, pen);
+    MoveTo(hdc, x1, y1);
+    LineTo(hdc, x2, y2);
+    SelectObject(hdc, previous);
+    DeleteObject(pen);
+}
+
+// A push button's face stands out, lit from the top left with a two-pixel
+// shadow; pushed, it sinks: a shadow along its top and left only.
+void DrawFaceEdges(HDC hdc, const RECT& face, bool pushed)
+{
+    const int left = face.left, top = face.top, right = face.right - 1, bottom = face.bottom - 1;
+    if (pushed) {
+        EdgeLine(hdc, COLOR_BTNSHADOW, left, bottom, left, top);
+        EdgeLine(hdc, COLOR_BTNSHADOW, left, top, right + 1, top);
+        return;
+    }
+    EdgeLine(hdc, COLOR_BTNHIGHLIGHT, left, bottom, left, top);
+    EdgeLine(hdc, COLOR_BTNHIGHLIGHT, left, top, right, top);
+    for (int i = 0; i < 2; ++i) {
+        EdgeLine(hdc, COLOR_BTNSHADOW, left + i, bottom - i, right + 1 - i, bottom - i);
+        EdgeLine(hdc, COLOR_BTNSHADOW, right - i, top + i, right - i, bottom - i);
+    }
+}
+
 void Paint(HWND hwnd, const ButtonState& state)
 {
     PAINTSTRUCT ps;
@@ -73,6 +102,10 @@ void Paint(HWND hwnd, const ButtonState& state)
     GetClientRect(hwnd, &rc);
     const DWORD kind = Kind(hwnd);
     const std::string text = Text(hwnd);
+    const HBRUSH background = ControlColor(hwnd, hdc, CTLCOLOR_BTN);
+    // A group box leaves what lies inside it to the controls there.
+    if (!IsPush(kind) && kind != BS_GROUPBOX)
+        FillRect(hdc, &rc, background);
     if (!IsWindowEnabled(hwnd))
         SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
     SetBkMode(hdc, TRANSPARENT);
@@ -84,12 +117,13 @@ void Paint(HWND hwnd, const ButtonState& state)
             InflateRect(&inner, -1, -1);
             FrameRect(hdc, &inner, (HBRUSH)GetStockObject(BLACK_BRUSH));
         }
+        RECT face = rc;
+        InflateRect(&face, kind == BS_DEFPUSHBUTTON ? -2 : -1, kind == BS_DEFPUSHBUTTON ? -2 : -1);
+        DrawFaceEdges(hdc, face, state.pushed);
         RECT textRect = rc;
         if (state.pushed)
             OffsetRect(&textRect, 1, 1);
         DrawText(hdc, text.c_str(), (int)text.size(), &textRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        if (state.pushed)
-            InvertRect(hdc, &rc);
     } else if (kind == BS_GROUPBOX) {
         RECT frame = rc;
         frame.top = (SHORT)(frame.top + metrics::kCharHeight / 2);

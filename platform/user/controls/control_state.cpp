@@ -1,6 +1,5 @@
 #include "user/controls/control_state.h"
 
-
 #include "windows.h"
 
 namespace win16::controls {
@@ -23,6 +22,16 @@ void NotifyParent(HWND control, WORD code)
     const HWND parent = GetParent(control);
     if (parent)
         SendMessage(parent, WM_COMMAND, (WPARAM)GetDlgCtrlID(control), MAKELPARAM(control, code));
+}
+
+HBRUSH ControlColor(HWND control, HDC hdc, UINT type)
+{
+    const HWND parent = GetParent(control);
+    const LPARAM which = MAKELPARAM(control, type);
+    HBRUSH brush = parent ? (HBRUSH)SendMessage(parent, WM_CTLCOLOR, hdc, which) : 0;
+    if (!brush)
+        brush = (HBRUSH)DefWindowProc(control, WM_CTLCOLOR, hdc, which);
+    return brush;
 }
 
 DWORD ControlStyle(HWND control) { return (DWORD)GetWindowLong(control, GWL_STYLE) & 0xFFFF; }

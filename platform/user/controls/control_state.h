@@ -53,6 +53,12 @@ void RegisterControlClass(const char* name, WNDPROC proc, UINT style, int window
 // wParam, the control and the notification code in lParam.
 void NotifyParent(HWND control, WORD code);
 
+// What the control's parent answers to WM_CTLCOLOR for the control's type
+// (CTLCOLOR_BTN, CTLCOLOR_EDIT, ...): the brush for its background, with the
+// text and background colours set in hdc; the default ones when it gives no
+// brush.
+HBRUSH ControlColor(HWND control, HDC hdc, UINT type);
+
 // The control's style bits below the window styles (BS_, ES_, SS_, ...).
 DWORD ControlStyle(HWND control);
 

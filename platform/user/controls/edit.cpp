@@ -223,6 +223,15 @@ std::size_t LineOf(const std::vector<std::size_t>& starts, std::size_t offset)
     return (std::size_t)(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin()) - 1;
 }
 
+// The caret stands before the character at the selection's moving end.
+void PlaceCaret(HWND hwnd, const EditState& s)
+{
+    const auto starts = LineStarts(s.text);
+    const std::size_t line = LineOf(starts, s.selEnd);
+    const std::size_t first = IsMultiLine(hwnd) ? starts[line] : s.firstShown;
+    SetCaretPos((int)(s.selEnd - std::min(first, s.selEnd)) * metrics::kCharWidth, (int)line * metrics::kCharHeight);
+}
+
 void Paint(HWND hwnd, const EditState& s)
 {
     PAINTSTRUCT ps;
@@ -230,6 +239,7 @@ void Paint(HWND hwnd, const EditState& s)
     RECT rc;
     GetClientRect(hwnd, &rc);
     const DWORD style = ControlStyle(hwnd);
+    FillRect(hdc, &rc, ControlColor(hwnd, hdc, CTLCOLOR_EDIT));
     const std::size_t first = IsMultiLine(hwnd) ? 0 : s.firstShown;
     std::string shown = s.text.substr(first);
     if ((style & ES_PASSWORD) && !IsMultiLine(hwnd))
@@ -238,6 +248,8 @@ void Paint(HWND hwnd, const EditState& s)
         SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
     const UINT format = DT_NOPREFIX | DT_EXPANDTABS | (IsMultiLine(hwnd) ? 0 : DT_SINGLELINE);
     DrawText(hdc, shown.c_str(), (int)shown.size(), &rc, format);
+    if (s.focus)
+        PlaceCaret(hwnd, s);
     // The selection shows only while the control has the focus (or with ES_NOHIDESEL).
     if (s.selStart != s.selEnd && (s.focus || (style & ES_NOHIDESEL))) {
         const auto starts = LineStarts(s.text);
@@ -343,11 +355,15 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETFOCUS:
         s->focus = true;
+        CreateCaret(hwnd, 0, 1, metrics::kCharHeight);
+        PlaceCaret(hwnd, *s);
+        ShowCaret(hwnd);
         Redraw(hwnd);
         NotifyParent(hwnd, EN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
         s->focus = false;
+        DestroyCaret();
         Redraw(hwnd);
         NotifyParent(hwnd, EN_KILLFOCUS);
         return 0;

@@ -113,6 +113,7 @@ void Paint(HWND hwnd, const ListBoxState& s)
     HDC hdc = BeginPaint(hwnd, &ps);
     RECT rc;
     GetClientRect(hwnd, &rc);
+    FillRect(hdc, &rc, ControlColor(hwnd, hdc, CTLCOLOR_LISTBOX));
     const int rows = VisibleRows(hwnd);
     const UINT format = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX |
                         ((ControlStyle(hwnd) & LBS_USETABSTOPS) ? DT_EXPANDTABS : 0);

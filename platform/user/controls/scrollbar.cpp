@@ -42,7 +42,7 @@ void Paint(HWND hwnd)
     RECT rc;
     GetClientRect(hwnd, &rc);
     const HBRUSH frame = (HBRUSH)GetStockObject(BLACK_BRUSH);
-    FillRect(hdc, &rc, (HBRUSH)(COLOR_SCROLLBAR + 1));
+    FillRect(hdc, &rc, ControlColor(hwnd, hdc, CTLCOLOR_SCROLLBAR));
     if (!(ControlStyle(hwnd) & SBS_SIZEBOX)) {
         const bool vertical = IsVertical(hwnd);
         const ScrollBarLayout l = LayoutOf(hwnd);

@@ -50,6 +50,7 @@ void Paint(HWND hwnd, const StaticState& state)
     const DWORD style = ControlStyle(hwnd);
     switch (style & 0x0F) {
     case SS_ICON:
+        FillRect(hdc, &rc, ControlColor(hwnd, hdc, CTLCOLOR_STATIC));
         if (state.icon)
             DrawIcon(hdc, 0, 0, state.icon);
         break;
@@ -60,6 +61,7 @@ void Paint(HWND hwnd, const StaticState& state)
     case SS_GRAYFRAME: FrameRect(hdc, &rc, (HBRUSH)(COLOR_BACKGROUND + 1)); break;
     case SS_WHITEFRAME: FrameRect(hdc, &rc, (HBRUSH)(COLOR_WINDOW + 1)); break;
     default: {
+        FillRect(hdc, &rc, ControlColor(hwnd, hdc, CTLCOLOR_STATIC));
         char text[metrics::kMaxWindowText + 1];
         const int length = GetWindowText(hwnd, text, sizeof text);
         if (!IsWindowEnabled(hwnd))

@@ -1,0 +1,91 @@
+#include "display/draw_items.h"
+
+#include <algorithm>
+
+#include "display/palette.h"
+#include "display/system_font.h"
+#include "user/metrics.h"
+#include "windows.h"
+
+namespace win16::display {
+
+namespace {
+
+RECT Offset(const RECT& rc, POINT by)
+{
+    return RECT{(SHORT)(rc.left + by.x), (SHORT)(rc.top + by.y), (SHORT)(rc.right + by.x), (SHORT)(rc.bottom + by.y)};
+}
+
+RECT Intersect(const RECT& a, const RECT& b)
+{
+    return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+// An icon's own colours where it is opaque; an icon without bits (one the
+// program never had drawn) shows as a white square in a black frame.
+void DrawIcon(Framebuffer& fb, const RECT& rect, const gdi::IconBits* bits, const RECT& clip)
+{
+    if (!bits) {
+        fb.Fill(rect, NearestIndex(RGB(255, 255, 255)), clip);
+        fb.Frame(rect, NearestIndex(RGB(0, 0, 0)), clip);
+        return;
+    }
+    for (int y = 0; y < bits->height; ++y)
+        for (int x = 0; x < bits->width; ++x)
+            if (bits->opaque[(size_t)(y * bits->width + x)])
+                fb.Plot(rect.left + x, rect.top + y, NearestIndex(bits->colors[(size_t)(y * bits->width + x)]), clip);
+}
+
+// The row of the cell that carries a mnemonic's underline: just below the baseline.
+constexpr int kUnderlineRow = metrics::kCharAscent + 1;
+
+}  // namespace
+
+void DrawText(Framebuffer& fb, int x, int y, const std::string& text, const std::vector<int>& underlined,
+              std::uint8_t color, const RECT& clip)
+{
+    for (size_t i = 0; i < text.size(); ++i, x += metrics::kCharWidth) {
+        const GlyphRows& rows = Glyph((unsigned char)text[i]);
+        for (int row = 0; row < metrics::kCharHeight; ++row)
+            for (int bit = 0; bit < metrics::kCharWidth; ++bit)
+                if (rows[(size_t)row] & (0x80 >> bit))
+                    fb.Plot(x + bit, y + row, color, clip);
+        if (std::find(underlined.begin(), underlined.end(), (int)i) != underlined.end())
+            fb.Fill(RECT{(SHORT)x, (SHORT)(y + kUnderlineRow), (SHORT)(x + metrics::kCharWidth),
+                         (SHORT)(y + kUnderlineRow + 1)},
+                    color, clip);
+    }
+}
+
+void DrawItems(Framebuffer& fb, const std::vector<gdi::DrawItem>& items, POINT origin, const RECT& clip)
+{
+    for (const gdi::DrawItem& item : items) {
+        const RECT itemClip = Intersect(Offset(item.clip, origin), clip);
+        const RECT rect = Offset(item.rect, origin);
+        const std::uint8_t color = NearestIndex(item.color);
+        switch (item.kind) {
+        case gdi::DrawKind::Fill:
+            fb.Fill(rect, color, itemClip);
+            break;
+        case gdi::DrawKind::Frame:
+            fb.Frame(rect, color, itemClip);
+            break;
+        case gdi::DrawKind::Invert:
+            fb.Invert(rect, itemClip);
+            break;
+        case gdi::DrawKind::Line:
+            fb.Line(rect.left, rect.top, rect.right, rect.bottom, color, itemClip);
+            break;
+        case gdi::DrawKind::Text:
+            if (item.opaque)
+                fb.Fill(rect, NearestIndex(item.background), itemClip);
+            DrawText(fb, rect.left, rect.top, item.text, item.underlined, color, itemClip);
+            break;
+        case gdi::DrawKind::Icon:
+            DrawIcon(fb, rect, item.icon.get(), itemClip);
+            break;
+        }
+    }
+}
+
+}  // namespace win16::display

@@ -6,7 +6,7 @@
 // DispatchMessage, and sent with SendMessage, with recording off and on; the
 // ratios are printed at the end: recording against no hooks, and against two
 // hooks that only pass the message on (the part that is the recorder's own). Describe: DescribeWindow of a window at
-// depth 3 that lies last in z-order, on desktops of 10, 100 and 1,000 windows.
+// depth 3 that lies last in z-order, on desktops of 10 to 4,000 windows.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -162,7 +162,7 @@ void BM_DescribeWindow(benchmark::State& state)
     state.SetLabel(designator);
 }
 
-BENCHMARK(BM_DescribeWindow)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_DescribeWindow)->Arg(10)->Arg(100)->Arg(1000)->Arg(2000)->Arg(4000);
 
 // Keeps each run's time per iteration, to print the on/off ratios.
 class RatioReporter : public benchmark::ConsoleReporter {

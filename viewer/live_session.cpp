@@ -67,7 +67,11 @@ CommandResult LiveSession::Run(const std::string& line)
         return Record();
     if (word == "stop" && FirstWord(line.substr(line.find("stop") + 4)).empty())
         return Stop();
-    return RunLine(line);
+    // Any other stop (stop FILE, stop --value) ends the recording as well.
+    CommandResult result = RunLine(line);
+    if (word == "stop")
+        m_recordBlock = 0;
+    return result;
 }
 
 CommandResult LiveSession::RunFile(const std::string& path)

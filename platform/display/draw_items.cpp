@@ -36,6 +36,41 @@ void DrawIcon(Framebuffer& fb, const RECT& rect, const gdi::IconBits* bits, cons
                 fb.Plot(rect.left + x, rect.top + y, NearestIndex(bits->colors[(size_t)(y * bits->width + x)]), clip);
 }
 
+// A check box's square or a radio button's circle, 12 pixels across, at the
+// left of the mark's cells and centred in their height; checked, a cross or a
+// dot; indeterminate, a grey square.
+void DrawMark(Framebuffer& fb, const RECT& rect, const std::string& mark, std::uint8_t color, const RECT& clip)
+{
+    constexpr int kSize = 12;
+    const int left = rect.left + 2, top = rect.top + (rect.bottom - rect.top - kSize) / 2;
+    const RECT box{(SHORT)left, (SHORT)top, (SHORT)(left + kSize), (SHORT)(top + kSize)};
+    const std::uint8_t white = NearestIndex(RGB(255, 255, 255));
+    if (mark.size() < 2 || mark[0] == '[') {
+        fb.Fill(box, white, clip);
+        fb.Frame(box, color, clip);
+        if (mark.size() > 1 && mark[1] == 'x') {
+            fb.Line(left + 2, top + 2, left + kSize - 2, top + kSize - 2, color, clip);
+            fb.Line(left + kSize - 3, top + 2, left + 1, top + kSize - 2, color, clip);
+        } else if (mark.size() > 1 && mark[1] == '-') {
+            fb.Fill(RECT{(SHORT)(left + 2), (SHORT)(top + 2), (SHORT)(left + kSize - 2), (SHORT)(top + kSize - 2)},
+                    NearestIndex(RGB(128, 128, 128)), clip);
+        }
+        return;
+    }
+    // A circle: the pixels whose centres lie within the radius, and the rim.
+    const int r2 = (kSize / 2) * (kSize / 2);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const int dx = 2 * x + 1 - kSize, dy = 2 * y + 1 - kSize;
+            const int d2 = (dx * dx + dy * dy) / 4;
+            if (d2 > r2)
+                continue;
+            const bool rim = d2 > (kSize / 2 - 1) * (kSize / 2 - 1);
+            const bool dot = mark[1] == 'o' && d2 <= 4;
+            fb.Plot(left + x, top + y, rim || dot ? color : white, clip);
+        }
+}
+
 // The row of the cell that carries a mnemonic's underline: just below the baseline.
 constexpr int kUnderlineRow = metrics::kCharAscent + 1;
 
@@ -83,6 +118,9 @@ void DrawItems(Framebuffer& fb, const std::vector<gdi::DrawItem>& items, POINT o
             break;
         case gdi::DrawKind::Icon:
             DrawIcon(fb, rect, item.icon.get(), itemClip);
+            break;
+        case gdi::DrawKind::Mark:
+            DrawMark(fb, rect, item.text, color, itemClip);
             break;
         }
     }

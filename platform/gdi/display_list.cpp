@@ -45,7 +45,7 @@ bool PaintsOpaque(const DrawItem& item)
 VisibleText VisiblePart(const DrawItem& item)
 {
     VisibleText out;
-    if (item.kind != DrawKind::Text)
+    if (item.kind != DrawKind::Text && item.kind != DrawKind::Mark)
         return out;
     const int centreY = item.rect.top + metrics::kCharHeight / 2;
     if (centreY < item.clip.top || centreY >= item.clip.bottom)

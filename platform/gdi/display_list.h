@@ -11,7 +11,9 @@
 
 namespace win16::gdi {
 
-enum class DrawKind { Text, Fill, Frame, Invert, Line, Icon };
+// Mark: a check box's or radio button's mark, drawn in the system's own
+// picture of it; its text is how it reads: "[ ]", "[x]", "[-]", "( )", "(o)".
+enum class DrawKind { Text, Fill, Frame, Invert, Line, Icon, Mark };
 
 // An icon's picture: its colours row by row from the top, and where it is
 // opaque (elsewhere what lies under it shows).

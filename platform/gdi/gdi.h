@@ -12,6 +12,10 @@ namespace win16::gdi {
 // list's coordinates, clipped to clip (list coordinates). 0 when no handle
 // is left.
 HDC OpenDisplayDC(DisplayList* list, POINT origin, const RECT& clip);
+// A check box's or radio button's mark at (x, y), a text cell high, as
+// text reads it: "[ ]", "[x]", "[-]" (indeterminate), "( )", "(o)".
+void DrawMark(HDC hdc, int x, int y, const char* mark);
+
 // Frees a DC made by OpenDisplayDC; false when hdc is not one.
 bool CloseDisplayDC(HDC hdc);
 // Called before a display list goes away: DCs still drawing into it draw

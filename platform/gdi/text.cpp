@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "device_context.h"
+#include "gdi.h"
 #include "user/metrics.h"
 #include "windows.h"
 
@@ -20,12 +21,13 @@ int TextLength(LPCSTR text, int count)
     return count < 0 ? (int)std::strlen(text) : count;
 }
 
-void AddText(DeviceContext& dc, POINT at, std::string text, std::vector<int> underlined, const RECT& clip)
+void AddText(DeviceContext& dc, POINT at, std::string text, std::vector<int> underlined, const RECT& clip,
+             DrawKind kind = DrawKind::Text)
 {
     if (!dc.list || text.empty())
         return;
     DrawItem item;
-    item.kind = DrawKind::Text;
+    item.kind = kind;
     item.rect = RECT{at.x, at.y, (SHORT)(at.x + (int)text.size() * metrics::kCharWidth),
                      (SHORT)(at.y + metrics::kCharHeight)};
     item.clip = clip;
@@ -127,6 +129,18 @@ std::vector<Line> WrapWords(const Line& line, int width)
 }
 
 }  // namespace
+
+namespace win16::gdi {
+
+void DrawMark(HDC hdc, int x, int y, const char* mark)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || !dc->list || !mark)
+        return;
+    AddText(*dc, ToList(*dc, x, y), mark, {}, dc->state.clip, DrawKind::Mark);
+}
+
+}  // namespace win16::gdi
 
 BOOL WINAPI TextOut(HDC hdc, int x, int y, LPCSTR text, int count)
 {

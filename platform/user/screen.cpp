@@ -204,7 +204,8 @@ void DrawContent(Canvas& canvas, const Window& w, const CellRect& clip)
         RECT visible{std::max(item.rect.left, item.clip.left), std::max(item.rect.top, item.clip.top),
                      std::min(item.rect.right, item.clip.right), std::min(item.rect.bottom, item.clip.bottom)};
         switch (item.kind) {
-        case gdi::DrawKind::Text: {
+        case gdi::DrawKind::Text:
+        case gdi::DrawKind::Mark: {
             const gdi::VisibleText part = gdi::VisiblePart(item);
             if (!part.text.empty())
                 canvas.Text(Column(origin.x + part.at.x) - (IsGray(item.color) ? 1 : 0), Row(origin.y + part.at.y),

@@ -11,6 +11,8 @@
 
 namespace win16::user {
 
+UserState* detail::g_booted = nullptr;
+
 namespace {
 
 std::unique_ptr<UserState> g_state;
@@ -75,6 +77,7 @@ const bool g_registered =
     (RegisterLayer(LayerOrder::User,
                    {[] {
                         g_state = std::make_unique<UserState>();
+                        detail::g_booted = g_state.get();
                         Scheduler::Get()->AddExitHandler([](HTASK task) { EndTask(task); });
                         AddModuleUnloadHandler([](HMODULE module) { ForgetModule(module); });
                     },
@@ -82,7 +85,10 @@ const bool g_registered =
                         if (g_state)
                             DestroyWindowsOf(Scheduler::Get()->Host());
                     },
-                    [] { g_state.reset(); }}),
+                    [] {
+                        detail::g_booted = nullptr;
+                        g_state.reset();
+                    }}),
      true);
 
 }  // namespace
@@ -116,7 +122,6 @@ UserState::~UserState()
     windows.ForEach([](HWND, Window& w) { ForgetWindowResources(w); });
 }
 
-UserState* State() { return g_state.get(); }
 
 MessageQueue& QueueOf(HTASK task)
 {
@@ -151,7 +156,6 @@ MessageQueue* FindQueue(HTASK task)
 
 HTASK CurrentTask() { return Scheduler::Get()->Current(); }
 
-Window* FindWindowRecord(HWND hwnd) { return g_state ? g_state->windows.Find(hwnd) : nullptr; }
 
 HWND DesktopHandle() { return g_state ? g_state->desktop : 0; }
 

@@ -160,8 +160,18 @@ public:
     Caret caret;
 };
 
-// The booted desktop's window system; null when none is booted.
-UserState* State();
+namespace detail {
+extern UserState* g_booted;
+}
+
+// The booted desktop's window system; null when none is booted. Every walk
+// over windows asks for their records, so these are inline.
+inline UserState* State() { return detail::g_booted; }
+inline Window* FindWindowRecord(HWND hwnd)
+{
+    UserState* state = State();
+    return state ? state->windows.Find(hwnd) : nullptr;
+}
 MessageQueue& QueueOf(HTASK task);
 // The task's queue if it has one.
 MessageQueue* FindQueue(HTASK task);

@@ -1,5 +1,6 @@
 #include "visible_areas.h"
 
+#include "user_state.h"
 #include "window_ops.h"
 
 namespace win16::user {

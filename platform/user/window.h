@@ -73,7 +73,6 @@ struct Window {
     bool destroying = false;
 };
 
-Window* FindWindowRecord(HWND hwnd);
 HWND DesktopHandle();
 
 // Screen position of a window's top left corner and of its client origin.

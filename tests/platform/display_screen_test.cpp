@@ -293,3 +293,38 @@ TEST_F(Screen, AnEditWithTheFocusShowsItsCaretAtTheSelection)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Screen, CheckBoxesAndRadioButtonsShowTheirMarks)
+{
+    HWND hwnd = Overlapped("Marks", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    struct Case {
+        DWORD style;
+        UINT check;
+        const char* reads;
+        int blackInside;  // pixels of the mark's inside (not its rim) that are black: none, some
+    } const cases[] = {
+        {BS_CHECKBOX, 0, "[ ] Box", 0},
+        {BS_CHECKBOX, 1, "[x] Box", 1},
+        {BS_RADIOBUTTON, 0, "( ) Box", 0},
+        {BS_RADIOBUTTON, 1, "(o) Box", 1},
+    };
+    for (const Case& c : cases) {
+        HWND button = CreateWindow("Button", "Box", WS_CHILD | WS_VISIBLE | c.style, 10, 10, 120, 20, hwnd, (HMENU)1, 0,
+                                   nullptr);
+        SendMessage(button, BM_SETCHECK, c.check, 0);
+        Pump();
+        EXPECT_NE(desktop::ScreenText().find(c.reads), std::string::npos) << c.reads << "\n" << desktop::ScreenText();
+        POINT origin{0, 0};
+        ClientToScreen(button, &origin);
+        // The mark: 12 x 12 at (2, 4) in the button; its inside from (5, 7) to (11, 13).
+        const desktop::ScreenPicture picture = desktop::ScreenPixels();
+        const RECT inside{(SHORT)(origin.x + 5), (SHORT)(origin.y + 7), (SHORT)(origin.x + 11), (SHORT)(origin.y + 13)};
+        EXPECT_EQ(Count(picture, inside, kBlack) > 0, c.blackInside > 0) << c.reads;
+        EXPECT_GT(Count(picture, inside, kWhite), 0) << c.reads << ": the mark's white face";
+        DestroyWindow(button);
+    }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gdi/gdi.h"
 #include "user/controls/control_state.h"
 #include "user/dialog.h"
 #include "user/metrics.h"
@@ -137,7 +138,7 @@ void Paint(HWND hwnd, const ButtonState& state)
         const char* mark = IsRadio(kind) ? (state.check ? "(o)" : "( )")
                                          : (state.check == 2 ? "[-]" : state.check ? "[x]" : "[ ]");
         RECT textRect = rc;
-        DrawText(hdc, mark, 3, &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        gdi::DrawMark(hdc, rc.left, rc.top + (rc.bottom - rc.top - metrics::kCharHeight) / 2, mark);
         textRect.left = (SHORT)(textRect.left + 4 * metrics::kCharWidth);
         DrawText(hdc, text.c_str(), (int)text.size(), &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     }

@@ -91,7 +91,7 @@ const CommandRegistration kPlay { "play", "[--start MODULE]... [--timeout MS] [-
     "plays the script FILE as the user who recorded it: each statement as its gesture, windows waited\n"
     "    for up to MS ms (5000) of the virtual clock; what failed or was sent as a message on stderr;\n"
     "    --junit writes JUnit XML to REPORT, --json prints one JSON object per statement", RunPlay,
-    "play --start KERDANE script.txt" };
+    "play --start KERDANE --json examples/kerdane_suite/values.script" };
 
 }  // namespace
 

@@ -302,10 +302,25 @@ std::optional<POINT> FramePoint(HWND hwnd)
     return std::nullopt;
 }
 
+// A window on top already was raised in the recording above something that
+// had come over it without a statement: an icon, which a click raises and
+// activates and the recorder writes nothing for. An icon's menu opened and
+// closed again does that here.
+bool RaiseAnIconOver(PlayContext& context, HWND hwnd)
+{
+    if (IsChild(hwnd))
+        return false;
+    for (HWND other = GetWindow(GetDesktopWindow(), GW_CHILD); other; other = GetWindow(other, GW_HWNDNEXT)) {
+        if (other != hwnd && IsIconic(other) && IsWindowVisible(other) && TouchSystemMenu(context, other))
+            return !IsOnTop(hwnd);
+    }
+    return false;
+}
+
 void PerformBringToTop(PlayContext& context, const Statement& statement)
 {
     const HWND hwnd = context.Window(statement);
-    if (IsOnTop(hwnd))
+    if (IsOnTop(hwnd) && !RaiseAnIconOver(context, hwnd))
         return;
     if (const std::optional<POINT> frame = FramePoint(hwnd))
         return ClickAt(context, *frame);

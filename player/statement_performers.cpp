@@ -55,8 +55,14 @@ bool WriteWhatWaits(PlayContext& context) { return TouchSystemMenu(context, GetA
 
 bool TouchSystemMenu(PlayContext& context, HWND window)
 {
-    const RECT box = desktop::FrameLayoutOf(window).sysMenu;
-    if (!window || IsIconic(window) || IsRectEmpty(&box) || !Reaches(window, Centre(box), HTSYSMENU))
+    if (!window)
+        return false;
+    // An icon is its own system-menu box.
+    RECT box = desktop::FrameLayoutOf(window).sysMenu;
+    if (IsIconic(window))
+        GetWindowRect(window, &box);
+    if (IsRectEmpty(&box) || WindowFromPoint(Centre(box)) != window ||
+        (!IsIconic(window) && !Reaches(window, Centre(box), HTSYSMENU)))
         return false;
     Input& input = context.Gestures();
     // The press is a system command, which writes what waits; the second

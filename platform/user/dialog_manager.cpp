@@ -50,14 +50,16 @@ bool AnswersDirectly(UINT message)
 
 bool IsChildOf(HWND hdlg, HWND control) { return control && IsWindow(control) && IsChild(hdlg, control); }
 
-void RestoreFocus(HWND hdlg)
+// False when no control can take the focus.
+bool RestoreFocus(HWND hdlg)
 {
     DialogState* state = FindDialogState(hdlg);
     if (!state)
-        return;
+        return false;
     HWND to = IsChildOf(hdlg, state->focus) ? state->focus : GetNextDlgTabItem(hdlg, 0, FALSE);
     if (to)
         DialogSetFocus(hdlg, to);
+    return to != 0;
 }
 
 LRESULT DefaultDialogMessage(HWND hdlg, UINT message, WPARAM wParam, LPARAM lParam)
@@ -70,10 +72,11 @@ LRESULT DefaultDialogMessage(HWND hdlg, UINT message, WPARAM wParam, LPARAM lPar
                 state->focus = focus;
             return DefWindowProc(hdlg, message, wParam, lParam);
         }
-        const LRESULT result = DefWindowProc(hdlg, message, wParam, lParam);
-        if (!HIWORD(lParam))  // not while minimised
-            RestoreFocus(hdlg);
-        return result;
+        // The focus goes straight back to the control that had it; the
+        // dialog itself takes it only when no control can.
+        if (HIWORD(lParam) || RestoreFocus(hdlg))  // minimised: no focus
+            return 0;
+        return DefWindowProc(hdlg, message, wParam, lParam);
     }
     case WM_SETFOCUS:
         RestoreFocus(hdlg);

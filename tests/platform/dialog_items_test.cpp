@@ -192,3 +192,29 @@ TEST_F(DialogItems, ADialogEndedInWmInitDialogIsNeverShown)
     for (const auto& r : spy.Records())
         EXPECT_FALSE(r.hwnd == g_endedAtOnce && r.message == WM_SHOWWINDOW);
 }
+
+namespace {
+
+// Activated again, a dialog gives the focus straight back to its control;
+// a dialog without one to take it keeps the focus itself.
+TEST(DialogFocus, ActivationGivesTheFocusToTheControlOrElseTheDialog)
+{
+    desktop::Session session;
+    const dialogtest::TemplateWriter withEdit =
+        dialogtest::TemplateWriter(WS_POPUP | WS_CAPTION | WS_VISIBLE, u"Edit", 0, 0, 100, 40)
+            .Item(kEdit, WS_TABSTOP, 10, u"", 2, 2, 50, 12);
+    const dialogtest::TemplateWriter empty =
+        dialogtest::TemplateWriter(WS_POPUP | WS_CAPTION | WS_VISIBLE, u"Empty", 0, 0, 100, 40);
+    HWND edit = CreateDialogIndirectParam(0, withEdit.Bytes(), 0, RecordingProc, 0);
+    HWND bare = CreateDialogIndirectParam(0, empty.Bytes(), 0, RecordingProc, 0);
+    ASSERT_NE(edit, 0);
+    ASSERT_NE(bare, 0);
+    EXPECT_EQ(GetFocus(), bare);
+    desktop::MessageSpy spy;
+    SetActiveWindow(edit);
+    EXPECT_EQ(GetFocus(), GetDlgItem(edit, 10));
+    for (const auto& r : spy.Records())
+        EXPECT_FALSE(r.hwnd == edit && r.message == WM_SETFOCUS) << "the dialog itself never had it";
+}
+
+}  // namespace

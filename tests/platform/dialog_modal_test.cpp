@@ -92,10 +92,10 @@ TEST_F(ModalDialog, TheOwnerWaitsWhileTheDialogRuns)
                     {ok, WM_SHOWWINDOW, SpyEvent::Sent, TRUE},
                     {ok, WM_SETFONT},
                     {dlg, WM_INITDIALOG},
-                    // The focus given to its first control activates it.
+                    // The focus given to its first control activates it; the
+                    // dialog itself never holds the focus.
                     {owner, WM_NCACTIVATE, SpyEvent::Sent, FALSE},
                     {dlg, WM_NCACTIVATE, SpyEvent::Sent, TRUE},
-                    {dlg, WM_KILLFOCUS, SpyEvent::Sent, std::nullopt, true},
                     // Shown, with its frame and those of its controls.
                     {dlg, WM_SHOWWINDOW, SpyEvent::Sent, TRUE},
                     {dlg, WM_NCPAINT},

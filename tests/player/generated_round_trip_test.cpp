@@ -30,9 +30,8 @@ struct KnownFault {
     const char* fault;
 };
 const KnownFault kKnownFaults[] = {
-    {10, "an icon's frame has the keys in the recording, another task's window in the playback"},
-    {12, "a window raised above an icon's title writes BringWindowToTop that playing does not repeat"},
-    {14, "a window raised above an icon's title writes BringWindowToTop that playing does not repeat"},
+    {12, "keys to an active icon: Alt's release writes a system command in the playback only (an icon's focus)"},
+    {14, "keys to an active icon: Alt's release writes a system command in the playback only (an icon's focus)"},
 };
 
 const char* KnownFaultOf(std::uint64_t seed, std::uint64_t session)

@@ -1,5 +1,6 @@
 // Icons and cursors: handles for the system's own and for those in a
 // module's resources; a module's icon keeps its picture for drawing.
+#include "display/system_icons.h"
 #include "gdi/icon_image.h"
 #include "kernel/module_registry.h"
 #include "metrics.h"
@@ -65,8 +66,8 @@ HANDLE Load(HINSTANCE h, LPCSTR name, bool cursor)
     else
         record->name = name;
     const HANDLE handle = state->icons.Add(std::move(record));
-    if (h && !cursor)
-        gdi::SetIconPicture(handle, Picture(h, group));
+    if (!cursor)
+        gdi::SetIconPicture(handle, h ? Picture(h, group) : display::SystemIcon((WORD)(std::uintptr_t)name));
     return handle;
 }
 

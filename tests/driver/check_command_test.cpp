@@ -8,6 +8,7 @@
 
 #include "desktop.h"
 #include "session_outcome.h"
+#include "test_files.h"
 
 using tolvex::ExitStatus;
 using tolvex::testing::Outcome;
@@ -29,7 +30,7 @@ protected:
     }
 
     desktop::Session m_session;
-    const std::string m_path = ::testing::TempDir() + "check_command_test.script";
+    const std::string m_path = tolvex::testing::TestFilePath(".script");
 };
 
 TEST_F(CheckCommand, AScriptThatReadsIsCleanAndEveryStatementThatDoesNotIsNamed)

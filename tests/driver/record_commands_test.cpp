@@ -10,6 +10,7 @@
 
 #include "desktop.h"
 #include "driver/session_runner.h"
+#include "test_files.h"
 #include "kernel/scheduler.h"
 #include "windows.h"
 
@@ -114,7 +115,7 @@ TEST_F(RecordCommands, AScriptCutShortByTheRecordersLimitIsShownAndFails)
     std::string session = "record\n";
     for (int i = 0; i < 600; ++i)
         session += "click left 100 100\nclick left 200 200\n";
-    const std::string file = ::testing::TempDir() + "record_commands_limit.script";
+    const std::string file = tolvex::testing::TestFilePath(".script");
     for (const std::string& stop : std::vector<std::string>{"stop", "stop --value", "stop " + file}) {
         std::istringstream in(session);
         ASSERT_EQ(m_runner.RunSession(in, "t"), ExitStatus::Ok) << m_err.str();

@@ -100,6 +100,9 @@ TEST_F(ScreenPicture, TheFileDialogAndItsMessageBoxesTakeKerdanesDialogColours)
     ASSERT_EQ(dialogs.size(), 2u);
     const HWND box = dialogs[0] == GetActiveWindow() ? dialogs[0] : dialogs[1];
     EXPECT_EQ(DialogBackground(box), RGB(192, 192, 192)) << "the message box";
+    RECT boxRect;
+    GetWindowRect(box, &boxRect);
+    EXPECT_GT(Count(desktop::ScreenPixels(), boxRect, RGB(255, 255, 0)), 200) << "with the exclamation icon";
     ASSERT_EQ(RunSessionText("key return\nkey escape\n", "t").status, ExitStatus::Ok);
     EXPECT_TRUE(desktop::OpenDialogs().empty());
 }

@@ -2,6 +2,7 @@
 // one not stopping the script, and the reports for tools (JUnit, JSON).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "desktop.h"
 #include "session_outcome.h"
+#include "test_files.h"
 
 using tolvex::ExitStatus;
 using tolvex::testing::Outcome;
@@ -48,8 +50,8 @@ protected:
     }
 
     desktop::Session m_session;
-    const std::string m_script = ::testing::TempDir() + "script_statements_test.script";
-    const std::string m_junit = ::testing::TempDir() + "script_statements_test.xml";
+    const std::string m_script = tolvex::testing::TestFilePath(".script");
+    const std::string m_junit = tolvex::testing::TestFilePath(".xml");
 };
 
 TEST_F(ScriptStatements, ChecksThatHoldPassAndTheActsChangeTheView)
@@ -121,7 +123,7 @@ TEST_F(ScriptStatements, EveryFailedCheckIsReportedAndTheScriptGoesOn)
 
     const std::string junit = FileText(m_junit);
     EXPECT_NE(junit.find("<testsuite name=\"" + m_script + "\" tests=\"1\" failures=\"1\" errors=\"0\">\n"
-                         "    <testcase name=\"script_statements_test.script\" classname=\""),
+                         "    <testcase name=\"" + std::filesystem::path(m_script).filename().string() + "\" classname=\""),
         std::string::npos) << junit;
     EXPECT_NE(junit.find("<failure message=\"line 1: the act answered [1000, &quot;Present String&quot;], expected "
                          "[1, &quot;x&quot;]\">"),

@@ -9,6 +9,7 @@
 #include "desktop.h"
 #include "driver/command_registry.h"
 #include "session_outcome.h"
+#include "test_files.h"
 #include "windows.h"
 
 using tolvex::ExitStatus;
@@ -137,13 +138,13 @@ TEST_F(SumCommand, SessionsRunLineByLineUpToTheFirstFailure)
 
 TEST_F(SumCommand, ASessionFileRunsInsideASessionAndOneThatRunsItselfStops)
 {
-    const std::string shared = ::testing::TempDir() + "sum_command_shared.tolvex";
+    const std::string shared = tolvex::testing::TestFilePath("-shared.tolvex");
     std::ofstream(shared) << "sum 2\n";
     Outcome outcome = Session("run " + shared + "\nsum 3\n");
     EXPECT_EQ(outcome.status, ExitStatus::Ok) << outcome.err;
     EXPECT_EQ(outcome.out, "2.0\n3.0\n");
 
-    const std::string itself = ::testing::TempDir() + "sum_command_itself.tolvex";
+    const std::string itself = tolvex::testing::TestFilePath("-itself.tolvex");
     std::ofstream(itself) << "sum 1\nrun " << itself << "\n";
     outcome = Session("run " + itself + "\n");
     EXPECT_EQ(outcome.status, ExitStatus::BadInput);

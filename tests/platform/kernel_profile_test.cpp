@@ -206,4 +206,19 @@ TEST_F(ProfileFiles, BadBuffersAreLeftAlone)
     EXPECT_EQ(buffer[0], '\0');
 }
 
+// Programs write their profiles at every session end: a test that sets no
+// Windows directory still gets an empty one of its own, so no profile
+// passes between tests that run at once or one after the other.
+TEST(TestWindowsDirectory, EveryTestStartsWithAnEmptyOneOfItsOwn)
+{
+    const char* configured = std::getenv("WIN16_WINDOWS_DIR");
+    ASSERT_NE(configured, nullptr);
+    const fs::path dir = configured;
+    ASSERT_TRUE(fs::is_directory(dir));
+    EXPECT_TRUE(fs::is_empty(dir));
+    EXPECT_NE(dir.filename().string().find("EveryTestStartsWithAnEmptyOneOfItsOwn"), std::string::npos);
+    EXPECT_TRUE(WritePrivateProfileString("Recent File List", "File1", "A.KER", "KERDANE.INI"));
+    EXPECT_TRUE(fs::exists(dir / "KERDANE.INI"));
+}
+
 }  // namespace

@@ -21,6 +21,11 @@ namespace {
 struct Scratch {
     std::filesystem::path path;
     std::filesystem::path previous = std::filesystem::current_path();
+    // The test's own Windows folder, given back afterwards.
+    std::string previousWindows = [] {
+        const char* folder = getenv("WIN16_WINDOWS_DIR");
+        return std::string(folder ? folder : "");
+    }();
 
     Scratch()
     {
@@ -34,7 +39,10 @@ struct Scratch {
     {
         std::error_code ignored;
         std::filesystem::current_path(previous, ignored);
-        unsetenv("WIN16_WINDOWS_DIR");
+        if (previousWindows.empty())
+            unsetenv("WIN16_WINDOWS_DIR");
+        else
+            setenv("WIN16_WINDOWS_DIR", previousWindows.c_str(), 1);
         std::filesystem::remove_all(path, ignored);
     }
 };

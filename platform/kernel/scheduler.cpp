@@ -15,6 +15,7 @@
 #endif
 #endif
 #ifdef WIN16_ASAN
+#include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -32,6 +33,18 @@ std::unique_ptr<Scheduler> g_scheduler;
 constexpr std::size_t kStackSize = 8u << 20;
 
 boost::context::protected_fixedsize_stack StackAllocator() { return boost::context::protected_fixedsize_stack(kStackSize); }
+
+// Gives back a task's stack. The address sanitizer still marks the frames
+// that were on it: whatever is mapped there next (a module's image) must
+// not inherit those marks.
+void ReleaseStack(boost::context::stack_context& stack)
+{
+#ifdef WIN16_ASAN
+    __asan_unpoison_memory_region(static_cast<char*>(stack.sp) - stack.size, stack.size);
+#endif
+    StackAllocator().deallocate(stack);
+    stack = {};
+}
 
 // The C++ runtime keeps the exceptions being handled per thread. Every task
 // keeps its own, as it did when each task had a thread, so a task that
@@ -76,7 +89,7 @@ struct Scheduler::Task {
     ~Task()
     {
         if (stack.sp)
-            StackAllocator().deallocate(stack);
+            ReleaseStack(stack);
     }
 };
 
@@ -257,8 +270,7 @@ void Scheduler::Resume(Task* self, Task* next)
 void Scheduler::Arrived(Task* from, void* context)
 {
     if (from->finished) {
-        StackAllocator().deallocate(from->stack);
-        from->stack = {};
+        ReleaseStack(from->stack);
     } else {
         from->context = context;
     }

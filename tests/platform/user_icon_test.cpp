@@ -9,11 +9,14 @@ using desktop::SpyEvent;
 namespace {
 
 std::vector<WINDOWPOS> g_moves;
+std::vector<HMENU> g_menusInitialised;
 
 LRESULT CALLBACK IconProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_WINDOWPOSCHANGED)
         g_moves.push_back(*(const WINDOWPOS*)lParam);
+    if (message == WM_INITMENU)
+        g_menusInitialised.push_back((HMENU)wParam);
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
@@ -34,6 +37,7 @@ protected:
         });
         ASSERT_TRUE(IsIconic(m_hwnd));
         g_moves.clear();
+        g_menusInitialised.clear();
     }
 
     static HWND Title() { return FindWindow(win16::metrics::kIconTitleClass, nullptr); }
@@ -102,6 +106,28 @@ TEST_F(Icons, ADragMovesTheIconAndItsTitleFollows)
     EXPECT_EQ((title.left + title.right) / 2, (icon.left + icon.right) / 2);
     EXPECT_TRUE(IsIconic(m_hwnd));
     EXPECT_EQ(FindWindow(win16::metrics::kMenuClass, nullptr), 0) << "a drag opens no menu";
+}
+
+// An icon shows no menu bar: the keys that enter the menus open its system
+// menu, though the window has a menu bar when it is open.
+TEST_F(Icons, AltAndALetterOpenTheSystemMenuOfAnIconWithAMenuBar)
+{
+    const HMENU bar = CreateMenu();
+    const HMENU file = CreatePopupMenu();
+    AppendMenu(file, MF_STRING, 100, "&New");
+    AppendMenu(bar, MF_POPUP, (UINT)file, "&File");
+    SetMenu(m_hwnd, bar);
+    Click(32, 440);  // active, its system menu open
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+    ASSERT_EQ(FindWindow(win16::metrics::kMenuClass, nullptr), 0);
+    g_menusInitialised.clear();
+
+    AltKey('F');
+    ASSERT_EQ(g_menusInitialised.size(), 1u);
+    EXPECT_NE(g_menusInitialised[0], bar) << "the system menu, not the menu bar";
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
 }
 
 }  // namespace

@@ -163,6 +163,14 @@ LONG VarArraySize(LPCVAROBJ op1, DWORD cbAvail, VARSIZEPROC lpfnSize);
    without recursion: any depth that fits in a block can be walked. */
 #define VARWALK_LOCALLEVELS 16
 
+/* The arrays a walk has open. */
+typedef struct tagVARLEVELS {
+    WORD cLevels; /* arrays still open */
+    WORD wLeft; /* elements still to walk in the innermost open array */
+    WORD cRoom; /* levels that lpLeft holds */
+    WORD FAR* lpLeft; /* wLeft of each enclosing open array, outermost first */
+} VARLEVELS;
+
 typedef struct tagVARWALK {
     const BYTE FAR* lpStart;
     const BYTE FAR* lpPos; /* the next element */
@@ -170,10 +178,7 @@ typedef struct tagVARWALK {
     VARSIZEPROC lpfnSize;
     BOOL bStarted;
     BOOL bStopped; /* an element did not fit: the walk ended before the end */
-    WORD cLevels; /* arrays still open */
-    WORD wLeft; /* elements still to walk in the innermost open array */
-    WORD cRoom; /* levels that lpLeft holds */
-    WORD FAR* lpLeft; /* wLeft of each enclosing open array, outermost first */
+    VARLEVELS levels;
     HGLOBAL hLeft; /* lpLeft's block, once the local levels are used up */
     WORD aLeft[VARWALK_LOCALLEVELS];
 } VARWALK;
@@ -186,27 +191,58 @@ void VarWalkEnd(VARWALK FAR* lpWalk);
    NULL at the end; bStopped then tells whether an element did not fit. */
 LPCVAROBJ VarWalkNext(VARWALK FAR* lpWalk);
 
-/* A run of the innermost array's elements that the caller steps through
-   itself, the way a module sums numbers: up to the count returned, any
-   elements of the fixed layouts that follow one another from *lplpFirst
-   lie within the block. The caller stops at the first element of another
-   layout and hands back, with VarWalkTook, where it stopped and how many
-   elements it took; the walk goes on from there. */
-inline UINT VarWalkRun(VARWALK FAR* lpWalk, const BYTE FAR* FAR* lplpFirst)
-{
-    /* No fixed layout is larger than a t_complex. */
-    DWORD cFit = (DWORD)(lpWalk->lpEnd - lpWalk->lpPos) / sizeof(t_complex);
+/* Stepping through the walk in the caller's own loop, the way a module sums
+   numbers: the caller reads each block at lpPos that it can take whole
+   (it checks that one lies within lpEnd), counts it in the levels with
+   VarWalkTake and steps lpPos past it; VarWalkNext goes on from wherever
+   the caller left lpPos and the levels. A caller may work on a copy of the
+   levels, which then stays in registers, and put it back before going on. */
 
-    *lplpFirst = lpWalk->lpPos;
-    if (lpWalk->bStopped)
-        return 0;
-    return cFit < lpWalk->wLeft ? (UINT)cFit : lpWalk->wLeft;
+/* The elements of an array: a stored count of 0 or below gives none. */
+inline WORD VarArrayCount(LPCVAROBJ op1)
+{
+    return op1->tarray.elements > 0 ? (WORD)op1->tarray.elements : 0;
 }
 
-inline void VarWalkTook(VARWALK FAR* lpWalk, const BYTE FAR* lpNext, UINT cTaken)
+/* Closes the arrays whose elements are all walked; FALSE when none is left
+   open, where only VarWalkNext goes on (at the top block, or at the end). */
+inline BOOL VarWalkCloseDone(VARLEVELS FAR* lpLevels)
 {
-    lpWalk->lpPos = lpNext;
-    lpWalk->wLeft = (WORD)(lpWalk->wLeft - cTaken);
+    /* With no array open there is no element left either. */
+    while (lpLevels->wLeft == 0) {
+        if (lpLevels->cLevels <= 1) {
+            lpLevels->cLevels = 0;
+            return FALSE;
+        }
+        lpLevels->cLevels--;
+        lpLevels->wLeft = lpLevels->lpLeft[lpLevels->cLevels - 1];
+    }
+    return TRUE;
+}
+
+/* Counts a block taken from the innermost open array; for an array (its
+   header taken) opens a level with its cElements. FALSE, changing nothing,
+   when the enclosing count needs more room than is at hand: VarWalkNext
+   then takes the array. */
+inline BOOL VarWalkTake(VARLEVELS FAR* lpLevels, WORD cElements)
+{
+    WORD wLeft = (WORD)(lpLevels->wLeft - 1);
+
+    if (cElements) {
+        /* The last element of its array takes over its parent's level: a
+           chain of arrays nested in last place needs no room. */
+        if (wLeft == 0) {
+            wLeft = cElements;
+        } else {
+            if ((WORD)(lpLevels->cLevels - 1) >= lpLevels->cRoom)
+                return FALSE;
+            lpLevels->lpLeft[lpLevels->cLevels - 1] = wLeft;
+            lpLevels->cLevels++;
+            wLeft = cElements;
+        }
+    }
+    lpLevels->wLeft = wLeft;
+    return TRUE;
 }
 
 /* ---- Each module's own size rule ---- */

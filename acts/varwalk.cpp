@@ -74,10 +74,10 @@ void VarWalkBegin(VARWALK FAR* lpWalk, LPCVAROBJ op1, DWORD cbAvail, VARSIZEPROC
     lpWalk->lpfnSize = lpfnSize;
     lpWalk->bStarted = FALSE;
     lpWalk->bStopped = FALSE;
-    lpWalk->cLevels = 0;
-    lpWalk->wLeft = 0;
-    lpWalk->cRoom = VARWALK_LOCALLEVELS;
-    lpWalk->lpLeft = lpWalk->aLeft;
+    lpWalk->levels.cLevels = 0;
+    lpWalk->levels.wLeft = 0;
+    lpWalk->levels.cRoom = VARWALK_LOCALLEVELS;
+    lpWalk->levels.lpLeft = lpWalk->aLeft;
     lpWalk->hLeft = 0;
 }
 
@@ -87,41 +87,32 @@ static LPCVAROBJ StopWalk(VARWALK FAR* lpWalk)
     return NULL;
 }
 
-/* Opens one more array level with cElements to walk; FALSE when there is
-   no room to keep the enclosing array's count. Past the local levels the
-   counts move to a global block with room for the deepest nesting the block
-   could hold (every level takes at least its 4-byte header). */
-static BOOL PushLevel(VARWALK FAR* lpWalk, WORD cElements)
+/* Makes room for the count of every enclosing open array once the local
+   levels are used up: a global block with room for the deepest nesting the
+   block could hold (every level takes at least its 4-byte header). FALSE
+   when there is no room to be had. */
+static BOOL GrowLevels(VARWALK FAR* lpWalk)
 {
-    if (lpWalk->cLevels) {
-        WORD iSave = (WORD)(lpWalk->cLevels - 1);
+    DWORD cRoom = (DWORD)(lpWalk->lpEnd - lpWalk->lpStart) / 4 + 1;
+    HGLOBAL hLeft;
+    WORD FAR* lpLeft;
+    WORD i;
 
-        if (iSave == lpWalk->cRoom) {
-            DWORD cRoom = (DWORD)(lpWalk->lpEnd - lpWalk->lpStart) / 4 + 1;
-            HGLOBAL hLeft;
-            WORD FAR* lpLeft;
-            WORD i;
-
-            if (lpWalk->hLeft || cRoom <= lpWalk->cRoom)
-                return FALSE;
-            hLeft = GlobalAlloc(GMEM_MOVEABLE, cRoom * sizeof(WORD));
-            if (!hLeft)
-                return FALSE;
-            lpLeft = (WORD FAR*)GlobalLock(hLeft);
-            if (!lpLeft) {
-                GlobalFree(hLeft);
-                return FALSE;
-            }
-            for (i = 0; i < iSave; i++)
-                lpLeft[i] = lpWalk->lpLeft[i];
-            lpWalk->hLeft = hLeft;
-            lpWalk->lpLeft = lpLeft;
-            lpWalk->cRoom = (WORD)cRoom;
-        }
-        lpWalk->lpLeft[iSave] = lpWalk->wLeft;
+    if (lpWalk->hLeft || cRoom <= lpWalk->levels.cRoom)
+        return FALSE;
+    hLeft = GlobalAlloc(GMEM_MOVEABLE, cRoom * sizeof(WORD));
+    if (!hLeft)
+        return FALSE;
+    lpLeft = (WORD FAR*)GlobalLock(hLeft);
+    if (!lpLeft) {
+        GlobalFree(hLeft);
+        return FALSE;
     }
-    lpWalk->cLevels++;
-    lpWalk->wLeft = cElements;
+    for (i = 0; i < lpWalk->levels.cRoom; i++)
+        lpLeft[i] = lpWalk->levels.lpLeft[i];
+    lpWalk->hLeft = hLeft;
+    lpWalk->levels.lpLeft = lpLeft;
+    lpWalk->levels.cRoom = (WORD)cRoom;
     return TRUE;
 }
 
@@ -130,40 +121,34 @@ LPCVAROBJ VarWalkNext(VARWALK FAR* lpWalk)
     LPCVAROBJ op1;
     DWORD cbLeft;
     LONG lSize;
+    BOOL bTop = !lpWalk->bStarted;
 
     if (lpWalk->bStopped)
         return NULL;
-    if (!lpWalk->bStarted) {
+    if (bTop)
         lpWalk->bStarted = TRUE;
-    } else {
-        while (lpWalk->cLevels && lpWalk->wLeft == 0) {
-            if (--lpWalk->cLevels)
-                lpWalk->wLeft = lpWalk->lpLeft[lpWalk->cLevels - 1];
-        }
-        if (!lpWalk->cLevels)
-            return NULL;
-        lpWalk->wLeft--;
-    }
+    else if (!VarWalkCloseDone(&lpWalk->levels))
+        return NULL;
 
     op1 = (LPCVAROBJ)lpWalk->lpPos;
     cbLeft = (DWORD)(lpWalk->lpEnd - lpWalk->lpPos);
     if (cbLeft < 2)
         return StopWalk(lpWalk);
     if (op1->vtype == VT_ARRAY) {
-        /* A stored count of 0 or below gives no element. */
         WORD cElements;
 
         if (cbLeft < 4)
             return StopWalk(lpWalk);
-        cElements = op1->tarray.elements > 0 ? (WORD)op1->tarray.elements : 0;
+        cElements = VarArrayCount(op1);
         lpWalk->lpPos += 4;
-        if (cElements) {
-            /* The last element of its array takes over its parent's level:
-               a chain of arrays nested in last place needs no room. */
-            if (lpWalk->cLevels && lpWalk->wLeft == 0)
-                lpWalk->wLeft = cElements;
-            else if (!PushLevel(lpWalk, cElements))
-                return StopWalk(lpWalk);
+        if (bTop) {
+            if (cElements) {
+                lpWalk->levels.cLevels = 1;
+                lpWalk->levels.wLeft = cElements;
+            }
+        } else if (!VarWalkTake(&lpWalk->levels, cElements)
+            && !(GrowLevels(lpWalk) && VarWalkTake(&lpWalk->levels, cElements))) {
+            return StopWalk(lpWalk);
         }
         return op1;
     }
@@ -174,6 +159,8 @@ LPCVAROBJ VarWalkNext(VARWALK FAR* lpWalk)
         lSize = lpWalk->lpfnSize(op1, cbLeft);
     if (lSize < 0 || (DWORD)lSize > cbLeft)
         return StopWalk(lpWalk);
+    if (!bTop)
+        VarWalkTake(&lpWalk->levels, 0);
     lpWalk->lpPos += lSize;
     return op1;
 }
@@ -185,9 +172,9 @@ void VarWalkEnd(VARWALK FAR* lpWalk)
         GlobalFree(lpWalk->hLeft);
         lpWalk->hLeft = 0;
     }
-    lpWalk->lpLeft = lpWalk->aLeft;
-    lpWalk->cRoom = VARWALK_LOCALLEVELS;
-    lpWalk->cLevels = 0;
+    lpWalk->levels.lpLeft = lpWalk->aLeft;
+    lpWalk->levels.cRoom = VARWALK_LOCALLEVELS;
+    lpWalk->levels.cLevels = 0;
 }
 
 LONG VarArraySize(LPCVAROBJ op1, DWORD cbAvail, VARSIZEPROC lpfnSize)

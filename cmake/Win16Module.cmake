@@ -94,6 +94,7 @@ function(add_win16_module name)
   add_library(${name} SHARED ${M_SOURCES} ${tables})
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so" LIBRARY_OUTPUT_DIRECTORY ${WIN16_MODULE_DIR})
   target_link_libraries(${name} PRIVATE win16 ${M_LINK})
+  target_compile_options(${name} PRIVATE ${TOLVEX_MODULE_CODE_OPTIONS})
   target_include_directories(${name} PRIVATE ${includes})
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND win16-modgen check $<TARGET_FILE:${name}> VERBATIM)

@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs each for
 # SECONDS (default 10), starting from its seed corpus in fuzz/corpus/<target>/.
-# New inputs go to build-fuzz/corpus/<target>/; a fault leaves its input in
+# New inputs go to build-fuzz/corpus/<target>/; a fault (a crash, a broken
+# invariant, or an input that runs longer than 30 s) leaves its input in
 # build-fuzz/crashes/ and makes the script fail.
-# Usage: scripts/fuzz.sh [SECONDS]
+# Usage: scripts/fuzz.sh [SECONDS [TARGET...]]   (every target by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-10}
+shift || true
 scripts/setup.sh --fuzz
 
+targets=("$@")
+if ((${#targets[@]} == 0)); then
+  for program in build-fuzz/fuzz/*_fuzz; do
+    targets+=("$(basename "$program")")
+  done
+fi
 mkdir -p build-fuzz/crashes
 status=0
-for target in value_notation_fuzz sumofpos_fuzz value_readers_fuzz resources_fuzz; do
+for target in "${targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$target"
   echo "fuzz: $target for ${seconds}s" >&2
-  if ! "build-fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+  if ! "build-fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
       -artifact_prefix="build-fuzz/crashes/$target-" "build-fuzz/corpus/$target" "fuzz/corpus/$target"; then
     echo "fuzz: $target found a fault (its input is in build-fuzz/crashes/)" >&2
     status=1

@@ -35,8 +35,9 @@ static double NumberOf(LPCVAROBJ lpVar)
 
 /* Adds every positive number of the block, depth first in stored order, to
    *ptotal. The walk ends at the first element that does not lie within the
-   block, keeping what came before it. Runs of numbers are stepped through
-   here, in one pass; everything else goes the walk's careful way. */
+   block, keeping what came before it. Numbers and arrays that lie within
+   the block are stepped through here, in one pass; everything else goes
+   the walk's careful way. */
 static void process1array(double FAR* ptotal, LPCVAROBJ op1, DWORD cbAvail)
 {
     VARWALK walk;
@@ -44,40 +45,52 @@ static void process1array(double FAR* ptotal, LPCVAROBJ op1, DWORD cbAvail)
     double sum = 0.0; /* the running sum stays in a register while walking */
 
     VarWalkBegin(&walk, op1, cbAvail, GetVarSize);
-    for (;;) {
-        const BYTE FAR* lpPos;
-        UINT cRun = VarWalkRun(&walk, &lpPos);
-        UINT cTaken;
-        double value;
+    while ((lpVar = VarWalkNext(&walk)) != NULL) {
+        const BYTE FAR* lpPos = walk.lpPos;
+        const BYTE FAR* lpEnd = walk.lpEnd;
+        VARLEVELS levels = walk.levels;
+        double value = NumberOf(lpVar);
 
-        for (cTaken = 0; cTaken < cRun; cTaken++) {
-            lpVar = (LPCVAROBJ)lpPos;
-            if (lpVar->vtype == VT_DOUBLE) {
-                value = lpVar->tdouble.value;
-                lpPos += sizeof(t_double);
-            } else if (lpVar->vtype == VT_INT) {
-                value = (double)lpVar->tint.value;
-                lpPos += sizeof(t_int);
-            } else if (lpVar->vtype == VT_FLOAT) {
-                value = (double)lpVar->tfloat.value;
-                lpPos += sizeof(t_float);
-            } else if (lpVar->vtype == VT_COMPLEX) {
-                value = lpVar->tcomplex.realpart;
-                lpPos += sizeof(t_complex);
-            } else {
-                break;
-            }
-            if (value > 0.0)
-                sum += value;
-        }
-        VarWalkTook(&walk, lpPos, cTaken);
-
-        lpVar = VarWalkNext(&walk);
-        if (!lpVar)
-            break;
-        value = NumberOf(lpVar);
         if (value > 0.0)
             sum += value;
+        while (VarWalkCloseDone(&levels) && lpEnd - lpPos >= (long)sizeof(t_complex)) {
+            /* A run of numbers of any layout that lies within the block
+               (none is larger than a t_complex): it ends where wStop
+               elements are left. */
+            DWORD cFit = (DWORD)(lpEnd - lpPos) / sizeof(t_complex);
+            WORD wStop = cFit < levels.wLeft ? (WORD)(levels.wLeft - cFit) : 0;
+
+            while (levels.wLeft != wStop) {
+                lpVar = (LPCVAROBJ)lpPos;
+                if (lpVar->vtype == VT_DOUBLE) {
+                    value = lpVar->tdouble.value;
+                    lpPos += sizeof(t_double);
+                } else if (lpVar->vtype == VT_INT) {
+                    value = (double)lpVar->tint.value;
+                    lpPos += sizeof(t_int);
+                } else if (lpVar->vtype == VT_FLOAT) {
+                    value = (double)lpVar->tfloat.value;
+                    lpPos += sizeof(t_float);
+                } else if (lpVar->vtype == VT_COMPLEX) {
+                    value = lpVar->tcomplex.realpart;
+                    lpPos += sizeof(t_complex);
+                } else {
+                    break;
+                }
+                VarWalkTake(&levels, 0);
+                if (value > 0.0)
+                    sum += value;
+            }
+            if (levels.wLeft == wStop)
+                continue;
+            /* An array opens here; anything else goes the walk's way. */
+            lpVar = (LPCVAROBJ)lpPos;
+            if (lpVar->vtype != VT_ARRAY || !VarWalkTake(&levels, VarArrayCount(lpVar)))
+                break;
+            lpPos += 4;
+        }
+        walk.lpPos = lpPos;
+        walk.levels = levels;
     }
     VarWalkEnd(&walk);
     *ptotal += sum;

@@ -119,6 +119,14 @@ void SessionGenerator::Finish()
     }
 }
 
+// One of the windows, or none when there are none.
+static std::optional<WindowInfo> Pick(Random& random, const std::vector<WindowInfo>& windows)
+{
+    if (windows.empty())
+        return std::nullopt;
+    return windows[(std::size_t)random.Below((int)windows.size())];
+}
+
 // A point of the window's client area that a press reaches.
 static std::optional<POINT> ClientPoint(Random& random, const WindowInfo& window)
 {
@@ -141,11 +149,10 @@ static const char* ButtonName(Random& random)
 
 bool SessionGenerator::Click()
 {
-    const std::vector<WindowInfo> windows = Reachable();
-    if (windows.empty())
+    const std::optional<WindowInfo> window = Pick(m_random, Reachable());
+    if (!window)
         return false;
-    const WindowInfo& window = windows[(std::size_t)m_random.Below((int)windows.size())];
-    const std::optional<POINT> pt = ClientPoint(m_random, window);
+    const std::optional<POINT> pt = ClientPoint(m_random, *window);
     if (!pt)
         return false;
     const int roll = m_random.Below(10);
@@ -160,11 +167,10 @@ bool SessionGenerator::Click()
 
 bool SessionGenerator::DoubleClick()
 {
-    const std::vector<WindowInfo> windows = Reachable();
-    if (windows.empty())
+    const std::optional<WindowInfo> window = Pick(m_random, Reachable());
+    if (!window)
         return false;
-    const WindowInfo& window = windows[(std::size_t)m_random.Below((int)windows.size())];
-    const std::optional<POINT> pt = ClientPoint(m_random, window);
+    const std::optional<POINT> pt = ClientPoint(m_random, *window);
     if (!pt)
         return false;
     Emit(std::string("dblclick ") + (m_random.Chance(80) ? "left" : "right") + " " + Point(*pt));
@@ -173,12 +179,11 @@ bool SessionGenerator::DoubleClick()
 
 bool SessionGenerator::Drag()
 {
-    const std::vector<WindowInfo> windows = Reachable();
-    if (windows.empty())
+    const std::optional<WindowInfo> window = Pick(m_random, Reachable());
+    if (!window)
         return false;
-    const WindowInfo& window = windows[(std::size_t)m_random.Below((int)windows.size())];
-    const std::optional<POINT> from = ClientPoint(m_random, window);
-    const std::optional<POINT> to = ClientPoint(m_random, window);
+    const std::optional<POINT> from = ClientPoint(m_random, *window);
+    const std::optional<POINT> to = ClientPoint(m_random, *window);
     if (!from || !to)
         return false;
     Emit(std::string("drag ") + ButtonName(m_random) + " " + Point(*from) + " " + Point(*to));
@@ -225,15 +230,14 @@ bool SessionGenerator::ChooseFromOpenMenu(int depth)
 
 bool SessionGenerator::MenuByMouse()
 {
-    std::vector<WindowInfo> windows = TopLevel();
-    if (windows.empty())
+    const std::optional<WindowInfo> window = Pick(m_random, TopLevel());
+    if (!window)
         return false;
-    const WindowInfo& window = windows[(std::size_t)m_random.Below((int)windows.size())];
-    const std::vector<RECT> items = desktop::MenuBarItems(window.hwnd);
+    const std::vector<RECT> items = desktop::MenuBarItems(window->hwnd);
     if (items.empty())
         return false;
     const POINT at = Centre(items[(std::size_t)m_random.Below((int)items.size())]);
-    if (HitAt(window.hwnd, at) != HTMENU)
+    if (HitAt(window->hwnd, at) != HTMENU)
         return false;
     Emit("click left " + Point(at));
     ChooseFromOpenMenu(0);
@@ -257,12 +261,11 @@ bool SessionGenerator::MenuByKeyboard()
 
 bool SessionGenerator::SystemMenu()
 {
-    std::vector<WindowInfo> windows = TopLevel();
-    if (windows.empty())
+    const std::optional<WindowInfo> window = Pick(m_random, TopLevel());
+    if (!window)
         return false;
-    const WindowInfo& window = windows[(std::size_t)m_random.Below((int)windows.size())];
-    const RECT box = desktop::FrameLayoutOf(window.hwnd).sysMenu;
-    if (IsRectEmpty(&box) || HitAt(window.hwnd, Centre(box)) != HTSYSMENU)
+    const RECT box = desktop::FrameLayoutOf(window->hwnd).sysMenu;
+    if (IsRectEmpty(&box) || HitAt(window->hwnd, Centre(box)) != HTSYSMENU)
         return false;
     Emit("click left " + Point(Centre(box)));
     const std::vector<desktop::OpenPopupMenu> open = desktop::OpenPopupMenus();
@@ -290,14 +293,13 @@ bool SessionGenerator::SystemMenu()
 
 bool SessionGenerator::CaptionButton()
 {
-    std::vector<WindowInfo> windows = TopLevel();
-    if (windows.empty())
+    const std::optional<WindowInfo> window = Pick(m_random, TopLevel());
+    if (!window)
         return false;
-    const WindowInfo& window = windows[(std::size_t)m_random.Below((int)windows.size())];
-    const desktop::FrameLayout frame = desktop::FrameLayoutOf(window.hwnd);
+    const desktop::FrameLayout frame = desktop::FrameLayoutOf(window->hwnd);
     const bool minimise = m_random.Chance(40);
     const RECT box = minimise ? frame.minButton : frame.maxButton;
-    if (IsRectEmpty(&box) || HitAt(window.hwnd, Centre(box)) != (minimise ? HTMINBUTTON : HTMAXBUTTON))
+    if (IsRectEmpty(&box) || HitAt(window->hwnd, Centre(box)) != (minimise ? HTMINBUTTON : HTMAXBUTTON))
         return false;
     Emit("click left " + Point(Centre(box)));
     return true;
@@ -318,11 +320,10 @@ static std::optional<POINT> CaptionPoint(Random& random, const WindowInfo& windo
 
 bool SessionGenerator::CaptionDoubleClick()
 {
-    std::vector<WindowInfo> windows = TopLevel();
-    if (windows.empty())
+    const std::optional<WindowInfo> window = Pick(m_random, TopLevel());
+    if (!window)
         return false;
-    const WindowInfo& window = windows[(std::size_t)m_random.Below((int)windows.size())];
-    const std::optional<POINT> pt = CaptionPoint(m_random, window);
+    const std::optional<POINT> pt = CaptionPoint(m_random, *window);
     if (!pt)
         return false;
     Emit("dblclick left " + Point(*pt));
@@ -331,11 +332,10 @@ bool SessionGenerator::CaptionDoubleClick()
 
 bool SessionGenerator::MoveWindow()
 {
-    std::vector<WindowInfo> windows = TopLevel();
-    if (windows.empty())
+    const std::optional<WindowInfo> window = Pick(m_random, TopLevel());
+    if (!window)
         return false;
-    const WindowInfo& window = windows[(std::size_t)m_random.Below((int)windows.size())];
-    const std::optional<POINT> from = CaptionPoint(m_random, window);
+    const std::optional<POINT> from = CaptionPoint(m_random, *window);
     if (!from)
         return false;
     const POINT to{(SHORT)(from->x + m_random.Below(161) - 80), (SHORT)(from->y + m_random.Below(121) - 60)};
@@ -347,18 +347,17 @@ bool SessionGenerator::MoveWindow()
 
 bool SessionGenerator::SizeWindow()
 {
-    std::vector<WindowInfo> windows = TopLevel();
-    if (windows.empty())
+    const std::optional<WindowInfo> window = Pick(m_random, TopLevel());
+    if (!window)
         return false;
-    const WindowInfo& window = windows[(std::size_t)m_random.Below((int)windows.size())];
-    if (!(window.style & WS_THICKFRAME) || (window.style & (WS_MAXIMIZE | WS_MINIMIZE)))
+    if (!(window->style & WS_THICKFRAME) || (window->style & (WS_MAXIMIZE | WS_MINIMIZE)))
         return false;
-    const RECT& r = window.rect;
+    const RECT& r = window->rect;
     const POINT points[] = {{(SHORT)(r.right - 2), (SHORT)((r.top + r.bottom) / 2)}, {(SHORT)((r.left + r.right) / 2), (SHORT)(r.bottom - 2)},
                             {(SHORT)(r.right - 2), (SHORT)(r.bottom - 2)},          {(SHORT)(r.left + 1), (SHORT)((r.top + r.bottom) / 2)},
                             {(SHORT)((r.left + r.right) / 2), (SHORT)(r.top + 1)},  {(SHORT)(r.left + 1), (SHORT)(r.top + 1)}};
     const POINT from = points[m_random.Below(6)];
-    const int hit = HitAt(window.hwnd, from);
+    const int hit = HitAt(window->hwnd, from);
     if (!OnScreen(from) || hit < HTSIZEFIRST || hit > HTSIZELAST)
         return false;
     const POINT to{(SHORT)(from.x + m_random.Below(81) - 40), (SHORT)(from.y + m_random.Below(61) - 30)};

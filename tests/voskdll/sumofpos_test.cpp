@@ -77,7 +77,7 @@ Bytes Text(int tag, const std::string& text, int claimed = -1)
 }
 // count: what the header claims, by default the number of elements.
 constexpr int kAsMany = -100000;
-Bytes Array(std::initializer_list<Bytes> elements, int count = kAsMany)
+Bytes Array(const std::vector<Bytes>& elements, int count = kAsMany)
 {
     Bytes b;
     Put16(b, 11);
@@ -243,10 +243,18 @@ TEST_F(SumOfPositivesTest, MalformedBlocksEndTheWalkCleanly)
     };
     Bytes cutDouble = Array({ Int(3), Double(4.0) });
     cutDouble.resize(cutDouble.size() - 5);
+    // Long enough to be stepped through in runs, arrays opened and closed
+    // between them, up to the element that the block's end cuts short.
+    std::vector<Bytes> longRun(30, Double(1.0));
+    longRun.push_back(Array({ Int(2), Array({ Float(0.5f) }), Int(3) }));
+    longRun.push_back(Double(4.0));
+    Bytes cutRun = Array(longRun);
+    cutRun.resize(cutRun.size() - 5);
     const Case cases[] = {
         { "no tag", Bytes { 0x01 }, 0.0 },
         { "t_double cut short", Bytes { 0x03, 0x00, 0x00, 0x00 }, 0.0 },
         { "element cut short", cutDouble, 3.0 },
+        { "a long run and nested arrays cut short", cutRun, 35.5 },
         { "count larger than the elements", Array({ Int(5), Int(6) }, 3), 11.0 },
         { "count 32767", Array({ Int(5) }, 32767), 5.0 },
         { "tag 12 ends the walk", Array({ Int(1), Tagged(12, 50), Int(2) }), 1.0 },

@@ -390,6 +390,12 @@ bool MayMatch(const InputEvent& event, UINT first, UINT last)
            InFilter(event.message + 2 - WM_MOUSEMOVE + WM_NCMOUSEMOVE, first, last);
 }
 
+// Another task holds the system queue (it has a mouse event in hand).
+bool HeldByOtherTask(const InputState& input, HTASK task)
+{
+    return input.lockedBy && input.lockedBy != task && IsTask(input.lockedBy);
+}
+
 }  // namespace
 
 POINT CursorPosition() { return State() ? State()->input.cursor : POINT{0, 0}; }
@@ -417,7 +423,7 @@ bool ContinuesDoubleClick(HWND hwnd, UINT press, DWORD time, POINT pt)
 bool HasInput(HTASK task, HWND hwnd, UINT first, UINT last)
 {
     UserState* state = State();
-    if (!state)
+    if (!state || HeldByOtherTask(state->input, task))
         return false;
     // Whoever looks asks the playback hook for what comes next.
     if (PlaybackReady())
@@ -435,6 +441,9 @@ bool HasInput(HTASK task, HWND hwnd, UINT first, UINT last)
 bool TakeInput(HTASK task, HWND hwnd, UINT first, UINT last, bool remove, MSG* out)
 {
     UserState* state = State();
+    if (HeldByOtherTask(state->input, task))
+        return false;
+    state->input.lockedBy = 0;
     PumpPlayback();
     auto& queue = state->input.systemQueue;
     while (!queue.empty()) {
@@ -470,6 +479,8 @@ bool TakeInput(HTASK task, HWND hwnd, UINT first, UINT last, bool remove, MSG* o
         }
         if (!InFilter(msg.message, first, last))
             return false;
+        if (remove && !IsKey(head.message))
+            state->input.lockedBy = task;
         if (SkippedByHook(head, msg, remove) ||
             (remove && !IsKey(head.message) && !ActivateAndSetCursor(receiver, head, msg))) {
             Consume(head);

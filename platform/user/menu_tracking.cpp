@@ -682,8 +682,9 @@ void TrackMenuWithKeyboard(HWND hwnd, char key)
     const Window* w = FindWindowRecord(hwnd);
     if (!w)
         return;
-    // A window without a menu bar (or a space after Alt) opens its system menu.
-    const bool system = !HasMenuBar(w->style, w->idOrMenu) || key == ' ';
+    // A window without a menu bar, an icon (which shows none) or a space
+    // after Alt opens its system menu.
+    const bool system = !HasMenuBar(w->style, w->idOrMenu) || (w->style & WS_MINIMIZE) || key == ' ';
     const HMENU menu = system ? SystemMenuOf(hwnd) : w->idOrMenu;
     if (!menu || !FindMenu(menu))
         return;

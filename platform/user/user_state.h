@@ -105,6 +105,10 @@ struct InputState {
     HWND lastDownWindow = 0;
     DWORD lastDownTime = 0;
     POINT lastDownPoint{};
+    // The task that took the last mouse event holds the system queue until
+    // it asks for input again: no other task reads ahead of what it does
+    // with the event (a move loop must still find the release).
+    HTASK lockedBy = 0;
     PlaybackState playback;
 };
 

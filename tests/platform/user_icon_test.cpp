@@ -9,11 +9,18 @@ using desktop::SpyEvent;
 namespace {
 
 std::vector<WINDOWPOS> g_moves;
+std::vector<HMENU> g_menusInitialised;
+HWND g_askWhenMoving = 0;
 
 LRESULT CALLBACK IconProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_WINDOWPOSCHANGED)
         g_moves.push_back(*(const WINDOWPOS*)lParam);
+    if (message == WM_INITMENU)
+        g_menusInitialised.push_back((HMENU)wParam);
+    // Asks a window of another task first, as a hook that names windows does.
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_MOVE && g_askWhenMoving)
+        SendMessage(g_askWhenMoving, WM_USER, 0, 0);
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
@@ -34,6 +41,8 @@ protected:
         });
         ASSERT_TRUE(IsIconic(m_hwnd));
         g_moves.clear();
+        g_menusInitialised.clear();
+        g_askWhenMoving = 0;
     }
 
     static HWND Title() { return FindWindow(win16::metrics::kIconTitleClass, nullptr); }
@@ -102,6 +111,53 @@ TEST_F(Icons, ADragMovesTheIconAndItsTitleFollows)
     EXPECT_EQ((title.left + title.right) / 2, (icon.left + icon.right) / 2);
     EXPECT_TRUE(IsIconic(m_hwnd));
     EXPECT_EQ(FindWindow(win16::metrics::kMenuClass, nullptr), 0) << "a drag opens no menu";
+}
+
+// An icon shows no menu bar: the keys that enter the menus open its system
+// menu, though the window has a menu bar when it is open.
+TEST_F(Icons, AltAndALetterOpenTheSystemMenuOfAnIconWithAMenuBar)
+{
+    const HMENU bar = CreateMenu();
+    const HMENU file = CreatePopupMenu();
+    AppendMenu(file, MF_STRING, 100, "&New");
+    AppendMenu(bar, MF_POPUP, (UINT)file, "&File");
+    SetMenu(m_hwnd, bar);
+    Click(32, 440);  // active, its system menu open
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+    ASSERT_EQ(FindWindow(win16::metrics::kMenuClass, nullptr), 0);
+    g_menusInitialised.clear();
+
+    AltKey('F');
+    ASSERT_EQ(g_menusInitialised.size(), 1u);
+    EXPECT_NE(g_menusInitialised[0], bar) << "the system menu, not the menu bar";
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+}
+
+// The task that took a press holds the input until it asks again: another
+// task that runs meanwhile (answering a message sent to it) reads none of
+// the events behind the press, so the icon's move loop still finds them.
+TEST_F(Icons, ATaskThatRunsWhileThePressIsHandledLeavesTheRestOfTheDrag)
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = "OtherTask";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    HWND other = 0;
+    StartApp("OTHER", [&other] {
+        other = CreateWindow("OtherTask", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 50, 200, 100, 0, 0, 0, nullptr);
+    });
+    g_askWhenMoving = other;
+    // The whole drag is in the queue before either task runs.
+    desktop::MouseMove(32, 440);
+    desktop::MouseDown(desktop::MouseButton::Left);
+    desktop::MouseMove(132, 400);
+    desktop::MouseUp(desktop::MouseButton::Left);
+    desktop::RunUntilIdle();
+    EXPECT_EQ(WindowRect(m_hwnd).left, 116);
+    EXPECT_EQ(WindowRect(m_hwnd).top, 384);
+    EXPECT_EQ(FindWindow(win16::metrics::kMenuClass, nullptr), 0) << "a drag, not a click";
 }
 
 }  // namespace

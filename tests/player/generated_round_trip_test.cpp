@@ -31,7 +31,6 @@ struct KnownFault {
 };
 const KnownFault kKnownFaults[] = {
     {12, "keys to an active icon: Alt's release writes a system command in the playback only (an icon's focus)"},
-    {14, "keys to an active icon: Alt's release writes a system command in the playback only (an icon's focus)"},
 };
 
 const char* KnownFaultOf(std::uint64_t seed, std::uint64_t session)

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "desktop.h"
 #include "kernel/scheduler.h"
 #include "windows.h"
@@ -122,7 +124,8 @@ TEST_F(FileDialogs, APathLongerThanTheBufferIsReportedNotCut)
 
 TEST_F(FileDialogs, OpenWantsAFileThatExists)
 {
-    const std::string existing = (std::filesystem::temp_directory_path() / "uctl_file_dialog_test.txt").string();
+    const std::string existing = (std::filesystem::temp_directory_path() /
+                                  ("uctl_file_dialog_test-" + std::to_string(getpid()) + ".txt")).string();
     std::FILE* f = std::fopen(existing.c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fclose(f);

@@ -226,7 +226,7 @@ void Scheduler::Run(Task* self) noexcept
     std::abort();  // a finished task is never resumed
 }
 
-Scheduler::Task* Scheduler::PickNext(const Task* from, bool includeFrom) const
+Scheduler::Task* Scheduler::NextReady(const Task* from, bool includeFrom) const
 {
     auto at = std::find(m_order.begin(), m_order.end(), from->id);
     const std::size_t start = (std::size_t)(at - m_order.begin());
@@ -240,6 +240,13 @@ Scheduler::Task* Scheduler::PickNext(const Task* from, bool includeFrom) const
         if (candidate->abort || candidate->ready())
             return candidate;
     }
+    return nullptr;
+}
+
+Scheduler::Task* Scheduler::PickNext(const Task* from, bool includeFrom) const
+{
+    if (Task* next = NextReady(from, includeFrom))
+        return next;
     std::fprintf(stderr, "desktop: every task waits and none can run (last ran: %s)\n", from->name.c_str());
     std::abort();
 }
@@ -280,7 +287,11 @@ void Scheduler::Switch(ReadyCheck ready)
 {
     Task* self = Find(m_running);
     self->ready = std::move(ready);
-    Task* next = PickNext(self, true);
+    SwitchTo(self, PickNext(self, true));
+}
+
+void Scheduler::SwitchTo(Task* self, Task* next)
+{
     if (next != self)
         Resume(self, next);
     if (self->abort && !self->finished && self->id != m_host)
@@ -306,10 +317,15 @@ bool Scheduler::OthersReady() const
     return false;
 }
 
+// As Yield while OthersReady holds, with each round asking every task once
+// whether it can run: the task found is the one Yield would run.
 void Scheduler::RunUntilIdle()
 {
-    while (OthersReady())
-        Yield();
+    Task* self = Find(m_running);
+    while (Task* next = NextReady(self, false)) {
+        self->ready = [] { return true; };
+        SwitchTo(self, next);
+    }
 }
 
 void Scheduler::AddExitHandler(ExitHandler handler) { m_exitHandlers.push_back(std::move(handler)); }

@@ -69,10 +69,15 @@ private:
 
     Scheduler();
     Task* Find(HTASK task) const;
+    // The first task after from, in task order, that can run; null for none.
+    Task* NextReady(const Task* from, bool includeFrom) const;
+    // As NextReady, but some task must be able to run.
     Task* PickNext(const Task* from, bool includeFrom) const;
     void Resume(Task* self, Task* next);
     void Arrived(Task* from, void* context);
     void Switch(ReadyCheck ready);
+    // Runs next (unless it is self) and returns when self runs again.
+    void SwitchTo(Task* self, Task* next);
     [[noreturn]] void Run(Task* self) noexcept;
 
     HandleTable<Task> m_tasks;

@@ -25,7 +25,7 @@ namespace fiber = boost::context::detail;
 
 namespace {
 
-std::unique_ptr<Scheduler> g_scheduler;
+std::unique_ptr<Scheduler> g_owned;
 
 // As much as a thread had: the framework's dialogs and sends between tasks
 // nest deeply. Only the pages a task touches are ever committed; the page
@@ -114,22 +114,28 @@ Scheduler::Scheduler()
 
 Scheduler::~Scheduler() = default;
 
-Scheduler* Scheduler::Get() { return g_scheduler.get(); }
+Scheduler* detail::g_scheduler = nullptr;
 
 void Scheduler::Boot(std::string hostName)
 {
-    g_scheduler.reset(new Scheduler());
+    Scheduler* fresh = new Scheduler();
+    detail::g_scheduler = fresh;
+    g_owned.reset(fresh);
     auto host = std::make_unique<Task>();
     host->name = std::move(hostName);
     host->ready = [] { return true; };
     Task* raw = host.get();
-    raw->id = g_scheduler->m_tasks.Add(std::move(host));
-    g_scheduler->m_order.push_back(raw->id);
-    g_scheduler->m_host = raw->id;
-    g_scheduler->m_running = raw->id;
+    raw->id = g_owned->m_tasks.Add(std::move(host));
+    g_owned->m_order.push_back(raw->id);
+    g_owned->m_host = raw->id;
+    g_owned->m_running = raw->id;
 }
 
-void Scheduler::Destroy() { g_scheduler.reset(); }
+void Scheduler::Destroy()
+{
+    detail::g_scheduler = nullptr;
+    g_owned.reset();
+}
 
 void Scheduler::EndOtherTasks()
 {
@@ -177,10 +183,6 @@ std::vector<HTASK> Scheduler::Tasks() const
             live.push_back(id);
     return live;
 }
-
-std::size_t Scheduler::SlotOf(HTASK task) const { return std::min(m_tasks.IndexOf(task), m_tasks.Capacity()); }
-
-std::size_t Scheduler::Slots() const { return m_tasks.Capacity(); }
 
 HTASK Scheduler::Start(std::string name, Body body)
 {

@@ -4,6 +4,7 @@
 // SendMessage to another task, task exit).
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,8 +47,8 @@ public:
     std::vector<HTASK> Tasks() const;
     // Where a task stands among every task handle there can be, from 0 up,
     // for tables kept per task; Slots() for a handle that is no task's.
-    std::size_t SlotOf(HTASK task) const;
-    std::size_t Slots() const;
+    std::size_t SlotOf(HTASK task) const { return std::min(m_tasks.IndexOf(task), m_tasks.Capacity()); }
+    std::size_t Slots() const { return m_tasks.Capacity(); }
 
     // Returns at once when ready() holds; otherwise lets the other tasks run
     // until it does. ready() is called by whichever task is running.
@@ -86,5 +87,12 @@ private:
     HTASK m_running = 0;
     HTASK m_host = 0;
 };
+
+namespace detail {
+extern Scheduler* g_scheduler;
+}
+
+// Every message and readiness check asks for the scheduler: inline.
+inline Scheduler* Scheduler::Get() { return detail::g_scheduler; }
 
 }  // namespace win16

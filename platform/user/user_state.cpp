@@ -123,7 +123,7 @@ UserState::~UserState()
 }
 
 
-MessageQueue& QueueOf(HTASK task)
+MessageQueue& MakeQueue(HTASK task)
 {
     Scheduler* scheduler = Scheduler::Get();
     if (g_state->queues.empty())
@@ -148,13 +148,6 @@ void SetUpdatePending(Window& w, bool pending)
     }
 }
 
-MessageQueue* FindQueue(HTASK task)
-{
-    const std::size_t slot = Scheduler::Get()->SlotOf(task);
-    return slot < g_state->queues.size() ? g_state->queues[slot].get() : nullptr;
-}
-
-HTASK CurrentTask() { return Scheduler::Get()->Current(); }
 
 
 HWND DesktopHandle() { return g_state ? g_state->desktop : 0; }

@@ -3,8 +3,11 @@
 // frame's menus.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <commdlg.h>
 
@@ -189,7 +192,11 @@ TEST_F(NotesProgram, TypingGoesIntoTheActiveNoteAndOpenMakesAChildOfTheFile)
     desktop::RunUntilIdle();
     EXPECT_EQ(Shown(note2), (std::vector<std::string>{"0", "hi"}));
 
-    const std::string path = ::testing::TempDir() + "/mdi_note.not";
+    // The file keeps its name (the child's title shows it), so it goes in a
+    // folder of this process's own: test runs at once never share it.
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("mdi-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "mdi_note.not").string();
     Command(ID_FILE_SAVE_AS);
     auto dialogs = desktop::OpenDialogs();
     ASSERT_EQ(dialogs.size(), 1u);
@@ -209,6 +216,7 @@ TEST_F(NotesProgram, TypingGoesIntoTheActiveNoteAndOpenMakesAChildOfTheFile)
     EXPECT_NE(Active(), note2);
     EXPECT_EQ(Text(Active()), "mdi_note.not");
     EXPECT_EQ(Shown(Active()), (std::vector<std::string>{"0", "hi"}));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -152,15 +152,18 @@ void PerformMaximise(PlayContext& context, const Statement& statement)
 
 // One restorewindow is the restore box (or the system menu's Restore, the
 // only gesture for an icon or a window that is not maximised); two in a
-// row for a maximised window or an icon are what a double-click on its
-// caption or icon records, one through each hook.
+// row for a maximised window or an icon may be what a double-click on its
+// caption or icon records, one through each hook, or two restores: an
+// icon opened maximised, then restored. The double-click tells which: a
+// window normal after it has nothing left to restore.
 void PerformRestore(PlayContext& context, const Statement& statement)
 {
     const HWND hwnd = context.Window(statement, {[](HWND window) { return !IsNormal(window); }, "maximised or minimised"});
     if (!IsNormal(hwnd) && NextIsTheSame(context, statement)) {
         if (const std::optional<POINT> caption = CaptionPoint(hwnd)) {
             DoubleClickAt(context, *caption);
-            context.Gestures().AlsoWrote(statement.text);
+            if (IsWindow(hwnd) && IsNormal(hwnd))
+                context.Gestures().AlsoWrote(statement.text);
             return;
         }
     }

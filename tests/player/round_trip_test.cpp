@@ -95,6 +95,20 @@ TEST(RoundTrip, AModifierLetGoBeforeTheKeysOfAWindowMadeActiveIsLetGo)
     EXPECT_EQ(trip.second, trip.first) << trip.playReport;
 }
 
+// Two restorewindow in a row: an icon that was maximised opens maximised at
+// its double-click, and its restore box restores it.
+TEST(RoundTrip, AnIconOpenedMaximisedAndThenRestoredPlaysBackAsTwoRestores)
+{
+    const RoundTrip trip = RecordAndPlay("start KERDANE\n", "click left 467 14\nclick left 613 10\n"
+                                                            "dblclick left 32 440\nclick left 631 10\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_NE(trip.first.find("restorewindow({\"Kerdane Windows Application\"});\r\n"
+                              "restorewindow({\"Kerdane Windows Application\"});\r\nSetWindowRect"),
+              std::string::npos)
+        << trip.first;
+    EXPECT_EQ(trip.second, trip.first) << trip.playReport;
+}
+
 }  // namespace
 }  // namespace player_test
 

@@ -270,11 +270,22 @@ void PerformSetWindowRect(PlayContext& context, const Statement& statement)
 }
 
 // Raised already when nothing but topmost windows lies above it.
+bool IsOwnedBy(HWND hwnd, HWND owner)
+{
+    for (HWND up = GetWindow(hwnd, GW_OWNER); up; up = GetWindow(up, GW_OWNER)) {
+        if (up == owner)
+            return true;
+    }
+    return false;
+}
+
+// The windows it owns stay above it when it comes to the top, so they do
+// not count.
 bool IsOnTop(HWND hwnd)
 {
     const bool topmost = GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST;
     for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
-        if (topmost || !(GetWindowLong(above, GWL_EXSTYLE) & WS_EX_TOPMOST))
+        if ((topmost || !(GetWindowLong(above, GWL_EXSTYLE) & WS_EX_TOPMOST)) && !IsOwnedBy(above, hwnd))
             return false;
     }
     return true;

@@ -163,9 +163,17 @@ void FramePixels(Framebuffer& fb, const Window& w, const RECT& clip)
         const RECT bar = Offset(parts.menuBar, origin);
         fb.Fill(bar, SysColor(COLOR_MENU), clip);
         fb.Fill(RECT{bar.left, (SHORT)(bar.bottom - 1), bar.right, bar.bottom}, black, clip);
-        for (const FrameMenuItem& item : picture.menu)
-            display::DrawText(fb, origin.x + item.rect.left + metrics::kCharWidth, bar.top, item.text, item.underlined,
-                              SysColor(item.grayed ? COLOR_GRAYTEXT : COLOR_MENUTEXT), Intersect(bar, clip));
+        for (const FrameMenuItem& item : picture.menu) {
+            const RECT place = Intersect(Offset(item.rect, origin), Intersect(bar, clip));
+            if (item.glyph == MenuBarGlyph::SystemBox)
+                SystemMenuBox(fb, Offset(item.rect, origin), place);
+            else if (item.glyph == MenuBarGlyph::RestoreButton)
+                CaptionButton(fb, Offset(item.rect, origin), {display::Arrow::Up, display::Arrow::Down}, place);
+            else
+                display::DrawText(fb, origin.x + item.rect.left + metrics::kCharWidth, bar.top, item.text,
+                                  item.underlined, SysColor(item.grayed ? COLOR_GRAYTEXT : COLOR_MENUTEXT),
+                                  Intersect(bar, clip));
+        }
     }
     for (const FrameScrollBar& bar : picture.bars)
         ScrollBarPixels(fb, bar, origin, clip);

@@ -1,5 +1,6 @@
 #include "player.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "input.h"
@@ -33,7 +34,9 @@ PlayOutcome PlayResult::Outcome() const
     return PlayOutcome::Played;
 }
 
-HWND PlayContext::Window(const Statement& statement)
+HWND PlayContext::Window(const Statement& statement) { return Window(statement, StatementWindow{}); }
+
+HWND PlayContext::Window(const Statement& statement, const StatementWindow& written)
 {
     const std::string& designator = statement.windowText;
     if (designator == "{}")
@@ -41,10 +44,19 @@ HWND PlayContext::Window(const Statement& statement)
     const DWORD start = desktop::ClockNow();
     for (;;) {
         const WindowSearch search = FindWindows(designator);
-        if (search.fits.size() > 1)
-            Note(std::to_string(search.fits.size()) + " windows fit " + designator + "; took the highest in z-order");
         if (!search.fits.empty()) {
             m_found.insert(designator);
+            if (search.fits.size() == 1)
+                return search.fits.front();
+            const std::string several = std::to_string(search.fits.size()) + " windows fit " + designator;
+            if (written.was) {
+                const auto suited = std::find_if(search.fits.begin(), search.fits.end(), written.was);
+                if (suited != search.fits.end()) {
+                    Note(several + "; took the highest in z-order that is " + written.condition);
+                    return *suited;
+                }
+            }
+            Note(several + "; took the highest in z-order");
             return search.fits.front();
         }
         if (desktop::ClockNow() - start >= m_options.timeout) {
@@ -67,6 +79,12 @@ const Statement* PlayContext::Next() const
 }
 
 void PlayContext::Note(const std::string& remark) { m_remarks.push_back(remark); }
+
+HWND PlayContext::TakeScrollBar()
+{
+    const std::size_t at = m_scrollStatements++;
+    return at < m_options.scrollBars.size() ? m_options.scrollBars[at] : 0;
+}
 
 void PlayContext::Begin(std::size_t index)
 {

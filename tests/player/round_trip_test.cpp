@@ -109,6 +109,17 @@ TEST(RoundTrip, AnIconOpenedMaximisedAndThenRestoredPlaysBackAsTwoRestores)
     EXPECT_EQ(trip.second, trip.first) << trip.playReport;
 }
 
+// An icon dragged by its edge partly off the screen: the playback presses
+// where the same move keeps the cursor on the screen.
+TEST(RoundTrip, AnIconDraggedPartlyOffTheScreenIsDraggedSoAgain)
+{
+    const RoundTrip trip = RecordAndPlay("start KERDANE\n", "click left 449 14\ndrag left 44 438 5 450\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_NE(trip.first.find("SetWindowRect{{\"Kerdane Windows Application\"},{{-23,436},{9,468}}};"), std::string::npos)
+        << trip.first;
+    EXPECT_EQ(trip.second, trip.first) << trip.playReport;
+}
+
 }  // namespace
 }  // namespace player_test
 

@@ -95,14 +95,22 @@ std::optional<POINT> SystemMenuPoint(HWND hwnd)
     return std::nullopt;
 }
 
-// Opens the window's system menu with the mouse and clicks the command.
+// Opens the window's system menu with the mouse, unless the keys before
+// opened it already, and clicks the command.
 bool ChooseFromSystemMenu(PlayContext& context, HWND hwnd, UINT command)
 {
-    const std::optional<POINT> box = SystemMenuPoint(hwnd);
-    if (!box)
-        return false;
-    ClickAt(context, *box);
-    const std::vector<desktop::OpenPopupMenu> open = desktop::OpenPopupMenus();
+    std::vector<desktop::OpenPopupMenu> open = desktop::OpenPopupMenus();
+    const bool openAlready = !open.empty() && GetWindow(open.front().window, GW_OWNER) == hwnd &&
+                             GetMenuState(open.front().menu, command, MF_BYCOMMAND) != (UINT)-1;
+    if (!openAlready) {
+        const std::optional<POINT> box = SystemMenuPoint(hwnd);
+        if (!box)
+            return false;
+        ClickAt(context, *box);
+        open = desktop::OpenPopupMenus();
+    } else {
+        Flush(context);
+    }
     if (open.empty())
         throw StatementFailed("the system menu did not open");
     const desktop::OpenPopupMenu& menu = open.front();

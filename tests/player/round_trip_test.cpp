@@ -120,6 +120,18 @@ TEST(RoundTrip, AnIconDraggedPartlyOffTheScreenIsDraggedSoAgain)
     EXPECT_EQ(trip.second, trip.first) << trip.playReport;
 }
 
+// An icon's system menu opened with the keys and its Restore clicked: the
+// playback's keys open the menu again, and Restore is chosen from it.
+TEST(RoundTrip, ARestoreChosenFromASystemMenuTheKeysOpenedIsChosenFromIt)
+{
+    const RoundTrip trip = RecordAndPlay("start KERDANE\nstart PANELS\n", "click left 329 14\nclick left 449 14\n"
+                                                                          "key alt\nkey return\n"
+                                                                          "move 121 286\nclick left 121 286\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_NE(trip.first.find("typetext{{\"Panels\"},13};\r\nrestorewindow({\"Panels\"});"), std::string::npos) << trip.first;
+    EXPECT_EQ(trip.second, trip.first) << trip.playReport;
+}
+
 }  // namespace
 }  // namespace player_test
 

@@ -185,6 +185,31 @@ TEST_F(NotesProgram, PastNineNotesMoreWindowsChoosesAnyOfThem)
     EXPECT_EQ(Text(Active()), "Note1");
 }
 
+// A maximised note's system-menu box and restore button are drawn in the
+// frame's menu bar where a press finds them: the box first, the button at
+// the right end.
+TEST_F(NotesProgram, AMaximisedNotesBoxAndRestoreButtonShowInTheFramesMenuBar)
+{
+    const HWND note2 = Active();
+    SendMessage(note2, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    desktop::RunUntilIdle();
+    const std::string screen = desktop::ScreenText();
+    const std::string bar = screen.substr(screen.find('\n', screen.find('\n') + 1) + 1);
+    EXPECT_EQ(bar.substr(0, bar.find('\n')),
+              "|[-] &File &Window &Help                                [=]|");
+    const std::vector<RECT> items = desktop::MenuBarItems(m_frame);
+    ASSERT_EQ(items.size(), 5u);
+    const desktop::ScreenPicture pixels = desktop::ScreenPixels();
+    // The restore button's face is grey, the bar around the words white.
+    EXPECT_EQ(pixels.At(items[4].left + 3, items[4].top + 3), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(pixels.At(items[3].right + 2, items[3].top + 2), GetSysColor(COLOR_MENU));
+    desktop::MouseMove((items[4].left + items[4].right) / 2, (items[4].top + items[4].bottom) / 2);
+    desktop::MouseDown(desktop::MouseButton::Left);
+    desktop::MouseUp(desktop::MouseButton::Left);
+    desktop::RunUntilIdle();
+    EXPECT_FALSE(IsZoomed(note2));
+}
+
 // Alt+- opens the active note's system menu: at its own box, or dropped from
 // the frame's menu bar when the note is maximised, offering what a
 // maximised window may do.

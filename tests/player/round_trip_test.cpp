@@ -138,6 +138,40 @@ TEST(RoundTrip, ARestoreChosenFromASystemMenuTheKeysOpenedIsChosenFromIt)
 namespace player_test {
 namespace {
 
+// Sessions a user could give that once played back into another script:
+// the user's script, to show the session does what it says, then the round trip.
+TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
+{
+    const struct {
+        const char* what;
+        const char* actions;
+        const char* script;
+    } sessions[] = {
+        {"a bar part off the screen is not pressed at the screen's edge, where another part lies",
+         // PANELS partly off the screen: its own horizontal bar's page area
+         // lies beyond the left edge, so the page goes to its control.
+         "click left 449 14\ndrag left 180 14 116 5\nclick left 241 211\nclick left 29 211\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\nminwindow({\"Kerdane Windows Application\"});\r\n"
+         "BringWindowToTop({\"Panels\"});\r\nSetWindowRect{{\"Panels\"},{{-64,-9},{296,291}}};\r\n"
+         "hscrolllineright({\"Panels\"});\r\nhscrollpageleft({\"Panels\"});\r\n"},
+        {"a window with only the window it owns above it still comes to the top over an icon",
+         // Tools (owned by PANELS) active, the KERDANE icon clicked (raised,
+         // writing nothing), PANELS' caption clicked.
+         "click left 449 14\nclick left 76 33\nclick left 89 67\nclick left 480 300\nclick left 32 440\n"
+         "click left 180 14\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\nminwindow({\"Kerdane Windows Application\"});\r\n"
+         "BringWindowToTop({\"Panels\"});\r\nSelectMenu{{\"Panels\"},301};\r\nlclick{{\"Tools\"},{96,76},0};\r\n"
+         "BringWindowToTop({\"Panels\"});\r\n"},
+    };
+    for (const auto& session : sessions) {
+        SCOPED_TRACE(session.what);
+        const RoundTrip trip = RecordAndPlay("start KERDANE\nstart PANELS\n", session.actions);
+        EXPECT_EQ(trip.sessionError, "");
+        EXPECT_EQ(trip.first, session.script);
+        EXPECT_EQ(trip.second, trip.first) << trip.playReport;
+    }
+}
+
 TEST(RoundTrip, TheSavedRecordingPlaysBackIntoItself)
 {
     const std::string saved = TOLVEX_SOURCE_DIR "/examples/kerdane.script";

@@ -236,8 +236,13 @@ void Input::HoldModifiers(int bits)
         const bool want = bits & bit;
         if (want == ((m_shadow.Down() & bit) != 0))
             continue;
+        // Held down still (the recorder took it with the mouse statement
+        // before): let go and press again, as a repeat identical to the one
+        // before would pass the recorder by.
+        if (want && IsDown(ModifierKey(bit)))
+            KeyUp(ModifierKey(bit));
         if (want)
-            KeyDown(ModifierKey(bit));  // while down already: the keyboard's repeat
+            KeyDown(ModifierKey(bit));
         else
             KeyUp(ModifierKey(bit));
     }

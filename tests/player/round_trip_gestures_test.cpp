@@ -25,6 +25,8 @@ const GestureCase kCases[] = {
     {"a click on the item the keys highlighted chooses it, then a click where the menu was",
      "click left 300 345\nkey alt\nkey f\nmove 77 51\nclick left 77 51\n"
      "keydown control\nclick left 84 94\nkeyup control\ntype \"ab\"\n"},
+    {"a click on the command the keys highlighted opens a dialog the next statement needs",
+     "click left 300 345\nkey alt\nkey h\nmove 181 51\nclick left 181 51\nclick left 456 112\n"},
 };
 
 TEST(RoundTrip, SessionsWhoseStateTheScriptDoesNotShowPlayBackIntoTheirScripts)

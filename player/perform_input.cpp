@@ -22,7 +22,8 @@ POINT ScreenPoint(HWND hwnd, const Point16& client)
 void PerformMouse(PlayContext& context, const Statement& statement)
 {
     const auto& mouse = std::any_cast<const MouseArguments&>(statement.parsed);
-    const HWND hwnd = context.Window(statement);
+    const HWND hwnd = context.Window(
+        statement, {[&](HWND window) { return Reaches(window, ScreenPoint(window, mouse.from), HTCLIENT); }, "visible there"});
     const POINT from = ScreenPoint(hwnd, mouse.from);
     // A press on a popup menu works the menu and writes no mouse statement:
     // where the script has one, the menu was closed by something that left
@@ -67,6 +68,9 @@ bool IsModifierEntry(int entry) { return entry == VK_SHIFT || entry == -VK_SHIFT
 // Control, each present or not).
 void Establish(Input& input, const std::vector<int>& group)
 {
+    // A mouse statement written since the statement began (by a gesture
+    // that activated the window) took the modifiers held.
+    input.LetGoOfModifiers();
     for (int bit : {kShiftBit, kControlBit}) {
         const int key = (int)ModifierKey(bit);
         const auto entry = std::find_if(group.begin(), group.end(), [&](int e) { return e == key || e == -key; });
@@ -103,9 +107,9 @@ bool KeysWorkOpenMenuMidway(const std::vector<int>& keys)
 void PerformTyping(PlayContext& context, const Statement& statement)
 {
     const auto& keys = std::any_cast<const TypingArguments&>(statement.parsed).keys;
-    const HWND hwnd = context.Window(statement);
-    const bool pressesKeys = std::any_of(keys.begin(), keys.end(), [](int e) { return e > 0 && !IsModifierEntry(e); });
     const auto focus = [] { return GetFocus() ? GetFocus() : GetActiveWindow(); };
+    const HWND hwnd = context.Window(statement, {[&](HWND window) { return focus() == window; }, "the focus"});
+    const bool pressesKeys = std::any_of(keys.begin(), keys.end(), [](int e) { return e > 0 && !IsModifierEntry(e); });
     // The window's program was made active by something that left no
     // statement (a menu opened and left): so is it again.
     HWND top = hwnd;

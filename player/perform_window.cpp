@@ -130,7 +130,7 @@ bool NextIsTheSame(PlayContext& context, const Statement& statement)
 
 void PerformMinimise(PlayContext& context, const Statement& statement)
 {
-    const HWND hwnd = context.Window(statement);
+    const HWND hwnd = context.Window(statement, {[](HWND window) { return !IsIconic(window); }, "not minimised"});
     const RECT box = desktop::FrameLayoutOf(hwnd).minButton;
     if (!IsIconic(hwnd) && !IsRectEmpty(&box) && Reaches(hwnd, Centre(box), HTMINBUTTON))
         return ClickAt(context, Centre(box));
@@ -140,7 +140,7 @@ void PerformMinimise(PlayContext& context, const Statement& statement)
 
 void PerformMaximise(PlayContext& context, const Statement& statement)
 {
-    const HWND hwnd = context.Window(statement);
+    const HWND hwnd = context.Window(statement, {[](HWND window) { return !IsZoomed(window); }, "not maximised"});
     if (IsZoomed(hwnd))
         throw StatementFailed("the window is maximised already: maximising it again writes restorewindow");
     const RECT box = desktop::FrameLayoutOf(hwnd).maxButton;
@@ -152,15 +152,18 @@ void PerformMaximise(PlayContext& context, const Statement& statement)
 
 // One restorewindow is the restore box (or the system menu's Restore, the
 // only gesture for an icon or a window that is not maximised); two in a
-// row for a maximised window or an icon are what a double-click on its
-// caption or icon records, one through each hook.
+// row for a maximised window or an icon may be what a double-click on its
+// caption or icon records, one through each hook, or two restores: an
+// icon opened maximised, then restored. The double-click tells which: a
+// window normal after it has nothing left to restore.
 void PerformRestore(PlayContext& context, const Statement& statement)
 {
-    const HWND hwnd = context.Window(statement);
+    const HWND hwnd = context.Window(statement, {[](HWND window) { return !IsNormal(window); }, "maximised or minimised"});
     if (!IsNormal(hwnd) && NextIsTheSame(context, statement)) {
         if (const std::optional<POINT> caption = CaptionPoint(hwnd)) {
             DoubleClickAt(context, *caption);
-            context.Gestures().AlsoWrote(statement.text);
+            if (IsWindow(hwnd) && IsNormal(hwnd))
+                context.Gestures().AlsoWrote(statement.text);
             return;
         }
     }
@@ -236,10 +239,14 @@ std::optional<POINT> BorderPoint(HWND hwnd, bool left, bool top, bool right, boo
 void PerformSetWindowRect(PlayContext& context, const Statement& statement)
 {
     const auto& want = std::any_cast<const RectangleArguments&>(statement.parsed);
-    const HWND hwnd = context.Window(statement);
-    const RECT now = RectangleOf(hwnd);
-    if (now.left == want.left && now.top == want.top && now.right == want.right && now.bottom == want.bottom)
+    const auto at = [&](HWND window) {
+        const RECT now = RectangleOf(window);
+        return now.left == want.left && now.top == want.top && now.right == want.right && now.bottom == want.bottom;
+    };
+    const HWND hwnd = context.Window(statement, {[&](HWND window) { return !at(window); }, "elsewhere"});
+    if (at(hwnd))
         return;
+    const RECT now = RectangleOf(hwnd);
     const int dx = want.left - now.left, dy = want.top - now.top;
     const bool sameSize = want.right - want.left == now.right - now.left && want.bottom - want.top == now.bottom - now.top;
     if (sameSize) {
@@ -263,11 +270,22 @@ void PerformSetWindowRect(PlayContext& context, const Statement& statement)
 }
 
 // Raised already when nothing but topmost windows lies above it.
+bool IsOwnedBy(HWND hwnd, HWND owner)
+{
+    for (HWND up = GetWindow(hwnd, GW_OWNER); up; up = GetWindow(up, GW_OWNER)) {
+        if (up == owner)
+            return true;
+    }
+    return false;
+}
+
+// The windows it owns stay above it when it comes to the top, so they do
+// not count.
 bool IsOnTop(HWND hwnd)
 {
     const bool topmost = GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST;
     for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
-        if (topmost || !(GetWindowLong(above, GWL_EXSTYLE) & WS_EX_TOPMOST))
+        if ((topmost || !(GetWindowLong(above, GWL_EXSTYLE) & WS_EX_TOPMOST)) && !IsOwnedBy(above, hwnd))
             return false;
     }
     return true;
@@ -319,7 +337,7 @@ bool RaiseAnIconOver(PlayContext& context, HWND hwnd)
 
 void PerformBringToTop(PlayContext& context, const Statement& statement)
 {
-    const HWND hwnd = context.Window(statement);
+    const HWND hwnd = context.Window(statement, {[](HWND window) { return !IsOnTop(window); }, "not on top"});
     if (IsOnTop(hwnd) && !RaiseAnIconOver(context, hwnd))
         return;
     if (const std::optional<POINT> frame = FramePoint(hwnd))

@@ -1,5 +1,6 @@
 #include "player.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "input.h"
@@ -33,7 +34,9 @@ PlayOutcome PlayResult::Outcome() const
     return PlayOutcome::Played;
 }
 
-HWND PlayContext::Window(const Statement& statement)
+HWND PlayContext::Window(const Statement& statement) { return Window(statement, StatementWindow{}); }
+
+HWND PlayContext::Window(const Statement& statement, const StatementWindow& written)
 {
     const std::string& designator = statement.windowText;
     if (designator == "{}")
@@ -42,10 +45,19 @@ HWND PlayContext::Window(const Statement& statement)
     bool choseHighlighted = false;
     for (;;) {
         const WindowSearch search = FindWindows(designator);
-        if (search.fits.size() > 1)
-            Note(std::to_string(search.fits.size()) + " windows fit " + designator + "; took the highest in z-order");
         if (!search.fits.empty()) {
             m_found.insert(designator);
+            if (search.fits.size() == 1)
+                return search.fits.front();
+            const std::string several = std::to_string(search.fits.size()) + " windows fit " + designator;
+            if (written.was) {
+                const auto suited = std::find_if(search.fits.begin(), search.fits.end(), written.was);
+                if (suited != search.fits.end()) {
+                    Note(several + "; took the highest in z-order that is " + written.condition);
+                    return *suited;
+                }
+            }
+            Note(several + "; took the highest in z-order");
             return search.fits.front();
         }
         // A command the keys highlighted and a click chose writes nothing:

@@ -4,6 +4,7 @@
 // than by a gesture.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <set>
 #include <string>
@@ -42,6 +43,12 @@ struct PlayResult {
     PlayOutcome Outcome() const;
 };
 
+// What a window must be for a statement to have been written for it.
+struct StatementWindow {
+    std::function<bool(HWND)> was;
+    std::string condition;  // for the note: "not on top"
+};
+
 // What a performer works with while its statement plays.
 class PlayContext {
 public:
@@ -54,6 +61,10 @@ public:
     // fit (noted), waited for up to the timeout when none does;
     // StatementFailed naming the nearest candidates when none comes.
     HWND Window(const Statement& statement);
+    // The same, but of several that fit, the highest that is as the
+    // statement's window was before its gesture (the condition, named in
+    // the note): one raised was not on top, one restored not normal.
+    HWND Window(const Statement& statement, const StatementWindow& written);
     // Whether the statement's window was found by a statement before and
     // is gone now: what it did was written while it went, by the gestures
     // before (a window that closed writes how it left).

@@ -20,6 +20,12 @@ Performer RecordedPerformer(std::string_view name)
 
 POINT Centre(const RECT& rc) { return POINT{(SHORT)((rc.left + rc.right) / 2), (SHORT)((rc.top + rc.bottom) / 2)}; }
 
+bool OnScreen(POINT screen)
+{
+    return screen.x >= 0 && screen.y >= 0 && screen.x < GetSystemMetrics(SM_CXSCREEN) &&
+           screen.y < GetSystemMetrics(SM_CYSCREEN);
+}
+
 bool Reaches(HWND hwnd, POINT screen, int hit)
 {
     if (WindowFromPoint(screen) != hwnd)

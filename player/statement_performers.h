@@ -25,6 +25,8 @@ Performer WindowPerformer(std::string_view name);
 
 // What the performers share.
 POINT Centre(const RECT& rc);
+// Whether the mouse can be at the screen point.
+bool OnScreen(POINT screen);
 // Whether a press at the screen point reaches hwnd with the hit-test code hit.
 bool Reaches(HWND hwnd, POINT screen, int hit);
 desktop::MouseButton ButtonOf(char letter);

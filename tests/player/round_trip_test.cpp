@@ -60,6 +60,55 @@ TEST(RoundTrip, EveryExampleSessionPlaysBackIntoItsOwnScript)
     EXPECT_GT(recorded, 0);
 }
 
+// Two PANELS tool windows have one designator; what a statement did tells
+// which it was: the one raised was not on top, the one minimised not an
+// icon, the one restored not normal.
+TEST(RoundTrip, OfTwoWindowsNamedAlikeTheOneTheStatementFitsIsTaken)
+{
+    const RoundTrip trip = RecordAndPlay("start KERDANE\nstart PANELS\n",
+                                         "key alt\nkey v\nkey t\n"              // a tool window
+                                         "drag left 480 214 300 114\n"          // moved aside
+                                         "click left 100 10\n"                  // PANELS again
+                                         "key alt\nkey v\nkey t\n"              // the second, on top
+                                         "click left 250 114\n"                 // the first raised
+                                         "click left 387 114\ntype \"a\"\n"     // maximised
+                                         "click left 631 10\n"                  // restored
+                                         "click left 549 214\n"                 // the second minimised
+                                         "dblclick left 32 440\n");             // and opened again
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_NE(trip.first.find("BringWindowToTop({\"Tools\"});\r\nmaxwindow({\"Tools\"});"), std::string::npos) << trip.first;
+    EXPECT_NE(trip.first.find("minwindow({\"Tools\"});\r\nrestorewindow({\"Tools\"});"), std::string::npos) << trip.first;
+    EXPECT_EQ(trip.second, trip.first) << trip.playReport;
+}
+
+// Shift let go after a shift-click, then keys for a window that a click on
+// its system-menu box made active (which wrote nothing): the playback makes
+// it active first, and the Shift released before the keys is released there too.
+TEST(RoundTrip, AModifierLetGoBeforeTheKeysOfAWindowMadeActiveIsLetGo)
+{
+    const RoundTrip trip = RecordAndPlay("start KERDANE\nstart PANELS\n",
+                                         "key alt\nkey v\nkey t\n"
+                                         "keydown shift\nclick left 72 60\nkeyup shift\n"
+                                         "click left 393 214\nkey escape\nclick left 100 10\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_NE(trip.first.find("typetext{{\"Tools\"},-16,27};"), std::string::npos) << trip.first;
+    EXPECT_EQ(trip.second, trip.first) << trip.playReport;
+}
+
+// Two restorewindow in a row: an icon that was maximised opens maximised at
+// its double-click, and its restore box restores it.
+TEST(RoundTrip, AnIconOpenedMaximisedAndThenRestoredPlaysBackAsTwoRestores)
+{
+    const RoundTrip trip = RecordAndPlay("start KERDANE\n", "click left 467 14\nclick left 613 10\n"
+                                                            "dblclick left 32 440\nclick left 631 10\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_NE(trip.first.find("restorewindow({\"Kerdane Windows Application\"});\r\n"
+                              "restorewindow({\"Kerdane Windows Application\"});\r\nSetWindowRect"),
+              std::string::npos)
+        << trip.first;
+    EXPECT_EQ(trip.second, trip.first) << trip.playReport;
+}
+
 }  // namespace
 }  // namespace player_test
 

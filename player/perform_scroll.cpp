@@ -108,8 +108,10 @@ void DragThumb(PlayContext& context, const Bar& bar, int target)
 
 void PerformScroll(PlayContext& context, const Statement& statement, bool vertical, std::optional<Part> part)
 {
+    const HWND known = context.TakeScrollBar();
     const HWND hwnd = context.Window(statement);
-    const std::vector<Bar> bars = BarsOf(hwnd, vertical);
+    std::vector<Bar> bars = BarsOf(hwnd, vertical);
+    std::stable_partition(bars.begin(), bars.end(), [&](const Bar& bar) { return bar.window == known; });
     if (bars.empty())
         throw StatementFailed(statement.windowText + " has no " + (vertical ? "vertical" : "horizontal") + " scroll bar");
     if (!part) {

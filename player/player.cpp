@@ -90,6 +90,12 @@ const Statement* PlayContext::Next() const
 
 void PlayContext::Note(const std::string& remark) { m_remarks.push_back(remark); }
 
+HWND PlayContext::TakeScrollBar()
+{
+    const std::size_t at = m_scrollStatements++;
+    return at < m_options.scrollBars.size() ? m_options.scrollBars[at] : 0;
+}
+
 void PlayContext::Begin(std::size_t index)
 {
     m_index = index;

@@ -109,11 +109,68 @@ TEST(RoundTrip, AnIconOpenedMaximisedAndThenRestoredPlaysBackAsTwoRestores)
     EXPECT_EQ(trip.second, trip.first) << trip.playReport;
 }
 
+// An icon dragged by its edge partly off the screen: the playback presses
+// where the same move keeps the cursor on the screen.
+TEST(RoundTrip, AnIconDraggedPartlyOffTheScreenIsDraggedSoAgain)
+{
+    const RoundTrip trip = RecordAndPlay("start KERDANE\n", "click left 449 14\ndrag left 44 438 5 450\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_NE(trip.first.find("SetWindowRect{{\"Kerdane Windows Application\"},{{-23,436},{9,468}}};"), std::string::npos)
+        << trip.first;
+    EXPECT_EQ(trip.second, trip.first) << trip.playReport;
+}
+
+// An icon's system menu opened with the keys and its Restore clicked: the
+// playback's keys open the menu again, and Restore is chosen from it.
+TEST(RoundTrip, ARestoreChosenFromASystemMenuTheKeysOpenedIsChosenFromIt)
+{
+    const RoundTrip trip = RecordAndPlay("start KERDANE\nstart PANELS\n", "click left 329 14\nclick left 449 14\n"
+                                                                          "key alt\nkey return\n"
+                                                                          "move 121 286\nclick left 121 286\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_NE(trip.first.find("typetext{{\"Panels\"},13};\r\nrestorewindow({\"Panels\"});"), std::string::npos) << trip.first;
+    EXPECT_EQ(trip.second, trip.first) << trip.playReport;
+}
+
 }  // namespace
 }  // namespace player_test
 
 namespace player_test {
 namespace {
+
+// Sessions a user could give that once played back into another script:
+// the user's script, to show the session does what it says, then the round trip.
+TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
+{
+    const struct {
+        const char* what;
+        const char* actions;
+        const char* script;
+    } sessions[] = {
+        {"a bar part off the screen is not pressed at the screen's edge, where another part lies",
+         // PANELS partly off the screen: its own horizontal bar's page area
+         // lies beyond the left edge, so the page goes to its control.
+         "click left 449 14\ndrag left 180 14 116 5\nclick left 241 211\nclick left 29 211\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\nminwindow({\"Kerdane Windows Application\"});\r\n"
+         "BringWindowToTop({\"Panels\"});\r\nSetWindowRect{{\"Panels\"},{{-64,-9},{296,291}}};\r\n"
+         "hscrolllineright({\"Panels\"});\r\nhscrollpageleft({\"Panels\"});\r\n"},
+        {"a window with only the window it owns above it still comes to the top over an icon",
+         // Tools (owned by PANELS) active, the KERDANE icon clicked (raised,
+         // writing nothing), PANELS' caption clicked.
+         "click left 449 14\nclick left 76 33\nclick left 89 67\nclick left 480 300\nclick left 32 440\n"
+         "click left 180 14\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\nminwindow({\"Kerdane Windows Application\"});\r\n"
+         "BringWindowToTop({\"Panels\"});\r\nSelectMenu{{\"Panels\"},301};\r\nlclick{{\"Tools\"},{96,76},0};\r\n"
+         "BringWindowToTop({\"Panels\"});\r\n"},
+    };
+    for (const auto& session : sessions) {
+        SCOPED_TRACE(session.what);
+        const RoundTrip trip = RecordAndPlay("start KERDANE\nstart PANELS\n", session.actions);
+        EXPECT_EQ(trip.sessionError, "");
+        EXPECT_EQ(trip.first, session.script);
+        EXPECT_EQ(trip.second, trip.first) << trip.playReport;
+    }
+}
 
 TEST(RoundTrip, TheSavedRecordingPlaysBackIntoItself)
 {

@@ -109,6 +109,29 @@ TEST(RoundTrip, AnIconOpenedMaximisedAndThenRestoredPlaysBackAsTwoRestores)
     EXPECT_EQ(trip.second, trip.first) << trip.playReport;
 }
 
+// An icon dragged by its edge partly off the screen: the playback presses
+// where the same move keeps the cursor on the screen.
+TEST(RoundTrip, AnIconDraggedPartlyOffTheScreenIsDraggedSoAgain)
+{
+    const RoundTrip trip = RecordAndPlay("start KERDANE\n", "click left 449 14\ndrag left 44 438 5 450\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_NE(trip.first.find("SetWindowRect{{\"Kerdane Windows Application\"},{{-23,436},{9,468}}};"), std::string::npos)
+        << trip.first;
+    EXPECT_EQ(trip.second, trip.first) << trip.playReport;
+}
+
+// An icon's system menu opened with the keys and its Restore clicked: the
+// playback's keys open the menu again, and Restore is chosen from it.
+TEST(RoundTrip, ARestoreChosenFromASystemMenuTheKeysOpenedIsChosenFromIt)
+{
+    const RoundTrip trip = RecordAndPlay("start KERDANE\nstart PANELS\n", "click left 329 14\nclick left 449 14\n"
+                                                                          "key alt\nkey return\n"
+                                                                          "move 121 286\nclick left 121 286\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_NE(trip.first.find("typetext{{\"Panels\"},13};\r\nrestorewindow({\"Panels\"});"), std::string::npos) << trip.first;
+    EXPECT_EQ(trip.second, trip.first) << trip.playReport;
+}
+
 }  // namespace
 }  // namespace player_test
 

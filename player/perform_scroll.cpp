@@ -74,12 +74,31 @@ bool CanPress(const Bar& bar, POINT at) { return OnScreen(at) && Reaches(bar.win
 
 int ThumbAt(const Bar& bar) { return Along(bar, POINT{bar.view.thumb.left, bar.view.thumb.top}); }
 
+// The point of a part of the bar nearest its middle that a press reaches:
+// a part partly off the screen or partly covered is pressed where it shows.
+std::optional<POINT> PressPoint(const Bar& bar, const RECT& part)
+{
+    if (IsRectEmpty(&part))
+        return std::nullopt;
+    const POINT middle = Centre(part);
+    const int from = Along(bar, POINT{part.left, part.top}) - Along(bar, middle);
+    const int to = Along(bar, POINT{(SHORT)(part.right - 1), (SHORT)(part.bottom - 1)}) - Along(bar, middle);
+    for (int offset = 0; offset <= std::max(-from, to); offset++) {
+        for (int by : {-offset, offset}) {
+            if (by >= from && by <= to && CanPress(bar, Moved(bar, middle, by)))
+                return Moved(bar, middle, by);
+        }
+    }
+    return std::nullopt;
+}
+
 // The start of the thumb along its bar nearest to where it is whose position
 // reads as the percentage, with the grip dragged there still on the screen;
 // none when no such start exists or the thumb cannot be taken.
 std::optional<int> ThumbStartFor(const Bar& bar, int percent)
 {
-    if (IsRectEmpty(&bar.view.thumb) || !CanPress(bar, Centre(bar.view.thumb)))
+    const std::optional<POINT> grab = PressPoint(bar, bar.view.thumb);
+    if (!grab)
         return std::nullopt;
     int min = 0, max = 0;
     GetScrollRange(bar.window, bar.kind, &min, &max);
@@ -89,7 +108,7 @@ std::optional<int> ThumbStartFor(const Bar& bar, int percent)
     std::optional<int> target;
     for (int start = 0; start + thumbLength <= length; start++) {
         const int pos = desktop::ScrollPositionAt(bar.window, bar.kind, start);
-        if (PercentOf(pos, min, max) == percent && OnScreen(Moved(bar, Centre(bar.view.thumb), start - thumbAt)) &&
+        if (PercentOf(pos, min, max) == percent && OnScreen(Moved(bar, *grab, start - thumbAt)) &&
             (!target || std::abs(start - thumbAt) < std::abs(*target - thumbAt)))
             target = start;
     }
@@ -99,7 +118,7 @@ std::optional<int> ThumbStartFor(const Bar& bar, int percent)
 void DragThumb(PlayContext& context, const Bar& bar, int target)
 {
     Input& input = context.Gestures();
-    const POINT grab = Centre(bar.view.thumb);
+    const POINT grab = *PressPoint(bar, bar.view.thumb);
     input.MoveTo(grab);
     input.Press(desktop::MouseButton::Left);
     input.MoveTo(Moved(bar, grab, target - ThumbAt(bar)));
@@ -134,7 +153,7 @@ void PerformScroll(PlayContext& context, const Statement& statement, bool vertic
                      (thumb.value ? "SB_BOTTOM" : "SB_TOP") + ": no press on a scroll bar gives it");
         return;
     }
-    // A part off the screen or under another window cannot be pressed: the
+    // A part wholly off the screen or under another window cannot be pressed: the
     // next bar that notifies the window is.
     bool hasRoom = false;
     for (const Bar& bar : bars) {
@@ -142,10 +161,11 @@ void PerformScroll(PlayContext& context, const Statement& statement, bool vertic
         if (IsRectEmpty(&area))
             continue;
         hasRoom = true;
-        if (!CanPress(bar, Centre(area)))
+        const std::optional<POINT> at = PressPoint(bar, area);
+        if (!at)
             continue;
         Input& input = context.Gestures();
-        input.MoveTo(Centre(area));
+        input.MoveTo(*at);
         input.Press(desktop::MouseButton::Left);
         input.Release(desktop::MouseButton::Left);
         return;

@@ -25,6 +25,11 @@ void PerformMouse(PlayContext& context, const Statement& statement)
     const HWND hwnd = context.Window(
         statement, {[&](HWND window) { return Reaches(window, ScreenPoint(window, mouse.from), HTCLIENT); }, "visible there"});
     const POINT from = ScreenPoint(hwnd, mouse.from);
+    // A press on a popup menu works the menu and writes no mouse statement:
+    // where the script has one, the menu was closed by something that left
+    // no statement (a click on the item the keys had highlighted).
+    if (!Reaches(hwnd, from, HTCLIENT) && UnderOpenMenu(from))
+        CloseOpenMenus(context);
     if (!Reaches(hwnd, from, HTCLIENT))
         throw StatementFailed("the point {" + std::to_string(mouse.from.x) + "," + std::to_string(mouse.from.y) +
                               "} is not visible in the client area of " + statement.windowText);
@@ -85,6 +90,20 @@ void Establish(Input& input, const std::vector<int>& group)
     }
 }
 
+// Whether a key of the list, other than its last entry, would work the
+// menu open now (the keys before it leave the menu as it is).
+bool KeysWorkOpenMenuMidway(const std::vector<int>& keys)
+{
+    bool control = Input::IsDown(VK_CONTROL);
+    for (std::size_t i = 0; i + 1 < keys.size(); i++) {
+        if (keys[i] == VK_CONTROL || keys[i] == -VK_CONTROL)
+            control = keys[i] > 0;
+        else if (keys[i] > 0 && !IsModifierEntry(keys[i]) && KeyWorksOpenMenu(keys[i], control))
+            return true;
+    }
+    return false;
+}
+
 void PerformTyping(PlayContext& context, const Statement& statement)
 {
     const auto& keys = std::any_cast<const TypingArguments&>(statement.parsed).keys;
@@ -101,11 +120,10 @@ void PerformTyping(PlayContext& context, const Statement& statement)
     if (pressesKeys && focus() != hwnd)
         throw StatementFailed("the keys would go to " + DesignatorOf(focus()) + ", which has the focus");
     Input& input = context.Gestures();
-    // Alt pressed while a menu is open ends the menu, which writes the Alt
-    // apart from its release: where the script has them together, the
-    // menu was closed by something that left no statement.
-    const auto firstKey = std::find_if(keys.begin(), keys.end(), [](int e) { return !IsModifierEntry(e); });
-    if (firstKey != keys.end() && *firstKey == VK_MENU && firstKey + 1 != keys.end() && firstKey[1] == kAltUp)
+    // A key that works a menu open now writes the keys before it apart from
+    // those after: where the script has them together, the menu was closed
+    // by something that left no statement (a click on a grayed item).
+    if (KeysWorkOpenMenuMidway(keys))
         CloseOpenMenus(context);
     // Typing for the same window again was written apart from the typing
     // before it by something that left no statement.

@@ -42,6 +42,7 @@ HWND PlayContext::Window(const Statement& statement, const StatementWindow& writ
     if (designator == "{}")
         throw StatementFailed("the designator {} names no window (the window was gone when it was recorded)");
     const DWORD start = desktop::ClockNow();
+    bool choseHighlighted = false;
     for (;;) {
         const WindowSearch search = FindWindows(designator);
         if (!search.fits.empty()) {
@@ -58,6 +59,15 @@ HWND PlayContext::Window(const Statement& statement, const StatementWindow& writ
             }
             Note(several + "; took the highest in z-order");
             return search.fits.front();
+        }
+        // A command the keys highlighted and a click chose writes nothing:
+        // the window it opened is all that shows of it.
+        if (!choseHighlighted) {
+            choseHighlighted = true;
+            if (const std::optional<POINT> item = m_input.CommandTheKeysHighlighted()) {
+                m_input.Click(desktop::MouseButton::Left, *item);
+                continue;
+            }
         }
         if (desktop::ClockNow() - start >= m_options.timeout) {
             throw StatementFailed("no window fits " + designator + " after " + std::to_string(m_options.timeout) +

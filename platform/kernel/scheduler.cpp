@@ -300,6 +300,18 @@ void Scheduler::WaitUntil(ReadyCheck ready)
 
 void Scheduler::Yield() { Switch([] { return true; }); }
 
+void Scheduler::YieldTo(HTASK task)
+{
+    Task* self = Find(m_running);
+    Task* next = Find(task);
+    if (!next || next == self || next->finished || !(next->abort || next->ready()))
+        return;
+    self->ready = [] { return true; };
+    Resume(self, next);
+    if (self->abort && !self->finished && self->id != m_host)
+        throw TaskAbort{};
+}
+
 bool Scheduler::OthersReady() const
 {
     for (HTASK id : m_order) {

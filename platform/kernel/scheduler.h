@@ -76,6 +76,9 @@ private:
     void Resume(Task* self, Task* next);
     void Arrived(Task* from, void* context);
     void Switch(ReadyCheck ready);
+    // Back in a task that is being ended: it unwinds, unless it is unwinding
+    // already.
+    void UnwindIfEnded(const Task* self) const;
     [[noreturn]] void Run(Task* self) noexcept;
 
     HandleTable<Task> m_tasks;

@@ -76,8 +76,7 @@ private:
     void Resume(Task* self, Task* next);
     void Arrived(Task* from, void* context);
     void Switch(ReadyCheck ready);
-    // Back in a task that is being ended: it unwinds, unless it is unwinding
-    // already.
+    // Back in a task that shutdown ends: throws TaskAbort to unwind it.
     void UnwindIfEnded(const Task* self) const;
     [[noreturn]] void Run(Task* self) noexcept;
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "recorded_statements.h"
+#include "statement_performers.h"
 #include "window_finder.h"
 
 namespace tolvex {
@@ -192,6 +193,12 @@ void Input::Sent(const CWPSTRUCT& message)
         default: break;
         }
         break;
+    case WM_MENUSELECT: {
+        const UINT flags = LOWORD((DWORD)message.lParam);
+        const HMENU menu = (HMENU)HIWORD((DWORD)message.lParam);
+        m_highlight = flags == 0xFFFF && !menu ? Highlight{} : Highlight{menu, (UINT)message.wParam, flags};
+        break;
+    }
     case WM_WINDOWPOSCHANGED: {
         const WINDOWPOS& pos = *(const WINDOWPOS*)message.lParam;
         char className[16] = "";
@@ -222,6 +229,21 @@ void Input::Sent(const CWPSTRUCT& message)
     }
 }
 
+std::optional<POINT> Input::CommandTheKeysHighlighted() const
+{
+    if (!m_highlight.menu || (m_highlight.flags & (MF_MOUSESELECT | MF_POPUP | MF_GRAYED | MF_DISABLED)))
+        return std::nullopt;
+    for (const desktop::OpenPopupMenu& open : desktop::OpenPopupMenus()) {
+        if (open.menu != m_highlight.menu)
+            continue;
+        for (std::size_t i = 0; i < open.items.size(); i++) {
+            if (GetMenuItemID(open.menu, (int)i) == m_highlight.id)
+                return Centre(open.items[i]);
+        }
+    }
+    return std::nullopt;
+}
+
 void Input::LetGoOfModifiers()
 {
     for (int bit : {kShiftBit, kControlBit}) {
@@ -236,8 +258,13 @@ void Input::HoldModifiers(int bits)
         const bool want = bits & bit;
         if (want == ((m_shadow.Down() & bit) != 0))
             continue;
+        // Held down still (the recorder took it with the mouse statement
+        // before): let go and press again, as a repeat identical to the one
+        // before would pass the recorder by.
+        if (want && IsDown(ModifierKey(bit)))
+            KeyUp(ModifierKey(bit));
         if (want)
-            KeyDown(ModifierKey(bit));  // while down already: the keyboard's repeat
+            KeyDown(ModifierKey(bit));
         else
             KeyUp(ModifierKey(bit));
     }

@@ -44,16 +44,6 @@ const RECT& AreaOf(const Bar& bar, Part part)
                                     : bar.view.pageDown;
 }
 
-// The recorder's thumb percentage of a position.
-int PercentOf(int pos, int min, int max)
-{
-    const unsigned offset = (WORD)(pos - min);
-    double ratio = offset;
-    if (min != max)
-        ratio = offset / (double)(SHORT)(max - min);
-    return (SHORT)(long)(ratio * 100.0);
-}
-
 int Along(const Bar& bar, POINT pt) { return bar.view.vertical ? pt.y - bar.view.bar.top : pt.x - bar.view.bar.left; }
 
 POINT Moved(const Bar& bar, POINT pt, int by)
@@ -108,7 +98,7 @@ std::optional<int> ThumbStartFor(const Bar& bar, int percent)
     std::optional<int> target;
     for (int start = 0; start + thumbLength <= length; start++) {
         const int pos = desktop::ScrollPositionAt(bar.window, bar.kind, start);
-        if (PercentOf(pos, min, max) == percent && OnScreen(Moved(bar, *grab, start - thumbAt)) &&
+        if (ThumbPercentOf(pos, min, max) == percent && OnScreen(Moved(bar, *grab, start - thumbAt)) &&
             (!target || std::abs(start - thumbAt) < std::abs(*target - thumbAt)))
             target = start;
     }
@@ -142,6 +132,12 @@ void PerformScroll(PlayContext& context, const Statement& statement, bool vertic
             }
             throw StatementFailed("no thumb position of a scroll bar of " + statement.windowText + " reads as " +
                                   std::to_string(thumb.value) + "% where the thumb can be dragged");
+        }
+        // A scroll-bar control with the focus goes to its ends with Home and End.
+        const HWND focus = GetFocus();
+        if (std::any_of(bars.begin(), bars.end(), [&](const Bar& bar) { return bar.kind == SB_CTL && bar.window == focus; })) {
+            context.Gestures().Key(thumb.value ? VK_END : VK_HOME);
+            return;
         }
         const Bar* bar = &bars.front();
         // No press scrolls to an end: the notification itself is sent.
@@ -193,7 +189,14 @@ Performer ScrollPerformer(std::string_view name)
     for (const auto& kind : kinds) {
         if (kind.name == name) {
             return [vertical = kind.vertical, part = kind.part](PlayContext& context, const Statement& statement) {
+                // Keys on a scroll-bar control wrote its statement already.
+                Input& input = context.Gestures();
+                if (input.WrittenBefore(statement.text)) {
+                    context.TakeScrollBar();
+                    return;
+                }
                 PerformScroll(context, statement, vertical, part);
+                input.WroteItself(statement.text);
             };
         }
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,14 @@ public:
     // The user finishing: menus and dialog boxes closed with Escape.
     void Finish();
     const std::string& Lines() const { return m_lines; }
+    // The first keys (other than Escape) that went to a menu, or a move or
+    // size loop, that a mouse gesture opened: how many lines ran before
+    // them, and how many up to the line that left that menu or loop.
+    struct KeysInAMouseMenu {
+        std::size_t before = 0;
+        std::size_t through = 0;
+    };
+    std::optional<KeysInAMouseMenu> FirstKeysInAMouseMenu() const { return m_keysInMouseMenu; }
 
 private:
     void Emit(const std::string& line);
@@ -54,6 +63,10 @@ private:
     Random m_random;
     DriverDesktop& m_desktop;
     std::string m_lines;
+    std::size_t m_lineCount = 0;
+    bool m_mouseMenu = false;  // a menu or loop a mouse gesture opened runs
+    std::optional<KeysInAMouseMenu> m_keysInMouseMenu;
+    bool m_keysEpisodeOpen = false;
 };
 
 }  // namespace player_test

@@ -2,6 +2,7 @@
 // desktop, a seeded user at work in them, the script played back on a fresh
 // desktop. TOLVEX_ROUNDTRIP_SEED, _FIRST (session), _SESSIONS, _ACTIONS
 // and _VERBOSE choose the run (scripts/roundtrip.sh); CI runs the default slice.
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -52,13 +53,13 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
     std::uint64_t identical = 0, otherBar = 0, mouseMenu = 0, statements = 0;
     for (std::uint64_t session = first; session < first + sessions; session++) {
         const std::uint64_t sessionSeed = seed * 1000003 + session;
-        std::optional<SessionGenerator::KeysInAMouseMenu> keysInAMouseMenu;
+        std::vector<SessionGenerator::KeysInAMouseMenu> keysInMouseMenus;
         const RoundTrip trip = RecordAndPlay(kSetup, [&](DriverDesktop& desktop) {
             SessionGenerator user(sessionSeed, desktop);
             for (std::uint64_t i = 0; i < actions; i++)
                 user.Act();
             user.Finish();
-            keysInAMouseMenu = user.FirstKeysInAMouseMenu();
+            keysInMouseMenus = user.KeysInMouseMenus();
             if (verbose)
                 std::cout << "session " << session << ":\n" << user.Lines() << std::flush;
             return user.Lines();
@@ -88,25 +89,26 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
         // Keys that worked a menu or a move or size loop that a click
         // opened are written as typing, and the click writes nothing: the
         // playback types them into the window. Told apart when the scripts
-        // agree up to those keys (up to the last statement of what the lines
+        // agree up to such keys (up to the last statement of what the lines
         // before them record, as that one may be flushed early there) and
-        // part by the statement after the one the menu or loop ended with.
-        if (keysInAMouseMenu && !verbose) {
-            const auto recordedBy = [&](std::size_t count) {
-                std::size_t end = 0;
-                for (std::size_t i = 0; i < count && end != std::string::npos; i++)
-                    end = trip.session.find('\n', end) + 1;
-                return RecordAndPlay(kSetup, trip.session.substr(0, end)).first;
-            };
-            const std::string before = recordedBy(keysInAMouseMenu->before);
-            const std::string through = recordedBy(keysInAMouseMenu->through + 1);
+        // part by the statement after the one their menu or loop ended with.
+        const auto recordedBy = [&](std::size_t count) {
+            std::size_t end = 0;
+            for (std::size_t i = 0; i < count && end != std::string::npos; i++)
+                end = trip.session.find('\n', end) + 1;
+            return RecordAndPlay(kSetup, trip.session.substr(0, end)).first;
+        };
+        const std::size_t parted = DifferenceAt(trip.first, trip.second);
+        const auto partsByThem = [&](const SessionGenerator::KeysInAMouseMenu& keys) {
+            const std::string before = recordedBy(keys.before);
             const std::size_t agreed = before.empty() ? 0 : before.rfind('\n', before.size() - 2) + 1;
-            const std::size_t parted = DifferenceAt(trip.first, trip.second);
-            if (trip.first.compare(0, agreed, before, 0, agreed) == 0 && parted >= agreed && parted < through.size()) {
-                mouseMenu++;
-                std::cout << "session " << session << " differs after keys worked a menu a click opened\n";
-                continue;
-            }
+            return parted >= agreed && trip.first.compare(0, agreed, before, 0, agreed) == 0 &&
+                   parted < recordedBy(keys.through + 1).size();
+        };
+        if (!verbose && std::any_of(keysInMouseMenus.begin(), keysInMouseMenus.end(), partsByThem)) {
+            mouseMenu++;
+            std::cout << "session " << session << " differs after keys worked a menu a click opened\n";
+            continue;
         }
         ADD_FAILURE() << "seed " << seed << " session " << session << " (scripts/roundtrip.sh " << seed << " "
                       << session << ")\n"

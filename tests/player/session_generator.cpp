@@ -77,8 +77,8 @@ int Random::Below(int n) { return n < 1 ? 0 : (int)(Next() % (std::uint64_t)n); 
 void SessionGenerator::Emit(const std::string& line)
 {
     const bool keys = line.starts_with("key ") || line.starts_with("type ");
-    if (keys && m_mouseMenu && line != "key escape" && !m_keysInMouseMenu) {
-        m_keysInMouseMenu = KeysInAMouseMenu{m_lineCount, m_lineCount + 1};
+    if (keys && m_mouseMenu && line != "key escape" && !m_keysEpisodeOpen) {
+        m_keysInMouseMenus.push_back({m_lineCount, m_lineCount + 1});
         m_keysEpisodeOpen = true;
     }
     m_lines += line + "\n";
@@ -92,7 +92,7 @@ void SessionGenerator::Emit(const std::string& line)
     else if (!menuOrLoop || line == "key alt" || line == "key f10")
         m_mouseMenu = false;
     if (m_keysEpisodeOpen) {
-        m_keysInMouseMenu->through = m_lineCount;
+        m_keysInMouseMenus.back().through = m_lineCount;
         m_keysEpisodeOpen = m_mouseMenu;
     }
 }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,14 +32,15 @@ public:
     // The user finishing: menus and dialog boxes closed with Escape.
     void Finish();
     const std::string& Lines() const { return m_lines; }
-    // The first keys (other than Escape) that went to a menu, or a move or
-    // size loop, that a mouse gesture opened: how many lines ran before
-    // them, and how many up to the line that left that menu or loop.
+    // Keys (other than Escape) that went to a menu, or a move or size loop,
+    // that a mouse gesture opened: for each such menu or loop, how many
+    // lines ran before its first keys, and how many up to the line that
+    // left it.
     struct KeysInAMouseMenu {
         std::size_t before = 0;
         std::size_t through = 0;
     };
-    std::optional<KeysInAMouseMenu> FirstKeysInAMouseMenu() const { return m_keysInMouseMenu; }
+    const std::vector<KeysInAMouseMenu>& KeysInMouseMenus() const { return m_keysInMouseMenus; }
 
 private:
     void Emit(const std::string& line);
@@ -65,8 +65,8 @@ private:
     std::string m_lines;
     std::size_t m_lineCount = 0;
     bool m_mouseMenu = false;  // a menu or loop a mouse gesture opened runs
-    std::optional<KeysInAMouseMenu> m_keysInMouseMenu;
-    bool m_keysEpisodeOpen = false;
+    std::vector<KeysInAMouseMenu> m_keysInMouseMenus;
+    bool m_keysEpisodeOpen = false;  // the last of them is still open
 };
 
 }  // namespace player_test

@@ -76,6 +76,8 @@ private:
     void Resume(Task* self, Task* next);
     void Arrived(Task* from, void* context);
     void Switch(ReadyCheck ready);
+    // Back in a task that shutdown ends: throws TaskAbort to unwind it.
+    void UnwindIfEnded(const Task* self) const;
     [[noreturn]] void Run(Task* self) noexcept;
 
     HandleTable<Task> m_tasks;

@@ -297,6 +297,11 @@ void Scheduler::SwitchTo(Task* self, Task* next)
 {
     if (next != self)
         Resume(self, next);
+    UnwindIfEnded(self);
+}
+
+void Scheduler::UnwindIfEnded(const Task* self) const
+{
     // A task being unwound waits in its destructors (a dialog destroyed on
     // the way out sends to another task) without being unwound again: a
     // second exception there would end the process.
@@ -321,8 +326,7 @@ void Scheduler::YieldTo(HTASK task)
         return;
     self->ready = [] { return true; };
     Resume(self, next);
-    if (self->abort && !self->finished && self->id != m_host)
-        throw TaskAbort{};
+    UnwindIfEnded(self);
 }
 
 bool Scheduler::OthersReady() const

@@ -82,6 +82,8 @@ private:
     void Switch(ReadyCheck ready);
     // Runs next (unless it is self) and returns when self runs again.
     void SwitchTo(Task* self, Task* next);
+    // Back in a task that shutdown ends: throws TaskAbort to unwind it.
+    void UnwindIfEnded(const Task* self) const;
     [[noreturn]] void Run(Task* self) noexcept;
 
     HandleTable<Task> m_tasks;

@@ -157,6 +157,26 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
     }
 }
 
+// PANELS' vertical scroll-bar control, then its own vertical bar: the script
+// names the window twice, the playback presses the window's own bar twice,
+// unless the user's bars are given.
+TEST(RoundTrip, AScrollStatementIsPlayedOnTheBarTheUserWorkedWhereItIsKnown)
+{
+    const RoundTrip trip = RecordAndPlay("start PANELS\n", "click left 330 193\nclick left 347 270\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_EQ(trip.first, "vscrolllinedown({\"Panels\"});\r\nvscrolllinedown({\"Panels\"});\r\n");
+    EXPECT_EQ(trip.second, trip.first) << trip.playReport;
+    ASSERT_EQ(trip.firstBars.size(), 2u);
+    EXPECT_NE(trip.firstBars[0], trip.firstBars[1]);
+    EXPECT_EQ(trip.secondBars, std::vector<HWND>(2, trip.firstBars[1]));
+    const std::optional<std::string> other = trip.OtherBarBeforeDifference();
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->rfind("vscrolllinedown({\"Panels\"}); on the bar of", 0), 0u) << *other;
+    const Playback again = PlayBack("start PANELS\n", trip.first, trip.firstBars);
+    EXPECT_EQ(again.script, trip.first) << again.report;
+    EXPECT_EQ(again.bars, trip.firstBars);
+}
+
 TEST(RoundTrip, TheSavedRecordingPlaysBackIntoItself)
 {
     const std::string saved = TOLVEX_SOURCE_DIR "/examples/kerdane.script";

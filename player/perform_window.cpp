@@ -287,7 +287,14 @@ void PerformSetWindowRect(PlayContext& context, const Statement& statement)
         const RECT now = RectangleOf(window);
         return now.left == want.left && now.top == want.top && now.right == want.right && now.bottom == want.bottom;
     };
-    const HWND hwnd = context.Window(statement, {[&](HWND window) { return !at(window); }, "elsewhere"});
+    // One move keeps the size; one size keeps an edge of each axis.
+    const auto reaches = [&](HWND window) {
+        const RECT now = RectangleOf(window);
+        const bool sameSize = want.right - want.left == now.right - now.left && want.bottom - want.top == now.bottom - now.top;
+        const bool keepsEdges = (want.left == now.left || want.right == now.right) && (want.top == now.top || want.bottom == now.bottom);
+        return !at(window) && (sameSize || keepsEdges);
+    };
+    const HWND hwnd = context.Window(statement, {reaches, "one move or size away from it"});
     if (at(hwnd))
         return;
     const RECT now = RectangleOf(hwnd);

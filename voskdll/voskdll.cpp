@@ -107,17 +107,17 @@ static WORD SumDoubleRun(const BYTE FAR* FAR* lplpPos, WORD cMax, double FAR* lp
     };
     const BYTE FAR* lpPos = lpWalk->lpPos;
     const BYTE FAR* lpEnd = lpWalk->lpEnd;
+    const BYTE FAR* lpLast; /* the last place where a t_complex would fit */
     VARLEVELS levels = lpWalk->levels;
     LPCVAROBJ lpVar;
     WORD wTag;
     double value;
 
-/* On to the next element: the walk ends here when no array is left open,
-   and hands back near the end of the block or at a tag it does not take. */
+/* On to the next element, with an array open: hands back near the end of
+   the block or at a tag it does not take. */
 #define NEXT_ELEMENT()                                                 \
     do {                                                               \
-        if (!VarWalkCloseDone(&levels)                                 \
-            || lpEnd - lpPos < (long)sizeof(t_complex))                \
+        if (lpPos > lpLast)                                            \
             goto handBack;                                             \
         lpVar = (LPCVAROBJ)lpPos;                                      \
         wTag = (WORD)lpVar->vtype;                                     \
@@ -125,21 +125,33 @@ static WORD SumDoubleRun(const BYTE FAR* FAR* lplpPos, WORD cMax, double FAR* lp
             goto handBack;                                             \
         goto* alpByTag[wTag];                                          \
     } while (0)
-/* Counts the number just read, adds it if it is positive, goes on. */
+/* After the elements left in the innermost array were counted down: the
+   walk ends here when no array is left open. */
+#define CLOSE_DONE()                                                   \
+    do {                                                               \
+        if (levels.wLeft == 0 && !VarWalkCloseDone(&levels))           \
+            goto handBack;                                             \
+    } while (0)
+/* Adds the number just read if it is positive, counts it, goes on. */
 #define ADD_VALUE()                                                    \
     do {                                                               \
-        VarWalkTake(&levels, 0);                                       \
         if (value > 0.0)                                               \
             sum += value;                                              \
+        levels.wLeft--;                                                \
+        CLOSE_DONE();                                                  \
         NEXT_ELEMENT();                                                \
     } while (0)
 
+    if (lpEnd - lpPos < (long)sizeof(t_complex) || !VarWalkCloseDone(&levels))
+        goto handBack;
+    lpLast = lpEnd - sizeof(t_complex);
     NEXT_ELEMENT();
 takeDouble:
     if (TagAt(lpPos + sizeof(t_double)) == VT_DOUBLE) {
         DWORD cFit = (DWORD)(lpEnd - lpPos) / sizeof(t_double);
 
         levels.wLeft -= SumDoubleRun(&lpPos, cFit < levels.wLeft ? (WORD)cFit : levels.wLeft, &sum);
+        CLOSE_DONE();
         NEXT_ELEMENT();
     }
     value = lpVar->tdouble.value;
@@ -161,8 +173,10 @@ takeArray:
     if (!VarWalkTake(&levels, VarArrayCount(lpVar)))
         goto handBack;
     lpPos += 4;
+    CLOSE_DONE(); /* an empty array was counted like a number */
     NEXT_ELEMENT();
 #undef ADD_VALUE
+#undef CLOSE_DONE
 #undef NEXT_ELEMENT
 handBack:
     lpWalk->lpPos = lpPos;

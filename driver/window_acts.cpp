@@ -203,6 +203,9 @@ HINSTANCE StartProgram(const std::string& commandLine)
     if (instance < 32)
         throw CommandFailure(ExitStatus::Failed, "cannot start " + Excerpt(commandLine) + ": " + desktop::LastModuleError());
     desktop::RunUntilIdle();
+    const std::string failure = desktop::ImageLoadFailure((HINSTANCE)instance);
+    if (!failure.empty())
+        throw CommandFailure(ExitStatus::Failed, "cannot start " + Excerpt(commandLine) + ": " + failure);
     return (HINSTANCE)instance;
 }
 

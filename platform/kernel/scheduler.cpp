@@ -284,6 +284,11 @@ void Scheduler::Switch(ReadyCheck ready)
     Task* next = PickNext(self, true);
     if (next != self)
         Resume(self, next);
+    UnwindIfEnded(self);
+}
+
+void Scheduler::UnwindIfEnded(const Task* self) const
+{
     // A task being unwound waits in its destructors (a dialog destroyed on
     // the way out sends to another task) without being unwound again: a
     // second exception there would end the process.
@@ -299,6 +304,17 @@ void Scheduler::WaitUntil(ReadyCheck ready)
 }
 
 void Scheduler::Yield() { Switch([] { return true; }); }
+
+void Scheduler::YieldTo(HTASK task)
+{
+    Task* self = Find(m_running);
+    Task* next = Find(task);
+    if (!next || next == self || next->finished || !(next->abort || next->ready()))
+        return;
+    self->ready = [] { return true; };
+    Resume(self, next);
+    UnwindIfEnded(self);
+}
 
 bool Scheduler::OthersReady() const
 {

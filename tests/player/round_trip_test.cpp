@@ -132,6 +132,17 @@ TEST(RoundTrip, ARestoreChosenFromASystemMenuTheKeysOpenedIsChosenFromIt)
     EXPECT_EQ(trip.second, trip.first) << trip.playReport;
 }
 
+// A left edge off the screen is moved back by the top-left corner, dragged
+// level: the playback finds that press too.
+TEST(RoundTrip, AnEdgeOffTheScreenIsSizedByItsCorner)
+{
+    const RoundTrip trip = RecordAndPlay("start KERDANE\n", "drag left 240 10 228 10\ndrag left 2 1 14 1\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_NE(trip.first.find("SetWindowRect{{\"Kerdane Windows Application\"},{{0,0},{468,360}}};"), std::string::npos)
+        << trip.first;
+    EXPECT_EQ(trip.second, trip.first) << trip.playReport;
+}
+
 }  // namespace
 }  // namespace player_test
 

@@ -81,6 +81,15 @@ TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
          "BringWindowToTop({\"Tools\"});\r\nmaxwindow({\"Tools\"});\r\ntypetext{{\"Tools\"},\"a\"};\r\n"
          "restorewindow({\"Tools\"});\r\nSetWindowRect{{\"Tools\"},{{200,100},{400,250}}};\r\n"
          "BringWindowToTop({\"Tools\"});\r\nminwindow({\"Tools\"});\r\nrestorewindow({\"Tools\"});"},
+        {"of two tool windows with one designator, the icon moved, not the window over it", "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\nclick left 100 10\nkey alt\nkey v\nkey t\nclick left 549 214\nclick left 480 210\n"
+         "drag left 32 440 100 400\n",
+         "BringWindowToTop({\"Tools\"});\r\nSetWindowRect{{\"Tools\"},{{84,384},{116,416}}};"},
+        {"a tool window raised with its owner's icon (a click that writes nothing), then maximised",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\nclick left 329 14\nclick left 240 10\nclick left 32 440\nmove 121 319\n"
+         "click left 121 319\nclick left 567 214\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\nmaxwindow({\"Tools\"});"},
         {"Shift let go after a shift-click, before keys for a window a click on its system-menu box made active",
          "start KERDANE\nstart PANELS\n",
          "key alt\nkey v\nkey t\nkeydown shift\nclick left 72 60\nkeyup shift\nclick left 393 214\nkey escape\n"

@@ -65,11 +65,12 @@ public:
     // highlight of the mouse, which the recorder would write.
     std::optional<POINT> CommandTheKeysHighlighted() const;
 
-private:
     // The desktop ran: what the window system sent since, as the recorder's
     // hook sees it, writes what waits there (window, close, system-command
-    // and scroll notifications).
+    // and scroll notifications). Also after input given past the player.
     void Ran();
+
+private:
 
     struct LastPress {
         bool made = false;

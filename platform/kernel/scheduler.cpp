@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include <boost/context/detail/fcontext.hpp>
 #include <boost/context/protected_fixedsize_stack.hpp>
@@ -283,7 +284,10 @@ void Scheduler::Switch(ReadyCheck ready)
     Task* next = PickNext(self, true);
     if (next != self)
         Resume(self, next);
-    if (self->abort && !self->finished && self->id != m_host)
+    // A task unwinding from its end already (a destructor that sends a
+    // message and waits) goes on unwinding: a second throw would end the
+    // process.
+    if (self->abort && !self->finished && self->id != m_host && std::uncaught_exceptions() == 0)
         throw TaskAbort{};
 }
 

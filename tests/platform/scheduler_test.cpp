@@ -158,3 +158,27 @@ TEST(Scheduler, ShutdownLetsExitHandlersThatWaitFinish)
     }
     EXPECT_EQ(trace, (std::vector<std::string>{"first's handler went on"}));
 }
+
+TEST(Scheduler, ATaskEndedAtShutdownMayWaitWhileItUnwinds)
+{
+    std::vector<std::string> trace;
+    {
+        desktop::Session session;
+        Scheduler& s = *Scheduler::Get();
+        s.Start("unwinding", [&] {
+            // A window destroyed on the way out sends to another task and waits.
+            struct Guard {
+                Scheduler& s;
+                std::vector<std::string>& trace;
+                ~Guard()
+                {
+                    s.Yield();
+                    trace.push_back("unwound");
+                }
+            } guard{s, trace};
+            s.WaitUntil([] { return false; });
+        });
+        desktop::RunUntilIdle();
+    }
+    EXPECT_EQ(trace, (std::vector<std::string>{"unwound"}));
+}

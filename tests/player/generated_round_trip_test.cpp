@@ -2,9 +2,12 @@
 // desktop, a seeded user at work in them, the script played back on a fresh
 // desktop. TOLVEX_ROUNDTRIP_SEED, _FIRST (session), _SESSIONS, _ACTIONS
 // and _VERBOSE choose the run (scripts/roundtrip.sh); CI runs the default slice.
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <optional>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +48,41 @@ const char* KnownFaultOf(std::uint64_t seed, std::uint64_t session)
 
 const char* const kSetup = "start KERDANE\nstart PANELS\n";
 
+// How many statements the session had written before the line: it
+// recorded again up to there, what waited written at the end (a gesture of
+// a menu writes it when it shows or hides a popup).
+std::size_t StatementsBefore(std::uint64_t sessionSeed, std::uint64_t actions, std::size_t line)
+{
+    DriverDesktop desktop;
+    const std::string file = desktop.ScratchFile("before.txt");
+    desktop.Run(std::string(kSetup) + "record\n");
+    SessionGenerator user(sessionSeed, desktop, line);
+    for (std::uint64_t i = 0; i < actions; i++)
+        user.Act();
+    desktop.Run("stop " + file + "\n");
+    const std::string script = ReadWholeFile(file);
+    return (std::size_t)std::count(script.begin(), script.end(), '\n');
+}
+
+// The session's mouse gestures of the menus the keys worked that wrote
+// nothing (the one that ends a menu may write a statement, which the
+// playback gives), each with the statement it came before in the script.
+std::map<std::size_t, std::string> MenuGestures(std::uint64_t sessionSeed, std::uint64_t actions, const std::string& session,
+                                                const UnwrittenGesture& unwritten)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(session);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    std::map<std::size_t, std::string> before;
+    for (std::size_t line : unwritten.mouseLines) {
+        const std::size_t statements = StatementsBefore(sessionSeed, actions, line);
+        if (StatementsBefore(sessionSeed, actions, line + 1) == statements)
+            before[statements] += lines[line] + "\n";
+    }
+    return before;
+}
+
 std::string FirstDifference(const std::string& a, const std::string& b)
 {
     std::size_t at = 0;
@@ -62,14 +100,16 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
     const std::uint64_t sessions = Setting("TOLVEX_ROUNDTRIP_SESSIONS", TOLVEX_ROUNDTRIP_DEFAULT_SESSIONS);
     const std::uint64_t actions = Setting("TOLVEX_ROUNDTRIP_ACTIONS", 40);
     const bool verbose = Setting("TOLVEX_ROUNDTRIP_VERBOSE", 0) != 0;
-    std::uint64_t identical = 0, otherBar = 0, statements = 0;
+    std::uint64_t identical = 0, otherBar = 0, unwritten = 0, statements = 0;
     for (std::uint64_t session = first; session < first + sessions; session++) {
         const std::uint64_t sessionSeed = seed * 1000003 + session;
+        std::optional<UnwrittenGesture> unwrittenGesture;
         const RoundTrip trip = RecordAndPlay(kSetup, [&](DriverDesktop& desktop) {
             SessionGenerator user(sessionSeed, desktop);
             for (std::uint64_t i = 0; i < actions; i++)
                 user.Act();
             user.Finish();
+            unwrittenGesture = user.FirstUnwritten();
             if (verbose)
                 std::cout << "session " << session << ":\n" << user.Lines() << std::flush;
             return user.Lines();
@@ -98,15 +138,32 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
             onTheUsersBars = "\non the user's bars (" + *other + "):\n" + FirstDifference(trip.first, again.script) +
                              "\nplayer: " + again.report;
         }
+        // Keys worked a menu the mouse had opened, which the script cannot
+        // say: played again with the mouse's part given to the player where
+        // it came, the session is told apart when that one is identical.
+        std::string withTheMenu;
+        if (unwrittenGesture && !verbose) {
+            const Playback again =
+                PlayBack(kSetup, trip.first, trip.firstBars, MenuGestures(sessionSeed, actions, trip.session, *unwrittenGesture));
+            if (again.script == trip.first) {
+                unwritten++;
+                std::cout << "session " << session << " differs after line " << unwrittenGesture->line + 1 << ": "
+                          << unwrittenGesture->gesture << "\n";
+                continue;
+            }
+            withTheMenu = "\nwith the mouse's part of the menu (" + unwrittenGesture->gesture + "):\n" +
+                          FirstDifference(trip.first, again.script) + "\nplayer: " + again.report;
+        }
         ADD_FAILURE() << "seed " << seed << " session " << session << " (scripts/roundtrip.sh " << seed << " "
                       << session << ")\n"
                       << trip.sessionError << FirstDifference(trip.first, trip.second) << "\nplayer: " << trip.playReport
-                      << onTheUsersBars
+                      << onTheUsersBars << withTheMenu
                       << (verbose ? "\nrecorded:\n" + trip.first + "played:\n" + trip.second : "");
     }
     std::cout << "round trip: " << identical << " of " << sessions << " sessions identical (" << sessions * actions
               << " actions, " << statements << " statements); " << otherBar
-              << " differ after a scroll statement played on another of the window's bars\n";
+              << " differ after a scroll statement played on another of the window's bars, " << unwritten
+              << " after keys worked a menu the mouse had opened\n";
 }
 
 }  // namespace

@@ -171,7 +171,8 @@ RoundTrip RecordAndPlay(const std::string& setup, const std::function<std::strin
     return trip;
 }
 
-Playback PlayBack(const std::string& setup, const std::string& script, const std::vector<HWND>& scrollBars)
+Playback PlayBack(const std::string& setup, const std::string& script, const std::vector<HWND>& scrollBars,
+                  const std::map<std::size_t, std::string>& linesBefore)
 {
     Playback playback;
     DriverDesktop player;
@@ -181,6 +182,10 @@ Playback PlayBack(const std::string& setup, const std::string& script, const std
         const desktop::MessageSpy spy;
         tolvex::PlayOptions options;
         options.scrollBars = scrollBars;
+        options.beforeStatement = [&](std::size_t statement) {
+            if (const auto lines = linesBefore.find(statement); lines != linesBefore.end())
+                player.Run(lines->second);
+        };
         std::ostringstream report;
         tolvex::WriteReport(tolvex::Play(script, options), "tolvex: " + player.ScratchFile("first.txt"), report);
         playback.report = report.str();

@@ -76,8 +76,51 @@ int Random::Below(int n) { return n < 1 ? 0 : (int)(Next() % (std::uint64_t)n); 
 
 void SessionGenerator::Emit(const std::string& line)
 {
+    if (m_lineCount >= m_lineLimit)
+        return;
+    // Keys that work a menu the mouse opened or moved in are written as
+    // typing for the window; the mouse's part writes nothing.
+    const bool keys = line.starts_with("key ") || line.starts_with("type ");
+    if (keys && m_menuActive && m_menuMouseWorked && !m_keysWorkedThisMenu) {
+        if (!m_unwritten)
+            m_unwritten = UnwrittenGesture{m_lineCount, "keys worked a menu the mouse had opened or moved in (" + line + ")", {}};
+        m_unwritten->mouseLines.insert(m_unwritten->mouseLines.end(), m_menuMouseLines.begin(), m_menuMouseLines.end());
+        m_keysWorkedThisMenu = true;
+    }
+    const bool mouse = !keys && !line.starts_with("keydown ") && !line.starts_with("keyup ") && !line.starts_with("wait ");
     m_lines += line + "\n";
     m_desktop.Run(line + "\n");
+    WatchMenus(mouse);
+    m_lineCount++;
+}
+
+void SessionGenerator::WatchMenus(bool mouseLine)
+{
+    // The gesture that ends a menu the keys worked is the mouse's part too.
+    if (mouseLine && m_keysWorkedThisMenu)
+        m_unwritten->mouseLines.push_back(m_lineCount);
+    for (const desktop::SpyRecord& record : m_spy.Records()) {
+        if (record.event != desktop::SpyEvent::Sent)
+            continue;
+        if (record.message == WM_INITMENU) {
+            m_keysWorkedThisMenu = false;
+            m_menuActive = true;
+            m_menuMouseWorked = false;
+            m_menuMouseLines.clear();
+        } else if (record.message == WM_MENUSELECT) {
+            const UINT flags = LOWORD((DWORD)record.lParam);
+            if (flags == 0xFFFF && HIWORD((DWORD)record.lParam) == 0) {
+                m_keysWorkedThisMenu = false;
+                m_menuActive = false;
+                m_menuMouseLines.clear();
+            } else if (flags & MF_MOUSESELECT) {
+                m_menuMouseWorked = true;
+            }
+        }
+    }
+    m_spy.Clear();
+    if (mouseLine && m_menuActive)
+        m_menuMouseLines.push_back(m_lineCount);
 }
 
 bool SessionGenerator::Act()

@@ -135,6 +135,8 @@ std::optional<Bytes> SendAct(HWND window, UINT message, const std::optional<Byte
     for (HGLOBAL left : LiveBlocks())
         if (!before.count(left))
             throw CommandFailure(ExitStatus::Failed, "the program left block " + HexWord(left) + " behind");
+    // What the act set going (its repaint) runs before the next command.
+    desktop::RunUntilIdle();
     return received;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "recorded_statements.h"
 #include "statement_performers.h"
@@ -173,6 +174,35 @@ LRESULT CALLBACK Input::WatchSent(int code, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+namespace {
+
+// The recorder's statement for a scroll notification, none for the codes it
+// writes nothing for.
+std::optional<std::string> ScrollStatementOf(const CWPSTRUCT& message)
+{
+    static const char* const names[2][SB_BOTTOM + 1] = {
+        {"hscrolllineleft", "hscrolllineright", "hscrollpageleft", "hscrollpageright", "hscrollthumb", nullptr,
+         "hscrollthumb", "hscrollthumb"},
+        {"vscrolllineup", "vscrolllinedown", "vscrollpageup", "vscrollpagedown", "vscrollthumb", nullptr, "vscrollthumb",
+         "vscrollthumb"}};
+    const bool vertical = message.message == WM_VSCROLL;
+    const WPARAM code = message.wParam;
+    if (code > SB_BOTTOM || !names[vertical][code])
+        return std::nullopt;
+    const std::string designator = DesignatorOf(message.hwnd);
+    const std::string name = names[vertical][code];
+    if (code == SB_TOP || code == SB_BOTTOM)
+        return name + "{" + designator + (code == SB_TOP ? ",0};" : ",1};");
+    if (code != SB_THUMBPOSITION)
+        return name + "(" + designator + ");";
+    const HWND control = (HWND)HIWORD(message.lParam);
+    int min = 0, max = 0;
+    GetScrollRange(control ? control : message.hwnd, control ? SB_CTL : vertical ? SB_VERT : SB_HORZ, &min, &max);
+    return name + "{" + designator + "," + std::to_string(ThumbPercentOf((SHORT)LOWORD(message.lParam), min, max)) + "%};";
+}
+
+}  // namespace
+
 // What the recorder writes for the message, by the same rules, with the
 // designator the window has now.
 void Input::Sent(const CWPSTRUCT& message)
@@ -224,6 +254,11 @@ void Input::Sent(const CWPSTRUCT& message)
         }
         break;
     }
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (std::optional<std::string> scroll = ScrollStatementOf(message))
+            m_written.push_back({*scroll});
+        break;
     default:
         break;
     }

@@ -239,18 +239,45 @@ void Drag(PlayContext& context, POINT from, int dx, int dy)
     input.Release(desktop::MouseButton::Left);
 }
 
-// The point of the sizing border that moves exactly the edges that change.
-std::optional<POINT> BorderPoint(HWND hwnd, bool left, bool top, bool right, bool bottom)
+// A point of the sizing border from which a drag by move changes exactly
+// the edges that change: the border of those edges, or a corner of theirs
+// whose other edge the drag leaves where it is (an edge off the screen is
+// reached so); the press and the drag's end both on the screen. The middle
+// of the border first, as a user presses it.
+std::optional<POINT> BorderPoint(HWND hwnd, bool left, bool top, bool right, bool bottom, POINT move)
 {
     RECT rc;
     GetWindowRect(hwnd, &rc);
+    const int exact = top ? (left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP)
+                    : bottom ? (left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM)
+                             : (left ? HTLEFT : HTRIGHT);
+    std::vector<int> hits{exact};
+    if (move.y == 0 && !top && !bottom)
+        hits.insert(hits.end(), {left ? HTTOPLEFT : HTTOPRIGHT, left ? HTBOTTOMLEFT : HTBOTTOMRIGHT});
+    if (move.x == 0 && !left && !right)
+        hits.insert(hits.end(), {top ? HTTOPLEFT : HTBOTTOMLEFT, top ? HTTOPRIGHT : HTBOTTOMRIGHT});
+    const auto suits = [&](POINT pt, int hit) {
+        return OnScreen(pt) && OnScreen(POINT{(SHORT)(pt.x + move.x), (SHORT)(pt.y + move.y)}) && Reaches(hwnd, pt, hit);
+    };
     const int x = left ? rc.left + 1 : right ? rc.right - 2 : (rc.left + rc.right) / 2;
     const int y = top ? rc.top + 1 : bottom ? rc.bottom - 2 : (rc.top + rc.bottom) / 2;
-    const int hit = top ? (left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP)
-                  : bottom ? (left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM)
-                           : (left ? HTLEFT : HTRIGHT);
-    const POINT pt{(SHORT)x, (SHORT)y};
-    return Reaches(hwnd, pt, hit) ? std::optional<POINT>(pt) : std::nullopt;
+    if (const POINT middle{(SHORT)x, (SHORT)y}; suits(middle, exact))
+        return middle;
+    for (int hit : hits) {
+        for (int along = rc.left; along < rc.right; along += 2) {
+            for (int row : {rc.top + 1, rc.bottom - 2}) {
+                if (const POINT pt{(SHORT)along, (SHORT)row}; suits(pt, hit))
+                    return pt;
+            }
+        }
+        for (int along = rc.top; along < rc.bottom; along += 2) {
+            for (int column : {rc.left + 1, rc.right - 2}) {
+                if (const POINT pt{(SHORT)column, (SHORT)along}; suits(pt, hit))
+                    return pt;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void PerformSetWindowRect(PlayContext& context, const Statement& statement)
@@ -283,10 +310,12 @@ void PerformSetWindowRect(PlayContext& context, const Statement& statement)
         context.Note("called SetWindowPos: no one drag moves opposite edges by different amounts");
         return;
     }
-    const std::optional<POINT> border = BorderPoint(hwnd, left, top, right, bottom);
+    const POINT move{(SHORT)(left ? dx : right ? want.right - now.right : 0),
+                     (SHORT)(top ? dy : bottom ? want.bottom - now.bottom : 0)};
+    const std::optional<POINT> border = BorderPoint(hwnd, left, top, right, bottom, move);
     if (!border)
         throw StatementFailed("the sizing border that moves those edges is not visible");
-    Drag(context, *border, left ? dx : right ? want.right - now.right : 0, top ? dy : bottom ? want.bottom - now.bottom : 0);
+    Drag(context, *border, move.x, move.y);
 }
 
 // Raised already when nothing but topmost windows lies above it.

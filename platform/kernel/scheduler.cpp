@@ -284,9 +284,14 @@ void Scheduler::Switch(ReadyCheck ready)
     Task* next = PickNext(self, true);
     if (next != self)
         Resume(self, next);
-    // A task unwinding from its end already (a destructor that sends a
-    // message and waits) goes on unwinding: a second throw would end the
-    // process.
+    UnwindIfEnded(self);
+}
+
+void Scheduler::UnwindIfEnded(const Task* self) const
+{
+    // A task being unwound waits in its destructors (a dialog destroyed on
+    // the way out sends to another task) without being unwound again: a
+    // second exception there would end the process.
     if (self->abort && !self->finished && self->id != m_host && std::uncaught_exceptions() == 0)
         throw TaskAbort{};
 }
@@ -299,6 +304,17 @@ void Scheduler::WaitUntil(ReadyCheck ready)
 }
 
 void Scheduler::Yield() { Switch([] { return true; }); }
+
+void Scheduler::YieldTo(HTASK task)
+{
+    Task* self = Find(m_running);
+    Task* next = Find(task);
+    if (!next || next == self || next->finished || !(next->abort || next->ready()))
+        return;
+    self->ready = [] { return true; };
+    Resume(self, next);
+    UnwindIfEnded(self);
+}
 
 bool Scheduler::OthersReady() const
 {

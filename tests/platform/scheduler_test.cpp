@@ -159,26 +159,37 @@ TEST(Scheduler, ShutdownLetsExitHandlersThatWaitFinish)
     EXPECT_EQ(trace, (std::vector<std::string>{"first's handler went on"}));
 }
 
-TEST(Scheduler, ATaskEndedAtShutdownMayWaitWhileItUnwinds)
+// A task unwound at shutdown may wait in a destructor on the way out (a
+// dialog destroyed sends to another task): it waits, and is not unwound
+// again there.
+TEST(Scheduler, ATaskUnwoundAtShutdownMayWaitInADestructor)
 {
     std::vector<std::string> trace;
     {
         desktop::Session session;
         Scheduler& s = *Scheduler::Get();
-        s.Start("unwinding", [&] {
-            // A window destroyed on the way out sends to another task and waits.
-            struct Guard {
+        bool otherEnded = false;
+        s.Start("first", [&] {
+            struct Dialog {
                 Scheduler& s;
+                bool& otherEnded;
                 std::vector<std::string>& trace;
-                ~Guard()
+                ~Dialog()
                 {
-                    s.Yield();
-                    trace.push_back("unwound");
+                    s.WaitUntil([this] { return otherEnded; });
+                    trace.push_back("first's destructor went on");
                 }
-            } guard{s, trace};
+            } dialog{s, otherEnded, trace};
+            s.WaitUntil([] { return false; });
+        });
+        s.Start("second", [&] {
+            struct Ending {
+                bool& ended;
+                ~Ending() { ended = true; }
+            } ending{otherEnded};
             s.WaitUntil([] { return false; });
         });
         desktop::RunUntilIdle();
     }
-    EXPECT_EQ(trace, (std::vector<std::string>{"unwound"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"first's destructor went on"}));
 }

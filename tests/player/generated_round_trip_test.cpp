@@ -127,16 +127,18 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
         // playback that took another one before the scripts part is played
         // again on the user's bars: told apart when that one is identical.
         std::string onTheUsersBars;
-        if (const std::optional<std::string> other = trip.OtherBarBeforeDifference(); other && !verbose) {
+        if (const std::optional<std::string> other = trip.OtherBarBeforeDifference()) {
             const Playback again = PlayBack(kSetup, trip.first, trip.firstBars);
-            if (again.script == trip.first) {
+            if (again.script == trip.first && !verbose) {
                 otherBar++;
                 std::cout << "session " << session << " differs after a scroll statement played on another bar: " << *other
                           << "\n";
                 continue;
             }
-            onTheUsersBars = "\non the user's bars (" + *other + "):\n" + FirstDifference(trip.first, again.script) +
-                             "\nplayer: " + again.report;
+            onTheUsersBars = "\non the user's bars (" + *other + "): " +
+                             (again.script == trip.first ? "identical"
+                                                         : "\n" + FirstDifference(trip.first, again.script) +
+                                                               "\nplayer: " + again.report);
         }
         // Keys worked a menu the mouse had opened, which the script cannot
         // say: played again with the mouse's part given to the player where

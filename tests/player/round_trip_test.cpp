@@ -132,6 +132,17 @@ TEST(RoundTrip, ARestoreChosenFromASystemMenuTheKeysOpenedIsChosenFromIt)
     EXPECT_EQ(trip.second, trip.first) << trip.playReport;
 }
 
+// A left edge off the screen is moved back by the top-left corner, dragged
+// level: the playback finds that press too.
+TEST(RoundTrip, AnEdgeOffTheScreenIsSizedByItsCorner)
+{
+    const RoundTrip trip = RecordAndPlay("start KERDANE\n", "drag left 240 10 228 10\ndrag left 2 1 14 1\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_NE(trip.first.find("SetWindowRect{{\"Kerdane Windows Application\"},{{0,0},{468,360}}};"), std::string::npos)
+        << trip.first;
+    EXPECT_EQ(trip.second, trip.first) << trip.playReport;
+}
+
 }  // namespace
 }  // namespace player_test
 
@@ -146,6 +157,7 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
         const char* what;
         const char* actions;
         const char* script;
+        bool usersBars;  // played on the bars the user worked
     } sessions[] = {
         {"a bar part off the screen is not pressed at the screen's edge, where another part lies",
          // PANELS partly off the screen: its own horizontal bar's page area
@@ -153,7 +165,13 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "click left 449 14\ndrag left 180 14 116 5\nclick left 241 211\nclick left 29 211\n",
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\nminwindow({\"Kerdane Windows Application\"});\r\n"
          "BringWindowToTop({\"Panels\"});\r\nSetWindowRect{{\"Panels\"},{{-64,-9},{296,291}}};\r\n"
-         "hscrolllineright({\"Panels\"});\r\nhscrollpageleft({\"Panels\"});\r\n"},
+         "hscrolllineright({\"Panels\"});\r\nhscrollpageleft({\"Panels\"});\r\n", false},
+        {"a bar part whose middle is off the screen is pressed where it shows",
+         // PANELS' own vertical bar's page area runs below the screen.
+         "click left 449 14\ndrag left 200 14 200 325\nclick left 347 440\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\nminwindow({\"Kerdane Windows Application\"});\r\n"
+         "BringWindowToTop({\"Panels\"});\r\nSetWindowRect{{\"Panels\"},{{0,311},{360,611}}};\r\n"
+         "vscrollpagedown({\"Panels\"});\r\n", true},
         {"a window with only the window it owns above it still comes to the top over an icon",
          // Tools (owned by PANELS) active, the KERDANE icon clicked (raised,
          // writing nothing), PANELS' caption clicked.
@@ -161,7 +179,7 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "click left 180 14\n",
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\nminwindow({\"Kerdane Windows Application\"});\r\n"
          "BringWindowToTop({\"Panels\"});\r\nSelectMenu{{\"Panels\"},301};\r\nlclick{{\"Tools\"},{96,76},0};\r\n"
-         "BringWindowToTop({\"Panels\"});\r\n"},
+         "BringWindowToTop({\"Panels\"});\r\n", true},
     };
     for (const auto& session : sessions) {
         SCOPED_TRACE(session.what);
@@ -169,6 +187,9 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
         EXPECT_EQ(trip.sessionError, "");
         EXPECT_EQ(trip.first, session.script);
         EXPECT_EQ(trip.second, trip.first) << trip.playReport;
+        if (session.usersBars) {
+            EXPECT_EQ(trip.secondBars, trip.firstBars);
+        }
     }
 }
 

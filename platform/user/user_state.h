@@ -36,6 +36,11 @@ struct MessageQueue {
     DWORD lastPos = 0;
 };
 
+struct TreeLinks {
+    HWND child = 0;  // the top of its children's z-order
+    HWND below = 0;  // the sibling right below it
+};
+
 struct Timer {
     HWND hwnd = 0;
     UINT id = 0;
@@ -137,6 +142,11 @@ public:
     ~UserState();
 
     HandleTable<Window> windows{0x1000, 4};
+    // Every window's first child and next sibling by its slot in windows,
+    // kept as the tree changes (and 0 for a slot without a window): a walk of
+    // the tree asks for both at every window, and this flat table answers
+    // without reaching into the records.
+    std::vector<TreeLinks> links = std::vector<TreeLinks>(windows.Capacity());
     std::vector<std::unique_ptr<WindowClass>> classes;
     ATOM nextClassAtom = 0xC000;
     HWND desktop = 0;
@@ -165,7 +175,8 @@ public:
 };
 
 namespace detail {
-extern UserState* g_booted;
+// Only the platform reads it: hidden, it is read without the symbol table.
+[[gnu::visibility("hidden")]] extern UserState* g_booted;
 }
 
 // The booted desktop's window system; null when none is booted. Every walk

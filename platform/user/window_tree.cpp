@@ -110,11 +110,20 @@ HWND WINAPI SetParent(HWND hwnd, HWND parent)
 
 HWND WINAPI GetWindow(HWND hwnd, UINT cmd)
 {
-    const Window* w = FindWindowRecord(hwnd);
+    const UserState* state = State();
+    if (!state)
+        return 0;
+    // The steps of a walk come from the flat links, which hold 0 for a
+    // window that is gone.
+    if (cmd == GW_HWNDNEXT || cmd == GW_CHILD) {
+        const size_t at = state->windows.IndexOf(hwnd);
+        if (at >= state->links.size())
+            return 0;
+        return cmd == GW_HWNDNEXT ? state->links[at].below : state->links[at].child;
+    }
+    const Window* w = state->windows.Find(hwnd);
     if (!w)
         return 0;
-    if (cmd == GW_CHILD)
-        return w->children.empty() ? 0 : w->children.front();
     if (cmd == GW_OWNER)
         return w->owner;
     const Window* parent = FindWindowRecord(w->parent);
@@ -127,8 +136,6 @@ HWND WINAPI GetWindow(HWND hwnd, UINT cmd)
         return list.front();
     case GW_HWNDLAST:
         return list.back();
-    case GW_HWNDNEXT:
-        return at + 1 < list.size() ? list[at + 1] : 0;
     case GW_HWNDPREV:
         return at > 0 ? list[at - 1] : 0;
     default:

@@ -77,6 +77,7 @@ void PaintFrame(Window& w)
                             HasMenuBar(w.style, w.idOrMenu), w.client);
     picture.caption = w.text;
     picture.maximized = (w.style & WS_MAXIMIZE) != 0;
+    picture.pressedButton = w.frame.pressedButton;
     picture.menu = MenuItems(w, picture.parts);
     if (picture.parts.vscroll.right > picture.parts.vscroll.left)
         picture.bars.push_back(Bar(w, picture.parts.vscroll, true));
@@ -90,6 +91,15 @@ void RepaintFrame(HWND hwnd)
     Window* w = FindWindowRecord(hwnd);
     if (w && w->frame.painted && IsShowing(*w))
         PaintFrame(*w);
+}
+
+void ShowCaptionButtonPressed(HWND hwnd, int hit)
+{
+    Window* w = FindWindowRecord(hwnd);
+    if (!w || w->frame.pressedButton == hit)
+        return;
+    w->frame.pressedButton = hit;
+    RepaintFrame(hwnd);
 }
 
 }  // namespace win16::user

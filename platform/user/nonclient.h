@@ -44,6 +44,8 @@ struct FramePicture {
     FrameParts parts;
     std::string caption;
     bool maximized = false;
+    // HTMINBUTTON or HTMAXBUTTON while the mouse holds it down over it.
+    int pressedButton = 0;
     std::vector<FrameMenuItem> menu;
     std::vector<FrameScrollBar> bars;
     RECT size{};  // the window's rectangle, from (0, 0)
@@ -54,5 +56,7 @@ void PaintFrame(Window& w);
 // Paints the frame again where it shows, as the caption's, the menu bar's and
 // the scroll bars' changes do at once; nothing for a frame never painted.
 void RepaintFrame(HWND hwnd);
+// Shows the caption button HIT pushed in (0: none), as a press held on it does.
+void ShowCaptionButtonPressed(HWND hwnd, int hit);
 
 }  // namespace win16::user

@@ -41,13 +41,21 @@ display::FaceColors ButtonFace()
     return display::FaceColors{SysColor(COLOR_BTNFACE), SysColor(COLOR_BTNHIGHLIGHT), SysColor(COLOR_BTNSHADOW)};
 }
 
-// A caption button: a black line on its inner side, a raised face, glyphs.
-void CaptionButton(Framebuffer& fb, const RECT& rc, const std::vector<display::Arrow>& arrows, const RECT& clip)
+// A caption button: a black line on its inner side, a raised face, glyphs;
+// pushed in, the face is shadowed at the top left and the glyphs move a
+// pixel down and right.
+void CaptionButton(Framebuffer& fb, const RECT& rc, const std::vector<display::Arrow>& arrows, const RECT& clip,
+                   bool pushed = false)
 {
     const std::uint8_t black = SysColor(COLOR_WINDOWFRAME);
     fb.Fill(RECT{rc.left, rc.top, (SHORT)(rc.left + 1), rc.bottom}, black, clip);
-    const RECT face{(SHORT)(rc.left + 1), rc.top, rc.right, rc.bottom};
-    display::RaisedFace(fb, face, ButtonFace(), 2, clip);
+    RECT face{(SHORT)(rc.left + 1), rc.top, rc.right, rc.bottom};
+    if (pushed) {
+        display::PushedFace(fb, face, ButtonFace(), 1, clip);
+        OffsetRect(&face, 1, 1);
+    } else {
+        display::RaisedFace(fb, face, ButtonFace(), 2, clip);
+    }
     const int height = face.bottom - face.top;
     for (size_t i = 0; i < arrows.size(); ++i) {
         // Two glyphs share the face, one above the other.
@@ -152,12 +160,13 @@ void FramePixels(Framebuffer& fb, const Window& w, const RECT& clip)
         if (!IsEmpty(parts.sysMenu))
             SystemMenuBox(fb, Offset(parts.sysMenu, origin), clip);
         if (!IsEmpty(parts.minButton))
-            CaptionButton(fb, Offset(parts.minButton, origin), {display::Arrow::Down}, clip);
+            CaptionButton(fb, Offset(parts.minButton, origin), {display::Arrow::Down}, clip,
+                          picture.pressedButton == HTMINBUTTON);
         if (!IsEmpty(parts.maxButton))
             CaptionButton(fb, Offset(parts.maxButton, origin),
                           picture.maximized ? std::vector{display::Arrow::Up, display::Arrow::Down}
                                             : std::vector{display::Arrow::Up},
-                          clip);
+                          clip, picture.pressedButton == HTMAXBUTTON);
     }
     if (!IsEmpty(parts.menuBar)) {
         const RECT bar = Offset(parts.menuBar, origin);

@@ -15,7 +15,7 @@
 #include "session_generator.h"
 
 #ifndef TOLVEX_ROUNDTRIP_DEFAULT_SESSIONS
-#define TOLVEX_ROUNDTRIP_DEFAULT_SESSIONS 20
+#define TOLVEX_ROUNDTRIP_DEFAULT_SESSIONS 60
 #endif
 
 namespace player_test {
@@ -25,25 +25,6 @@ std::uint64_t Setting(const char* name, std::uint64_t fallback)
 {
     const char* value = std::getenv(name);
     return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
-}
-
-// Sessions of the default slice that a known fault breaks, kept out of it
-// until the fault is mended (run them with scripts/roundtrip.sh 1 N).
-struct KnownFault {
-    std::uint64_t session;
-    const char* fault;
-};
-const KnownFault kKnownFaults[] = {
-    {12, "keys to an active icon: Alt's release writes a system command in the playback only (an icon's focus)"},
-};
-
-const char* KnownFaultOf(std::uint64_t seed, std::uint64_t session)
-{
-    for (const KnownFault& known : kKnownFaults) {
-        if (seed == 1 && known.session == session)
-            return known.fault;
-    }
-    return nullptr;
 }
 
 const char* const kSetup = "start KERDANE\nstart PANELS\n";
@@ -64,11 +45,11 @@ std::size_t StatementsBefore(std::uint64_t sessionSeed, std::uint64_t actions, s
     return (std::size_t)std::count(script.begin(), script.end(), '\n');
 }
 
-// The session's mouse gestures of the menus the keys worked that wrote
-// nothing (the one that ends a menu may write a statement, which the
+// The session's mouse gestures of the menus and loops the keys worked that
+// wrote nothing (the one that ends a menu may write a statement, which the
 // playback gives), each with the statement it came before in the script.
-std::map<std::size_t, std::string> MenuGestures(std::uint64_t sessionSeed, std::uint64_t actions, const std::string& session,
-                                                const UnwrittenGesture& unwritten)
+std::map<std::size_t, std::string> MouseGestures(std::uint64_t sessionSeed, std::uint64_t actions, const std::string& session,
+                                                 const UnwrittenGesture& unwritten)
 {
     std::vector<std::string> lines;
     std::istringstream in(session);
@@ -83,11 +64,17 @@ std::map<std::size_t, std::string> MenuGestures(std::uint64_t sessionSeed, std::
     return before;
 }
 
-std::string FirstDifference(const std::string& a, const std::string& b)
+std::size_t DifferenceAt(const std::string& a, const std::string& b)
 {
     std::size_t at = 0;
     while (at < a.size() && at < b.size() && a[at] == b[at])
         at++;
+    return at;
+}
+
+std::string FirstDifference(const std::string& a, const std::string& b)
+{
+    const std::size_t at = DifferenceAt(a, b);
     const std::size_t line = a.rfind('\n', at == 0 ? 0 : at - 1);
     const std::size_t start = line == std::string::npos ? 0 : line + 1;
     return "recorded: " + a.substr(start, a.find('\n', at) - start) + "\nplayed:   " + b.substr(start, b.find('\n', at) - start);
@@ -100,16 +87,16 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
     const std::uint64_t sessions = Setting("TOLVEX_ROUNDTRIP_SESSIONS", TOLVEX_ROUNDTRIP_DEFAULT_SESSIONS);
     const std::uint64_t actions = Setting("TOLVEX_ROUNDTRIP_ACTIONS", 40);
     const bool verbose = Setting("TOLVEX_ROUNDTRIP_VERBOSE", 0) != 0;
-    std::uint64_t identical = 0, otherBar = 0, unwritten = 0, statements = 0;
+    std::uint64_t identical = 0, otherBar = 0, mouseMenu = 0, statements = 0;
     for (std::uint64_t session = first; session < first + sessions; session++) {
         const std::uint64_t sessionSeed = seed * 1000003 + session;
-        std::optional<UnwrittenGesture> unwrittenGesture;
+        std::optional<UnwrittenGesture> unwritten;
         const RoundTrip trip = RecordAndPlay(kSetup, [&](DriverDesktop& desktop) {
             SessionGenerator user(sessionSeed, desktop);
             for (std::uint64_t i = 0; i < actions; i++)
                 user.Act();
             user.Finish();
-            unwrittenGesture = user.FirstUnwritten();
+            unwritten = user.FirstUnwritten();
             if (verbose)
                 std::cout << "session " << session << ":\n" << user.Lines() << std::flush;
             return user.Lines();
@@ -117,10 +104,6 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
         statements += (std::uint64_t)std::count(trip.first.begin(), trip.first.end(), '\n');
         if (trip.Identical()) {
             identical++;
-            continue;
-        }
-        if (const char* fault = KnownFaultOf(seed, session); fault && !verbose) {
-            std::cout << "session " << session << " differs by a known fault: " << fault << "\n";
             continue;
         }
         // The script cannot say which of a window's bars the user worked. A
@@ -140,32 +123,34 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
                                                          : "\n" + FirstDifference(trip.first, again.script) +
                                                                "\nplayer: " + again.report);
         }
-        // Keys worked a menu the mouse had opened, which the script cannot
-        // say: played again with the mouse's part given to the player where
-        // it came, the session is told apart when that one is identical.
-        std::string withTheMenu;
-        if (unwrittenGesture && !verbose) {
+        // Keys worked a menu or loop the mouse had opened, which the script
+        // cannot say: played again with the mouse's part given to the player
+        // where it came, the session is told apart when that is identical.
+        std::string withTheMouse;
+        if (unwritten) {
             const Playback again =
-                PlayBack(kSetup, trip.first, trip.firstBars, MenuGestures(sessionSeed, actions, trip.session, *unwrittenGesture));
-            if (again.script == trip.first) {
-                unwritten++;
-                std::cout << "session " << session << " differs after line " << unwrittenGesture->line + 1 << ": "
-                          << unwrittenGesture->gesture << "\n";
+                PlayBack(kSetup, trip.first, trip.firstBars, MouseGestures(sessionSeed, actions, trip.session, *unwritten));
+            if (again.script == trip.first && !verbose) {
+                mouseMenu++;
+                std::cout << "session " << session << " differs after line " << unwritten->line + 1 << ": "
+                          << unwritten->gesture << "\n";
                 continue;
             }
-            withTheMenu = "\nwith the mouse's part of the menu (" + unwrittenGesture->gesture + "):\n" +
-                          FirstDifference(trip.first, again.script) + "\nplayer: " + again.report;
+            withTheMouse = "\nwith the mouse's part (" + unwritten->gesture + "): " +
+                           (again.script == trip.first ? "identical"
+                                                       : "\n" + FirstDifference(trip.first, again.script) +
+                                                             "\nplayer: " + again.report);
         }
         ADD_FAILURE() << "seed " << seed << " session " << session << " (scripts/roundtrip.sh " << seed << " "
                       << session << ")\n"
                       << trip.sessionError << FirstDifference(trip.first, trip.second) << "\nplayer: " << trip.playReport
-                      << onTheUsersBars << withTheMenu
+                      << onTheUsersBars << withTheMouse
                       << (verbose ? "\nrecorded:\n" + trip.first + "played:\n" + trip.second : "");
     }
     std::cout << "round trip: " << identical << " of " << sessions << " sessions identical (" << sessions * actions
               << " actions, " << statements << " statements); " << otherBar
-              << " differ after a scroll statement played on another of the window's bars, " << unwritten
-              << " after keys worked a menu the mouse had opened\n";
+              << " differ after a scroll statement played on another of the window's bars, " << mouseMenu
+              << " after keys worked a menu or loop the mouse had opened\n";
 }
 
 }  // namespace

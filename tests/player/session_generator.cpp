@@ -78,49 +78,58 @@ void SessionGenerator::Emit(const std::string& line)
 {
     if (m_lineCount >= m_lineLimit)
         return;
-    // Keys that work a menu the mouse opened or moved in are written as
-    // typing for the window; the mouse's part writes nothing.
+    // Keys that work a menu or a move or size loop the mouse opened or
+    // moved in are written as typing for the window; the mouse's part
+    // writes nothing.
     const bool keys = line.starts_with("key ") || line.starts_with("type ");
-    if (keys && m_menuActive && m_menuMouseWorked && !m_keysWorkedThisMenu) {
+    if (keys && m_menuOrLoop && m_mouseWorked && !m_keysWorked) {
         if (!m_unwritten)
-            m_unwritten = UnwrittenGesture{m_lineCount, "keys worked a menu the mouse had opened or moved in (" + line + ")", {}};
-        m_unwritten->mouseLines.insert(m_unwritten->mouseLines.end(), m_menuMouseLines.begin(), m_menuMouseLines.end());
-        m_keysWorkedThisMenu = true;
+            m_unwritten = UnwrittenGesture{m_lineCount, "keys worked a menu or loop the mouse had opened or moved in (" + line + ")", {}};
+        // The gesture that ended the menu before may have opened this one.
+        for (std::size_t mouseLine : m_mouseLines) {
+            if (m_unwritten->mouseLines.empty() || m_unwritten->mouseLines.back() < mouseLine)
+                m_unwritten->mouseLines.push_back(mouseLine);
+        }
+        m_keysWorked = true;
     }
     const bool mouse = !keys && !line.starts_with("keydown ") && !line.starts_with("keyup ") && !line.starts_with("wait ");
     m_lines += line + "\n";
     m_desktop.Run(line + "\n");
-    WatchMenus(mouse);
+    WatchMenusAndLoops(mouse);
     m_lineCount++;
 }
 
-void SessionGenerator::WatchMenus(bool mouseLine)
+void SessionGenerator::WatchMenusAndLoops(bool mouseLine)
 {
-    // The gesture that ends a menu the keys worked is the mouse's part too.
-    if (mouseLine && m_keysWorkedThisMenu)
+    // The gesture that ends a menu or loop the keys worked is the mouse's part too.
+    if (mouseLine && m_keysWorked)
         m_unwritten->mouseLines.push_back(m_lineCount);
+    bool menuBegan = false, mouseHighlight = false;
     for (const desktop::SpyRecord& record : m_spy.Records()) {
         if (record.event != desktop::SpyEvent::Sent)
             continue;
-        if (record.message == WM_INITMENU) {
-            m_keysWorkedThisMenu = false;
-            m_menuActive = true;
-            m_menuMouseWorked = false;
-            m_menuMouseLines.clear();
-        } else if (record.message == WM_MENUSELECT) {
-            const UINT flags = LOWORD((DWORD)record.lParam);
-            if (flags == 0xFFFF && HIWORD((DWORD)record.lParam) == 0) {
-                m_keysWorkedThisMenu = false;
-                m_menuActive = false;
-                m_menuMouseLines.clear();
-            } else if (flags & MF_MOUSESELECT) {
-                m_menuMouseWorked = true;
-            }
-        }
+        if (record.message == WM_INITMENU)
+            menuBegan = true;
+        else if (record.message == WM_MENUSELECT && (LOWORD((DWORD)record.lParam) & MF_MOUSESELECT) &&
+                 LOWORD((DWORD)record.lParam) != 0xFFFF)
+            mouseHighlight = true;
     }
     m_spy.Clear();
-    if (mouseLine && m_menuActive)
-        m_menuMouseLines.push_back(m_lineCount);
+    // A menu (its loop holds the capture, in the bar too) or a move or size
+    // loop runs on after the line.
+    const bool running = !desktop::OpenPopupMenus().empty() || GetCapture() != 0;
+    if (!running || menuBegan || !m_menuOrLoop) {
+        m_keysWorked = false;
+        m_mouseWorked = false;
+        m_mouseLines.clear();
+    }
+    m_menuOrLoop = running;
+    if (!running)
+        return;
+    if (mouseLine || mouseHighlight)
+        m_mouseWorked = true;
+    if (mouseLine)
+        m_mouseLines.push_back(m_lineCount);
 }
 
 bool SessionGenerator::Act()

@@ -25,10 +25,10 @@ private:
     std::uint64_t m_state;
 };
 
-// Keys that worked a menu the mouse had opened or moved in: the mouse's part
-// wrote nothing, so no playback of the script can give it. The line of the
-// first such key (from 0), what it was, and the lines of the mouse gestures
-// in every menu such keys worked.
+// Keys that worked a menu, or a move or size loop, the mouse had opened or
+// moved in: the mouse's part wrote nothing, so no playback of the script
+// can give it. The line of the first such key (from 0), what it was, and
+// the lines of the mouse gestures in every menu or loop such keys worked.
 struct UnwrittenGesture {
     std::size_t line = 0;
     std::string gesture;
@@ -54,8 +54,9 @@ public:
 
 private:
     void Emit(const std::string& line);
-    // What the line did to the menus, from the messages it sent.
-    void WatchMenus(bool mouseLine);
+    // What the line did to the menus and loops, from the messages it sent
+    // and what runs after it.
+    void WatchMenusAndLoops(bool mouseLine);
     bool Click();
     bool DoubleClick();
     bool Drag();
@@ -78,10 +79,10 @@ private:
     std::size_t m_lineCount = 0;
     std::string m_lines;
     desktop::MessageSpy m_spy;
-    bool m_menuActive = false;
-    bool m_menuMouseWorked = false;  // the mouse opened or highlighted something in it
-    std::vector<std::size_t> m_menuMouseLines;  // the lines of the mouse gestures in it
-    bool m_keysWorkedThisMenu = false;           // such keys worked the menu open now
+    bool m_menuOrLoop = false;               // a menu or a move or size loop runs
+    bool m_mouseWorked = false;              // the mouse opened it or worked in it
+    std::vector<std::size_t> m_mouseLines;   // the lines of the mouse's gestures in it
+    bool m_keysWorked = false;               // keys worked it after the mouse did
     std::optional<UnwrittenGesture> m_unwritten;
 };
 

@@ -49,6 +49,7 @@ FrameScrollBar Bar(const Window& w, const RECT& rect, bool vertical)
     bar.rect = rect;
     bar.vertical = vertical;
     bar.enabled = IsWindowEnabled(w.hwnd) != FALSE;
+    bar.track = GetSysColor(COLOR_SCROLLBAR);
     const int length = vertical ? rect.bottom - rect.top : rect.right - rect.left;
     const ScrollBarLayout layout = ScrollBarLayout::OfBar(w.hwnd, vertical ? SB_VERT : SB_HORZ, length);
     bar.arrow = layout.arrow;

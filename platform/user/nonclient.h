@@ -25,14 +25,8 @@ struct FrameMenuItem {
     MenuBarGlyph glyph = MenuBarGlyph::None;
 };
 
-struct FrameScrollBar {
+struct FrameScrollBar : gdi::ScrollBarPicture {
     RECT rect{};
-    bool vertical = false;
-    bool enabled = true;
-    int arrow = 0;  // length of each arrow
-    bool hasThumb = false;
-    int thumbAt = 0;  // from the bar's start
-    int thumb = 0;
 };
 
 struct FramePicture {

@@ -90,6 +90,9 @@ TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
          "key alt\nkey v\nkey t\nclick left 329 14\nclick left 240 10\nclick left 32 440\nmove 121 319\n"
          "click left 121 319\nclick left 567 214\n",
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\nmaxwindow({\"Tools\"});"},
+        {"a caption whose only uncovered parts are off the screen and right of the window over it",
+         "start KERDANE\nstart PANELS\n", "drag left 420 10 347 31\nclick left 100 10\nclick left 362 32\n",
+         "BringWindowToTop({\"Panels\"});\r\nBringWindowToTop({\"Kerdane Windows Application\"});\r\n"},
         {"Shift let go after a shift-click, before keys for a window a click on its system-menu box made active",
          "start KERDANE\nstart PANELS\n",
          "key alt\nkey v\nkey t\nkeydown shift\nclick left 72 60\nkeyup shift\nclick left 393 214\nkey escape\n"

@@ -18,6 +18,27 @@ namespace {
 bool IsChild(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) != 0; }
 bool IsNormal(HWND hwnd) { return !IsZoomed(hwnd) && !IsIconic(hwnd); }
 
+bool IsOwnedBy(HWND hwnd, HWND owner)
+{
+    for (HWND up = GetWindow(hwnd, GW_OWNER); up; up = GetWindow(up, GW_OWNER)) {
+        if (up == owner)
+            return true;
+    }
+    return false;
+}
+
+// Raised already when nothing but topmost windows lies above it; the
+// windows it owns stay above it when it comes to the top, so they do not
+// count.
+bool IsOnTop(HWND hwnd)
+{
+    const bool topmost = GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST;
+    for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+        if ((topmost || !(GetWindowLong(above, GWL_EXSTYLE) & WS_EX_TOPMOST)) && !IsOwnedBy(above, hwnd))
+            return false;
+    }
+    return true;
+}
 
 // A point of the caption that a press reaches (none when it is covered),
 // from the middle outwards, clear of the caption's boxes: the middle row
@@ -140,9 +161,25 @@ bool NextIsTheSame(PlayContext& context, const Statement& statement)
     return next && next->name == statement.name && next->windowText == statement.windowText;
 }
 
+// A window whose caption box the script presses without raising it first
+// was on top in the recording: a click that writes nothing, on the icon of
+// the program that owns it, had brought it there. So it is here.
+void RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd)
+{
+    if (IsOnTop(hwnd))
+        return;
+    for (HWND owner = GetWindow(hwnd, GW_OWNER); owner; owner = GetWindow(owner, GW_OWNER)) {
+        if (IsIconic(owner) && IsWindowVisible(owner)) {
+            TouchSystemMenu(context, owner);
+            return;
+        }
+    }
+}
+
 void PerformMinimise(PlayContext& context, const Statement& statement)
 {
     const HWND hwnd = context.Window(statement, {[](HWND window) { return !IsIconic(window); }, "not minimised"});
+    RaiseOverItsOwnersIcon(context, hwnd);
     const RECT box = desktop::FrameLayoutOf(hwnd).minButton;
     if (!IsIconic(hwnd) && !IsRectEmpty(&box) && Reaches(hwnd, Centre(box), HTMINBUTTON))
         return ClickAt(context, Centre(box));
@@ -155,6 +192,7 @@ void PerformMaximise(PlayContext& context, const Statement& statement)
     const HWND hwnd = context.Window(statement, {[](HWND window) { return !IsZoomed(window); }, "not maximised"});
     if (IsZoomed(hwnd))
         throw StatementFailed("the window is maximised already: maximising it again writes restorewindow");
+    RaiseOverItsOwnersIcon(context, hwnd);
     const RECT box = desktop::FrameLayoutOf(hwnd).maxButton;
     if (!IsIconic(hwnd) && !IsRectEmpty(&box) && Reaches(hwnd, Centre(box), HTMAXBUTTON))
         return ClickAt(context, Centre(box));
@@ -287,7 +325,14 @@ void PerformSetWindowRect(PlayContext& context, const Statement& statement)
         const RECT now = RectangleOf(window);
         return now.left == want.left && now.top == want.top && now.right == want.right && now.bottom == want.bottom;
     };
-    const HWND hwnd = context.Window(statement, {[&](HWND window) { return !at(window); }, "elsewhere"});
+    // One move keeps the size; one size keeps an edge of each axis.
+    const auto reaches = [&](HWND window) {
+        const RECT now = RectangleOf(window);
+        const bool sameSize = want.right - want.left == now.right - now.left && want.bottom - want.top == now.bottom - now.top;
+        const bool keepsEdges = (want.left == now.left || want.right == now.right) && (want.top == now.top || want.bottom == now.bottom);
+        return !at(window) && (sameSize || keepsEdges);
+    };
+    const HWND hwnd = context.Window(statement, {reaches, "one move or size away from it"});
     if (at(hwnd))
         return;
     const RECT now = RectangleOf(hwnd);
@@ -316,28 +361,6 @@ void PerformSetWindowRect(PlayContext& context, const Statement& statement)
     if (!border)
         throw StatementFailed("the sizing border that moves those edges is not visible");
     Drag(context, *border, move.x, move.y);
-}
-
-// Raised already when nothing but topmost windows lies above it.
-bool IsOwnedBy(HWND hwnd, HWND owner)
-{
-    for (HWND up = GetWindow(hwnd, GW_OWNER); up; up = GetWindow(up, GW_OWNER)) {
-        if (up == owner)
-            return true;
-    }
-    return false;
-}
-
-// The windows it owns stay above it when it comes to the top, so they do
-// not count.
-bool IsOnTop(HWND hwnd)
-{
-    const bool topmost = GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST;
-    for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
-        if ((topmost || !(GetWindowLong(above, GWL_EXSTYLE) & WS_EX_TOPMOST)) && !IsOwnedBy(above, hwnd))
-            return false;
-    }
-    return true;
 }
 
 // A point of the frame that a press reaches and that does nothing but

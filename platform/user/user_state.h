@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernel/handle_table.h"
+#include "kernel/scheduler.h"
 #include "window.h"
 
 namespace win16::user {
@@ -187,11 +188,22 @@ inline Window* FindWindowRecord(HWND hwnd)
     UserState* state = State();
     return state ? state->windows.Find(hwnd) : nullptr;
 }
-MessageQueue& QueueOf(HTASK task);
 // The task's queue if it has one.
-MessageQueue* FindQueue(HTASK task);
+inline MessageQueue* FindQueue(HTASK task)
+{
+    const std::size_t slot = Scheduler::Get()->SlotOf(task);
+    auto& queues = State()->queues;
+    return slot < queues.size() ? queues[slot].get() : nullptr;
+}
+// Makes the task's queue when it has none yet.
+MessageQueue& MakeQueue(HTASK task);
+inline MessageQueue& QueueOf(HTASK task)
+{
+    MessageQueue* queue = FindQueue(task);
+    return queue ? *queue : MakeQueue(task);
+}
 // Gives w an update region or takes it away, and keeps its task's count.
 void SetUpdatePending(Window& w, bool pending);
-HTASK CurrentTask();
+inline HTASK CurrentTask() { return Scheduler::Get()->Current(); }
 
 }  // namespace win16::user

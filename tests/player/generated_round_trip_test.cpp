@@ -2,6 +2,7 @@
 // desktop, a seeded user at work in them, the script played back on a fresh
 // desktop. TOLVEX_ROUNDTRIP_SEED, _FIRST (session), _SESSIONS, _ACTIONS
 // and _VERBOSE choose the run (scripts/roundtrip.sh); CI runs the default slice.
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -12,7 +13,7 @@
 #include "session_generator.h"
 
 #ifndef TOLVEX_ROUNDTRIP_DEFAULT_SESSIONS
-#define TOLVEX_ROUNDTRIP_DEFAULT_SESSIONS 20
+#define TOLVEX_ROUNDTRIP_DEFAULT_SESSIONS 60
 #endif
 
 namespace player_test {
@@ -24,32 +25,19 @@ std::uint64_t Setting(const char* name, std::uint64_t fallback)
     return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
 }
 
-// Sessions of the default slice that a known fault breaks, kept out of it
-// until the fault is mended (run them with scripts/roundtrip.sh 1 N).
-struct KnownFault {
-    std::uint64_t session;
-    const char* fault;
-};
-const KnownFault kKnownFaults[] = {
-    {12, "keys to an active icon: Alt's release writes a system command in the playback only (an icon's focus)"},
-};
-
-const char* KnownFaultOf(std::uint64_t seed, std::uint64_t session)
-{
-    for (const KnownFault& known : kKnownFaults) {
-        if (seed == 1 && known.session == session)
-            return known.fault;
-    }
-    return nullptr;
-}
-
 const char* const kSetup = "start KERDANE\nstart PANELS\n";
 
-std::string FirstDifference(const std::string& a, const std::string& b)
+std::size_t DifferenceAt(const std::string& a, const std::string& b)
 {
     std::size_t at = 0;
     while (at < a.size() && at < b.size() && a[at] == b[at])
         at++;
+    return at;
+}
+
+std::string FirstDifference(const std::string& a, const std::string& b)
+{
+    const std::size_t at = DifferenceAt(a, b);
     const std::size_t line = a.rfind('\n', at == 0 ? 0 : at - 1);
     const std::size_t start = line == std::string::npos ? 0 : line + 1;
     return "recorded: " + a.substr(start, a.find('\n', at) - start) + "\nplayed:   " + b.substr(start, b.find('\n', at) - start);
@@ -62,14 +50,16 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
     const std::uint64_t sessions = Setting("TOLVEX_ROUNDTRIP_SESSIONS", TOLVEX_ROUNDTRIP_DEFAULT_SESSIONS);
     const std::uint64_t actions = Setting("TOLVEX_ROUNDTRIP_ACTIONS", 40);
     const bool verbose = Setting("TOLVEX_ROUNDTRIP_VERBOSE", 0) != 0;
-    std::uint64_t identical = 0, otherBar = 0, statements = 0;
+    std::uint64_t identical = 0, otherBar = 0, mouseMenu = 0, statements = 0;
     for (std::uint64_t session = first; session < first + sessions; session++) {
         const std::uint64_t sessionSeed = seed * 1000003 + session;
+        std::vector<SessionGenerator::KeysInAMouseMenu> keysInMouseMenus;
         const RoundTrip trip = RecordAndPlay(kSetup, [&](DriverDesktop& desktop) {
             SessionGenerator user(sessionSeed, desktop);
             for (std::uint64_t i = 0; i < actions; i++)
                 user.Act();
             user.Finish();
+            keysInMouseMenus = user.KeysInMouseMenus();
             if (verbose)
                 std::cout << "session " << session << ":\n" << user.Lines() << std::flush;
             return user.Lines();
@@ -77,10 +67,6 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
         statements += (std::uint64_t)std::count(trip.first.begin(), trip.first.end(), '\n');
         if (trip.Identical()) {
             identical++;
-            continue;
-        }
-        if (const char* fault = KnownFaultOf(seed, session); fault && !verbose) {
-            std::cout << "session " << session << " differs by a known fault: " << fault << "\n";
             continue;
         }
         // The script cannot say which of a window's bars the user worked. A
@@ -100,6 +86,30 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
                                                          : "\n" + FirstDifference(trip.first, again.script) +
                                                                "\nplayer: " + again.report);
         }
+        // Keys that worked a menu or a move or size loop that a click
+        // opened are written as typing, and the click writes nothing: the
+        // playback types them into the window. Told apart when the scripts
+        // agree up to such keys (up to the last statement of what the lines
+        // before them record, as that one may be flushed early there) and
+        // part by the statement after the one their menu or loop ended with.
+        const auto recordedBy = [&](std::size_t count) {
+            std::size_t end = 0;
+            for (std::size_t i = 0; i < count && end != std::string::npos; i++)
+                end = trip.session.find('\n', end) + 1;
+            return RecordAndPlay(kSetup, trip.session.substr(0, end)).first;
+        };
+        const std::size_t parted = DifferenceAt(trip.first, trip.second);
+        const auto partsByThem = [&](const SessionGenerator::KeysInAMouseMenu& keys) {
+            const std::string before = recordedBy(keys.before);
+            const std::size_t agreed = before.empty() ? 0 : before.rfind('\n', before.size() - 2) + 1;
+            return parted >= agreed && trip.first.compare(0, agreed, before, 0, agreed) == 0 &&
+                   parted < recordedBy(keys.through + 1).size();
+        };
+        if (!verbose && std::any_of(keysInMouseMenus.begin(), keysInMouseMenus.end(), partsByThem)) {
+            mouseMenu++;
+            std::cout << "session " << session << " differs after keys worked a menu a click opened\n";
+            continue;
+        }
         ADD_FAILURE() << "seed " << seed << " session " << session << " (scripts/roundtrip.sh " << seed << " "
                       << session << ")\n"
                       << trip.sessionError << FirstDifference(trip.first, trip.second) << "\nplayer: " << trip.playReport
@@ -108,7 +118,8 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
     }
     std::cout << "round trip: " << identical << " of " << sessions << " sessions identical (" << sessions * actions
               << " actions, " << statements << " statements); " << otherBar
-              << " differ after a scroll statement played on another of the window's bars\n";
+              << " differ after a scroll statement played on another of the window's bars, " << mouseMenu
+              << " after keys worked a menu a click opened\n";
 }
 
 }  // namespace

@@ -77,8 +77,11 @@ std::vector<std::string> LinesOf(const std::string& script)
 {
     std::vector<std::string> lines;
     std::istringstream in(script);
-    for (std::string line; std::getline(in, line);)
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         lines.push_back(line);
+    }
     return lines;
 }
 

@@ -76,8 +76,25 @@ int Random::Below(int n) { return n < 1 ? 0 : (int)(Next() % (std::uint64_t)n); 
 
 void SessionGenerator::Emit(const std::string& line)
 {
+    const bool keys = line.starts_with("key ") || line.starts_with("type ");
+    if (keys && m_mouseMenu && line != "key escape" && !m_keysEpisodeOpen) {
+        m_keysInMouseMenus.push_back({m_lineCount, m_lineCount + 1});
+        m_keysEpisodeOpen = true;
+    }
     m_lines += line + "\n";
+    m_lineCount++;
     m_desktop.Run(line + "\n");
+    // A click that leaves a menu open or a loop holding the capture opened
+    // it with the mouse; Alt or F10 take a menu to the keyboard.
+    const bool menuOrLoop = !desktop::OpenPopupMenus().empty() || GetCapture() != 0;
+    if (line.starts_with("click ") || line.starts_with("dblclick "))
+        m_mouseMenu = menuOrLoop;
+    else if (!menuOrLoop || line == "key alt" || line == "key f10")
+        m_mouseMenu = false;
+    if (m_keysEpisodeOpen) {
+        m_keysInMouseMenus.back().through = m_lineCount;
+        m_keysEpisodeOpen = m_mouseMenu;
+    }
 }
 
 bool SessionGenerator::Act()

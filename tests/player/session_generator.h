@@ -32,6 +32,15 @@ public:
     // The user finishing: menus and dialog boxes closed with Escape.
     void Finish();
     const std::string& Lines() const { return m_lines; }
+    // Keys (other than Escape) that went to a menu, or a move or size loop,
+    // that a mouse gesture opened: for each such menu or loop, how many
+    // lines ran before its first keys, and how many up to the line that
+    // left it.
+    struct KeysInAMouseMenu {
+        std::size_t before = 0;
+        std::size_t through = 0;
+    };
+    const std::vector<KeysInAMouseMenu>& KeysInMouseMenus() const { return m_keysInMouseMenus; }
 
 private:
     void Emit(const std::string& line);
@@ -54,6 +63,10 @@ private:
     Random m_random;
     DriverDesktop& m_desktop;
     std::string m_lines;
+    std::size_t m_lineCount = 0;
+    bool m_mouseMenu = false;  // a menu or loop a mouse gesture opened runs
+    std::vector<KeysInAMouseMenu> m_keysInMouseMenus;
+    bool m_keysEpisodeOpen = false;  // the last of them is still open
 };
 
 }  // namespace player_test

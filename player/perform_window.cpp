@@ -40,6 +40,11 @@ bool IsOnTop(HWND hwnd)
     return true;
 }
 
+bool OnScreen(POINT pt)
+{
+    return pt.x >= 0 && pt.y >= 0 && pt.x < GetSystemMetrics(SM_CXSCREEN) && pt.y < GetSystemMetrics(SM_CYSCREEN);
+}
+
 // A point of the caption that a press reaches (none when it is covered),
 // from the middle outwards, clear of the caption's boxes: the middle row
 // first, then the rows above and below it; of an icon, any point of it.
@@ -59,8 +64,8 @@ std::optional<POINT> CaptionPoint(HWND hwnd, const std::function<bool(POINT)>& s
             for (int column = 0; column <= (area.right - area.left) / 2; column += columnStep) {
                 for (int x : {middle.x - column, middle.x + column}) {
                     const POINT pt{(SHORT)x, (SHORT)y};
-                    if (x >= area.left && x < area.right && y >= area.top && y < area.bottom && (!suits || suits(pt)) &&
-                        Reaches(hwnd, pt, HTCAPTION))
+                    if (x >= area.left && x < area.right && y >= area.top && y < area.bottom && OnScreen(pt) &&
+                        (!suits || suits(pt)) && Reaches(hwnd, pt, HTCAPTION))
                         return pt;
                 }
             }
@@ -259,10 +264,6 @@ RECT RectangleOf(HWND hwnd)
     return rc;
 }
 
-bool OnScreen(POINT pt)
-{
-    return pt.x >= 0 && pt.y >= 0 && pt.x < GetSystemMetrics(SM_CXSCREEN) && pt.y < GetSystemMetrics(SM_CYSCREEN);
-}
 
 void Drag(PlayContext& context, POINT from, int dx, int dy)
 {

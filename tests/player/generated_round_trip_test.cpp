@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,41 @@ std::uint64_t Setting(const char* name, std::uint64_t fallback)
 }
 
 const char* const kSetup = "start KERDANE\nstart PANELS\n";
+
+// How many statements the session had written before the line: it
+// recorded again up to there, what waited written at the end (a gesture of
+// a menu writes it when it shows or hides a popup).
+std::size_t StatementsBefore(std::uint64_t sessionSeed, std::uint64_t actions, std::size_t line)
+{
+    DriverDesktop desktop;
+    const std::string file = desktop.ScratchFile("before.txt");
+    desktop.Run(std::string(kSetup) + "record\n");
+    SessionGenerator user(sessionSeed, desktop, line);
+    for (std::uint64_t i = 0; i < actions; i++)
+        user.Act();
+    desktop.Run("stop " + file + "\n");
+    const std::string script = ReadWholeFile(file);
+    return (std::size_t)std::count(script.begin(), script.end(), '\n');
+}
+
+// The session's mouse gestures of the menus and loops the keys worked that
+// wrote nothing (the one that ends a menu may write a statement, which the
+// playback gives), each with the statement it came before in the script.
+std::map<std::size_t, std::string> MouseGestures(std::uint64_t sessionSeed, std::uint64_t actions, const std::string& session,
+                                                 const UnwrittenGesture& unwritten)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(session);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    std::map<std::size_t, std::string> before;
+    for (std::size_t line : unwritten.mouseLines) {
+        const std::size_t statements = StatementsBefore(sessionSeed, actions, line);
+        if (StatementsBefore(sessionSeed, actions, line + 1) == statements)
+            before[statements] += lines[line] + "\n";
+    }
+    return before;
+}
 
 std::size_t DifferenceAt(const std::string& a, const std::string& b)
 {
@@ -68,9 +105,10 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
     const bool verbose = Setting("TOLVEX_ROUNDTRIP_VERBOSE", 0) != 0;
     std::uint64_t identical = 0, otherBar = 0, mouseMenu = 0, statements = 0;
     for (std::uint64_t session = first; session < first + sessions; session++) {
-        std::vector<SessionGenerator::KeysInAMouseMenu> keysInMouseMenus;
+        const std::uint64_t sessionSeed = seed * 1000003 + session;
+        std::optional<UnwrittenGesture> unwritten;
         const RoundTrip trip = Generated(seed, session, actions, [&](const SessionGenerator& user) {
-            keysInMouseMenus = user.KeysInMouseMenus();
+            unwritten = user.FirstUnwritten();
             if (verbose)
                 std::cout << "session " << session << ":\n" << user.Lines() << std::flush;
         });
@@ -96,40 +134,34 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
                                                          : "\n" + FirstDifference(trip.first, again.script) +
                                                                "\nplayer: " + again.report);
         }
-        // Keys that worked a menu or a move or size loop that a click
-        // opened are written as typing, and the click writes nothing: the
-        // playback types them into the window. Told apart when the scripts
-        // agree up to such keys (up to the last statement of what the lines
-        // before them record, as that one may be flushed early there) and
-        // part by the statement after the one their menu or loop ended with.
-        const auto recordedBy = [&](std::size_t count) {
-            std::size_t end = 0;
-            for (std::size_t i = 0; i < count && end != std::string::npos; i++)
-                end = trip.session.find('\n', end) + 1;
-            return RecordAndPlay(kSetup, trip.session.substr(0, end)).first;
-        };
-        const std::size_t parted = DifferenceAt(trip.first, trip.second);
-        const auto partsByThem = [&](const SessionGenerator::KeysInAMouseMenu& keys) {
-            const std::string before = recordedBy(keys.before);
-            const std::size_t agreed = before.empty() ? 0 : before.rfind('\n', before.size() - 2) + 1;
-            return parted >= agreed && trip.first.compare(0, agreed, before, 0, agreed) == 0 &&
-                   parted < recordedBy(keys.through + 1).size();
-        };
-        if (!verbose && std::any_of(keysInMouseMenus.begin(), keysInMouseMenus.end(), partsByThem)) {
-            mouseMenu++;
-            std::cout << "session " << session << " differs after keys worked a menu a click opened\n";
-            continue;
+        // Keys worked a menu or loop the mouse had opened, which the script
+        // cannot say: played again with the mouse's part given to the player
+        // where it came, the session is told apart when that is identical.
+        std::string withTheMouse;
+        if (unwritten) {
+            const Playback again =
+                PlayBack(kSetup, trip.first, trip.firstBars, MouseGestures(sessionSeed, actions, trip.session, *unwritten));
+            if (again.script == trip.first && !verbose) {
+                mouseMenu++;
+                std::cout << "session " << session << " differs after line " << unwritten->line + 1 << ": "
+                          << unwritten->gesture << "\n";
+                continue;
+            }
+            withTheMouse = "\nwith the mouse's part (" + unwritten->gesture + "): " +
+                           (again.script == trip.first ? "identical"
+                                                       : "\n" + FirstDifference(trip.first, again.script) +
+                                                             "\nplayer: " + again.report);
         }
         ADD_FAILURE() << "seed " << seed << " session " << session << " (scripts/roundtrip.sh " << seed << " "
                       << session << ")\n"
                       << trip.sessionError << FirstDifference(trip.first, trip.second) << "\nplayer: " << trip.playReport
-                      << onTheUsersBars
+                      << onTheUsersBars << withTheMouse
                       << (verbose ? "\nrecorded:\n" + trip.first + "played:\n" + trip.second : "");
     }
     std::cout << "round trip: " << identical << " of " << sessions << " sessions identical (" << sessions * actions
               << " actions, " << statements << " statements); " << otherBar
               << " differ after a scroll statement played on another of the window's bars, " << mouseMenu
-              << " after keys worked a menu a click opened\n";
+              << " after keys worked a menu or loop the mouse had opened\n";
 }
 
 // Sessions of other seeds that once played back into another script, kept

@@ -2,6 +2,7 @@
 // menu, and for what no gesture gives, the call itself (noted). A statement
 // that an earlier gesture already brought about (a dialog that raised
 // itself, a window that closed with its command) is satisfied as it is.
+#include <any>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -408,9 +409,25 @@ bool RaiseAnIconOver(PlayContext& context, HWND hwnd)
     return false;
 }
 
+// Where the next statement is a click in the same window, the raise was
+// that click's: the window raised showed its point before.
+bool ShowsTheNextClick(PlayContext& context, const Statement& statement, HWND window)
+{
+    const Statement* next = context.Next();
+    const auto* mouse = next && next->windowText == statement.windowText ? std::any_cast<MouseArguments>(&next->parsed) : nullptr;
+    if (!mouse)
+        return true;
+    POINT at{(SHORT)mouse->from.x, (SHORT)mouse->from.y};
+    ClientToScreen(window, &at);
+    return Reaches(window, at, HTCLIENT);
+}
+
 void PerformBringToTop(PlayContext& context, const Statement& statement)
 {
-    const HWND hwnd = context.Window(statement, {[](HWND window) { return !IsOnTop(window); }, "not on top"});
+    const HWND hwnd = context.Window(statement, {[&](HWND window) {
+                                                     return !IsOnTop(window) && ShowsTheNextClick(context, statement, window);
+                                                 },
+                                                 "not on top"});
     if (IsOnTop(hwnd) && !RaiseAnIconOver(context, hwnd))
         return;
     if (const std::optional<POINT> frame = FramePoint(hwnd))

@@ -176,6 +176,7 @@ TEST(RoundTrip, GeneratedSessionsOnceMendedStayIdentical)
         {6, 122, "of two tool windows, the icon moved and not the window over it"},
         {11, 205, "a tool window raised through its owner's icon before its maximise box"},
         {14, 105, "a caption pressed off the screen, where the press lands on another window"},
+        {14, 232, "of two tool windows, the one raised that showed the point of the click after"},
         {16, 188, "a border pressed off the screen, where the press lands in the client area"},
     };
     for (const auto& pinned : sessions) {

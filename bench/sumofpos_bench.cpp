@@ -1,8 +1,11 @@
 // SUMOFPOS over a 64 KB array of t_double and over nested arrays of mixed
 // numbers, next to a plain loop summing the same doubles from a flat array.
-// Prints ns per element for each and the ratio to the plain loop.
+// Prints ns per element for each and the ratio to the plain loop. For
+// figures: a Release build, pinned (taskset -c N), and
+//   --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -123,7 +126,10 @@ BENCHMARK(PlainLoopFlat)->Unit(benchmark::kNanosecond);
 BENCHMARK(SumOfPositivesFlat)->Unit(benchmark::kNanosecond);
 BENCHMARK(SumOfPositivesNested)->Unit(benchmark::kNanosecond);
 
-// The console report, then ns per element and the ratio to the plain loop.
+// The console report, then ns per element and the ratio to the plain loop,
+// as min/median/max over the repetitions: repetition k of each benchmark is
+// set against repetition k of the plain loop (run with
+// --benchmark_enable_random_interleaving=true, those lie close in time).
 class PerElementReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -132,24 +138,38 @@ public:
         for (const Run& run : runs) {
             auto elements = run.counters.find("elements");
             if (run.run_type == Run::RT_Iteration && elements != run.counters.end() && elements->second.value > 0)
-                m_nsPerElement[run.benchmark_name()] = run.GetAdjustedRealTime() / elements->second.value;
+                m_nsPerElement[run.run_name.function_name].push_back(run.GetAdjustedRealTime() / elements->second.value);
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
         auto plain = m_nsPerElement.find("PlainLoopFlat");
-        std::printf("\n%-24s %14s %16s\n", "benchmark", "ns per element", "ratio to plain");
+        std::printf("\n%-22s %24s %24s\n", "benchmark", "ns per element", "ratio to plain");
+        std::printf("%-22s %24s %24s\n", "", "min / median / max", "min / median / max");
         for (const auto& [name, ns] : m_nsPerElement) {
+            std::vector<double> ratios;
             if (plain != m_nsPerElement.end())
-                std::printf("%-24s %14.3f %15.2fx\n", name.c_str(), ns, ns / plain->second);
-            else
-                std::printf("%-24s %14.3f\n", name.c_str(), ns);
+                for (std::size_t k = 0; k < ns.size() && k < plain->second.size(); ++k)
+                    ratios.push_back(ns[k] / plain->second[k]);
+            std::printf("%-22s %24s %24s\n", name.c_str(), Spread(ns, "").c_str(), Spread(ratios, "x").c_str());
         }
     }
 
 private:
-    std::map<std::string, double> m_nsPerElement;
+    static std::string Spread(std::vector<double> values, const char* unit)
+    {
+        if (values.empty())
+            return "-";
+        std::sort(values.begin(), values.end());
+        std::size_t n = values.size();
+        double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+        char text[80];
+        std::snprintf(text, sizeof(text), "%.3f%s / %.3f%s / %.3f%s", values.front(), unit, median, unit, values.back(), unit);
+        return text;
+    }
+
+    std::map<std::string, std::vector<double>> m_nsPerElement;
 };
 
 } // namespace

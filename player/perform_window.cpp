@@ -373,7 +373,7 @@ std::optional<POINT> FramePoint(HWND hwnd)
     RECT rc;
     GetWindowRect(hwnd, &rc);
     const auto reachesFrame = [&](POINT pt) {
-        if (WindowFromPoint(pt) != hwnd)
+        if (!OnScreen(pt) || WindowFromPoint(pt) != hwnd)
             return false;
         const int hit = (int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0, (LPARAM)(DWORD)MAKELONG(pt.x, pt.y));
         return hit == HTBORDER || (hit >= HTSIZEFIRST && hit <= HTSIZELAST);

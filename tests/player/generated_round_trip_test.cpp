@@ -4,6 +4,7 @@
 // and _VERBOSE choose the run (scripts/roundtrip.sh); CI runs the default slice.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -96,6 +97,21 @@ std::string FirstDifference(const std::string& a, const std::string& b)
     return "recorded: " + a.substr(start, a.find('\n', at) - start) + "\nplayed:   " + b.substr(start, b.find('\n', at) - start);
 }
 
+// Session N of seed S, recorded and played back; seen is shown the user
+// once the session is done.
+RoundTrip Generated(std::uint64_t seed, std::uint64_t session, std::uint64_t actions,
+                    const std::function<void(const SessionGenerator&)>& seen)
+{
+    return RecordAndPlay(kSetup, [&](DriverDesktop& desktop) {
+        SessionGenerator user(seed * 1000003 + session, desktop);
+        for (std::uint64_t i = 0; i < actions; i++)
+            user.Act();
+        user.Finish();
+        seen(user);
+        return user.Lines();
+    });
+}
+
 TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
 {
     const std::uint64_t seed = Setting("TOLVEX_ROUNDTRIP_SEED", 1);
@@ -107,15 +123,10 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
     for (std::uint64_t session = first; session < first + sessions; session++) {
         const std::uint64_t sessionSeed = seed * 1000003 + session;
         std::optional<UnwrittenGesture> unwritten;
-        const RoundTrip trip = RecordAndPlay(kSetup, [&](DriverDesktop& desktop) {
-            SessionGenerator user(sessionSeed, desktop);
-            for (std::uint64_t i = 0; i < actions; i++)
-                user.Act();
-            user.Finish();
+        const RoundTrip trip = Generated(seed, session, actions, [&](const SessionGenerator& user) {
             unwritten = user.FirstUnwritten();
             if (verbose)
                 std::cout << "session " << session << ":\n" << user.Lines() << std::flush;
-            return user.Lines();
         });
         statements += (std::uint64_t)std::count(trip.first.begin(), trip.first.end(), '\n');
         if (trip.Identical()) {
@@ -167,6 +178,27 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
               << " actions, " << statements << " statements); " << otherBar
               << " differ after a scroll statement played on another of the window's bars, " << mouseMenu
               << " after keys worked a menu or loop the mouse had opened\n";
+}
+
+// Sessions of other seeds that once played back into another script, kept
+// as they showed a fault of the window system or the player (a change to the
+// generator makes them other sessions: pick them again then).
+TEST(RoundTrip, GeneratedSessionsOnceMendedStayIdentical)
+{
+    const struct {
+        std::uint64_t seed, session;
+        const char* fault;
+    } sessions[] = {
+        {6, 122, "of two tool windows, the icon moved and not the window over it"},
+        {11, 205, "a tool window raised through its owner's icon before its maximise box"},
+        {14, 105, "a caption pressed off the screen, where the press lands on another window"},
+        {16, 188, "a border pressed off the screen, where the press lands in the client area"},
+    };
+    for (const auto& pinned : sessions) {
+        SCOPED_TRACE(std::to_string(pinned.seed) + "/" + std::to_string(pinned.session) + ": " + pinned.fault);
+        const RoundTrip trip = Generated(pinned.seed, pinned.session, 40, [](const SessionGenerator&) {});
+        EXPECT_TRUE(trip.Identical()) << FirstDifference(trip.first, trip.second) << "\nplayer: " << trip.playReport;
+    }
 }
 
 }  // namespace

@@ -30,10 +30,10 @@ std::uint64_t Setting(const char* name, std::uint64_t fallback)
 
 const char* const kSetup = "start KERDANE\nstart PANELS\n";
 
-// How many statements the session had written before the line: it
-// recorded again up to there, what waited written at the end (a gesture of
-// a menu writes it when it shows or hides a popup).
-std::size_t StatementsBefore(std::uint64_t sessionSeed, std::uint64_t actions, std::size_t line)
+// The statements the session had written before the line: it recorded
+// again up to there, what waited written at the end (a gesture of a menu
+// writes it when it shows or hides a popup).
+std::vector<std::string> StatementsBefore(std::uint64_t sessionSeed, std::uint64_t actions, std::size_t line)
 {
     DriverDesktop desktop;
     const std::string file = desktop.ScratchFile("before.txt");
@@ -42,13 +42,28 @@ std::size_t StatementsBefore(std::uint64_t sessionSeed, std::uint64_t actions, s
     for (std::uint64_t i = 0; i < actions; i++)
         user.Act();
     desktop.Run("stop " + file + "\n");
-    const std::string script = ReadWholeFile(file);
-    return (std::size_t)std::count(script.begin(), script.end(), '\n');
+    std::vector<std::string> statements;
+    std::istringstream in(ReadWholeFile(file));
+    for (std::string statement; std::getline(in, statement);)
+        statements.push_back(statement);
+    return statements;
+}
+
+// A window statement that a gesture wrote is one the player takes as
+// played by it; any other would be written twice.
+bool IsWindowStatement(const std::string& statement)
+{
+    for (const char* name : {"SetWindowRect", "BringWindowToTop", "minwindow", "maxwindow", "restorewindow", "closewindow"}) {
+        if (statement.starts_with(name))
+            return true;
+    }
+    return false;
 }
 
 // The session's mouse gestures of the menus and loops the keys worked that
-// wrote nothing (the one that ends a menu may write a statement, which the
-// playback gives), each with the statement it came before in the script.
+// wrote nothing but window statements (the one that ends a menu may write a
+// click or a menu choice, which the playback gives), each with the
+// statement it came before in the script.
 std::map<std::size_t, std::string> MouseGestures(std::uint64_t sessionSeed, std::uint64_t actions, const std::string& session,
                                                  const UnwrittenGesture& unwritten)
 {
@@ -58,8 +73,9 @@ std::map<std::size_t, std::string> MouseGestures(std::uint64_t sessionSeed, std:
         lines.push_back(line);
     std::map<std::size_t, std::string> before;
     for (std::size_t line : unwritten.mouseLines) {
-        const std::size_t statements = StatementsBefore(sessionSeed, actions, line);
-        if (StatementsBefore(sessionSeed, actions, line + 1) == statements)
+        const std::size_t statements = StatementsBefore(sessionSeed, actions, line).size();
+        const std::vector<std::string> after = StatementsBefore(sessionSeed, actions, line + 1);
+        if (std::all_of(after.begin() + (std::ptrdiff_t)std::min(statements, after.size()), after.end(), IsWindowStatement))
             before[statements] += lines[line] + "\n";
     }
     return before;

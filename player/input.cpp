@@ -92,6 +92,14 @@ void Input::Click(desktop::MouseButton button, POINT screen)
     Release(button);
 }
 
+void Input::MouseGivenElsewhere(POINT at, std::optional<desktop::MouseButton> pressed, bool secondOfDoubleClick)
+{
+    m_cursor = at;
+    if (pressed)
+        m_lastPress[IndexOf(*pressed)] = {!secondOfDoubleClick, desktop::ClockNow(), at};
+    Ran();
+}
+
 void Input::KeyDown(UINT vkey)
 {
     if (vkey == VK_SHIFT || vkey == VK_CONTROL) {

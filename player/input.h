@@ -32,6 +32,9 @@ public:
     bool PressMakesDoubleClick(desktop::MouseButton button) const;
     void Release(desktop::MouseButton button);
     void Click(desktop::MouseButton button, POINT screen);
+    // Mouse input given past these hands (a test's): the cursor now at, and
+    // the press it ended with, a double-click's second or not.
+    void MouseGivenElsewhere(POINT at, std::optional<desktop::MouseButton> pressed, bool secondOfDoubleClick);
 
     // The shadow follows: Shift and Control as modifiers, Alt's release as
     // its own entry, every other key-down as a key of the focus window.

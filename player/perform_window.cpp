@@ -2,6 +2,7 @@
 // menu, and for what no gesture gives, the call itself (noted). A statement
 // that an earlier gesture already brought about (a dialog that raised
 // itself, a window that closed with its command) is satisfied as it is.
+#include <any>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -40,6 +41,11 @@ bool IsOnTop(HWND hwnd)
     return true;
 }
 
+bool OnScreen(POINT pt)
+{
+    return pt.x >= 0 && pt.y >= 0 && pt.x < GetSystemMetrics(SM_CXSCREEN) && pt.y < GetSystemMetrics(SM_CYSCREEN);
+}
+
 // A point of the caption that a press reaches (none when it is covered),
 // from the middle outwards, clear of the caption's boxes: the middle row
 // first, then the rows above and below it; of an icon, any point of it.
@@ -59,8 +65,8 @@ std::optional<POINT> CaptionPoint(HWND hwnd, const std::function<bool(POINT)>& s
             for (int column = 0; column <= (area.right - area.left) / 2; column += columnStep) {
                 for (int x : {middle.x - column, middle.x + column}) {
                     const POINT pt{(SHORT)x, (SHORT)y};
-                    if (x >= area.left && x < area.right && y >= area.top && y < area.bottom && (!suits || suits(pt)) &&
-                        Reaches(hwnd, pt, HTCAPTION))
+                    if (x >= area.left && x < area.right && y >= area.top && y < area.bottom && OnScreen(pt) &&
+                        (!suits || suits(pt)) && Reaches(hwnd, pt, HTCAPTION))
                         return pt;
                 }
             }
@@ -259,10 +265,6 @@ RECT RectangleOf(HWND hwnd)
     return rc;
 }
 
-bool OnScreen(POINT pt)
-{
-    return pt.x >= 0 && pt.y >= 0 && pt.x < GetSystemMetrics(SM_CXSCREEN) && pt.y < GetSystemMetrics(SM_CYSCREEN);
-}
 
 void Drag(PlayContext& context, POINT from, int dx, int dy)
 {
@@ -372,7 +374,7 @@ std::optional<POINT> FramePoint(HWND hwnd)
     RECT rc;
     GetWindowRect(hwnd, &rc);
     const auto reachesFrame = [&](POINT pt) {
-        if (WindowFromPoint(pt) != hwnd)
+        if (!OnScreen(pt) || WindowFromPoint(pt) != hwnd)
             return false;
         const int hit = (int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0, (LPARAM)(DWORD)MAKELONG(pt.x, pt.y));
         return hit == HTBORDER || (hit >= HTSIZEFIRST && hit <= HTSIZELAST);
@@ -407,9 +409,25 @@ bool RaiseAnIconOver(PlayContext& context, HWND hwnd)
     return false;
 }
 
+// Where the next statement is a click in the same window, the raise was
+// that click's: the window raised showed its point before.
+bool ShowsTheNextClick(PlayContext& context, const Statement& statement, HWND window)
+{
+    const Statement* next = context.Next();
+    const auto* mouse = next && next->windowText == statement.windowText ? std::any_cast<MouseArguments>(&next->parsed) : nullptr;
+    if (!mouse)
+        return true;
+    POINT at{(SHORT)mouse->from.x, (SHORT)mouse->from.y};
+    ClientToScreen(window, &at);
+    return Reaches(window, at, HTCLIENT);
+}
+
 void PerformBringToTop(PlayContext& context, const Statement& statement)
 {
-    const HWND hwnd = context.Window(statement, {[](HWND window) { return !IsOnTop(window); }, "not on top"});
+    const HWND hwnd = context.Window(statement, {[&](HWND window) {
+                                                     return !IsOnTop(window) && ShowsTheNextClick(context, statement, window);
+                                                 },
+                                                 "not on top"});
     if (IsOnTop(hwnd) && !RaiseAnIconOver(context, hwnd))
         return;
     if (const std::optional<POINT> frame = FramePoint(hwnd))

@@ -115,6 +115,8 @@ PlayResult Play(std::string_view script, const PlayOptions& options)
     for (std::size_t i = 0; i < reading.statements.size(); i++) {
         const Statement& statement = reading.statements[i];
         StatementResult played{statement.line, statement.text, StatementResult::Outcome::Played, {}, {}};
+        if (options.beforeStatement)
+            options.beforeStatement(i, input);
         context.Begin(i);
         input.LetGoOfModifiers();
         input.NextStatement();

@@ -90,6 +90,9 @@ TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
          "key alt\nkey v\nkey t\nclick left 329 14\nclick left 240 10\nclick left 32 440\nmove 121 319\n"
          "click left 121 319\nclick left 567 214\n",
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\nmaxwindow({\"Tools\"});"},
+        {"a caption whose only uncovered parts are off the screen and right of the window over it",
+         "start KERDANE\nstart PANELS\n", "drag left 420 10 347 31\nclick left 100 10\nclick left 362 32\n",
+         "BringWindowToTop({\"Panels\"});\r\nBringWindowToTop({\"Kerdane Windows Application\"});\r\n"},
         {"Shift let go after a shift-click, before keys for a window a click on its system-menu box made active",
          "start KERDANE\nstart PANELS\n",
          "key alt\nkey v\nkey t\nkeydown shift\nclick left 72 60\nkeyup shift\nclick left 393 214\nkey escape\n"
@@ -149,6 +152,35 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\nminwindow({\"Kerdane Windows Application\"});\r\n"
          "BringWindowToTop({\"Panels\"});\r\nSelectMenu{{\"Panels\"},301};\r\nlclick{{\"Tools\"},{96,76},0};\r\n"
          "BringWindowToTop({\"Panels\"});\r\n", true},
+        {"Control pressed again for each of three clicks in two windows",
+         "keydown control\nclick left 115 204\nkeyup control\nkeydown control\nclick left 109 57\nkeyup control\n"
+         "keydown control\nclick right 100 59\nkeyup control\n",
+         "lclick{{\"Panels\"},{111,162},control};\r\nlclick{{\"Panels\",\">edit\"},{94,4},control};\r\n"
+         "rclick{{\"Panels\",\">edit\"},{85,6},control};\r\n", false},
+        {"a click on a grayed item closes the menu the keys opened; typing with one of its letters follows",
+         "click left 300 345\nkey alt\nkey e\nmove 100 51\nclick left 100 51\ntype \"xuz\"\nkey end\nkey alt\nkey escape\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},18,-18};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"e\"};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"xuz\",35,18,-18};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},27};\r\n", false},
+        {"a click on the command the keys highlighted chooses it; a click where the menu lay follows",
+         "click left 300 345\nkey alt\nkey f\nmove 77 51\nclick left 77 51\n"
+         "keydown control\nclick left 84 94\nkeyup control\ntype \"ab\"\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},18,-18};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"f\"};\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{80,52},control};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},-17,\"ab\"};\r\n", false},
+        {"a click on the command the keys highlighted opens the dialog the next statement needs",
+         "click left 300 345\nkey alt\nkey h\nmove 181 51\nclick left 181 51\nclick left 456 112\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},18,-18};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"h\"};\r\n"
+         "lclick{{\"About Kerdane\",\"OK\"},{32,14},0};\r\n", false},
     };
     for (const auto& session : sessions) {
         SCOPED_TRACE(session.what);

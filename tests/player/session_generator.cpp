@@ -77,27 +77,60 @@ int Random::Below(int n) { return n < 1 ? 0 : (int)(Next() % (std::uint64_t)n); 
 
 void SessionGenerator::Emit(const std::string& line)
 {
-    // Escape counts: in a dialog it cancels the dialog where the menu it
-    // closed is not open.
+    if (m_lineCount >= m_lineLimit)
+        return;
+    // Keys that work a menu or a move or size loop the mouse opened or
+    // moved in are written as typing for the window; the mouse's part
+    // writes nothing.
     const bool keys = line.starts_with("key ") || line.starts_with("type ");
-    if (keys && m_mouseMenu && !m_keysEpisodeOpen) {
-        m_keysInMouseMenus.push_back({m_lineCount, m_lineCount + 1});
-        m_keysEpisodeOpen = true;
+    if (keys && m_menuOrLoop && m_mouseWorked && !m_keysWorked) {
+        if (!m_unwritten)
+            m_unwritten = UnwrittenGesture{m_lineCount, "keys worked a menu or loop the mouse had opened or moved in (" + line + ")", {}};
+        // The gesture that ended the menu before may have opened this one.
+        for (std::size_t mouseLine : m_mouseLines) {
+            if (m_unwritten->mouseLines.empty() || m_unwritten->mouseLines.back() < mouseLine)
+                m_unwritten->mouseLines.push_back(mouseLine);
+        }
+        m_keysWorked = true;
     }
+    const bool mouse = !keys && !line.starts_with("keydown ") && !line.starts_with("keyup ") && !line.starts_with("wait ");
     m_lines += line + "\n";
-    m_lineCount++;
     m_desktop.Run(line + "\n");
-    // A click that leaves a menu open or a loop holding the capture opened
-    // it with the mouse; Alt or F10 take a menu to the keyboard.
-    const bool menuOrLoop = !desktop::OpenPopupMenus().empty() || GetCapture() != 0;
-    if (line.starts_with("click ") || line.starts_with("dblclick "))
-        m_mouseMenu = menuOrLoop;
-    else if (!menuOrLoop || line == "key alt" || line == "key f10")
-        m_mouseMenu = false;
-    if (m_keysEpisodeOpen) {
-        m_keysInMouseMenus.back().through = m_lineCount;
-        m_keysEpisodeOpen = m_mouseMenu;
+    WatchMenusAndLoops(mouse);
+    m_lineCount++;
+}
+
+void SessionGenerator::WatchMenusAndLoops(bool mouseLine)
+{
+    // The gesture that ends a menu or loop the keys worked is the mouse's part too.
+    if (mouseLine && m_keysWorked)
+        m_unwritten->mouseLines.push_back(m_lineCount);
+    bool menuBegan = false, mouseHighlight = false;
+    for (const desktop::SpyRecord& record : m_spy.Records()) {
+        if (record.event != desktop::SpyEvent::Sent)
+            continue;
+        if (record.message == WM_INITMENU)
+            menuBegan = true;
+        else if (record.message == WM_MENUSELECT && (LOWORD((DWORD)record.lParam) & MF_MOUSESELECT) &&
+                 LOWORD((DWORD)record.lParam) != 0xFFFF)
+            mouseHighlight = true;
     }
+    m_spy.Clear();
+    // A menu (its loop holds the capture, in the bar too) or a move or size
+    // loop runs on after the line.
+    const bool running = !desktop::OpenPopupMenus().empty() || GetCapture() != 0;
+    if (!running || menuBegan || !m_menuOrLoop) {
+        m_keysWorked = false;
+        m_mouseWorked = false;
+        m_mouseLines.clear();
+    }
+    m_menuOrLoop = running;
+    if (!running)
+        return;
+    if (mouseLine || mouseHighlight)
+        m_mouseWorked = true;
+    if (mouseLine)
+        m_mouseLines.push_back(m_lineCount);
 }
 
 bool SessionGenerator::Act()

@@ -192,6 +192,12 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "lclick{{\"File Open\",\"OK\"},{46,14},0};\r\ntypetext{{\"Open\",\"OK\"},13};\r\n"
          "ldoubleclick{{\"File Open\",\"OK\"},{46,14},0};\r\ntypetext{{\"Open\",\"OK\"},13};\r\n"
          "typetext{{\"File Open\",\">edit\"},27};\r\n", false},
+        {"the Task List chosen from a system menu with the mouse writes nothing but the typing before it",
+         "click left 300 345\ntype \"ab\"\nclick left 12 12\nmove 100 158\nclick left 100 158\nkey escape\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"ab\"};\r\n"
+         "typetext{{\"Task List\",\">listbox\"},27};\r\n", false},
     };
     for (const auto& session : sessions) {
         SCOPED_TRACE(session.what);

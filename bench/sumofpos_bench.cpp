@@ -59,22 +59,48 @@ Bytes FlatDoubles()
 constexpr int kGroups = (65535 - 4) / 64;
 constexpr int kNestedElements = kGroups * 6;
 
+struct GroupNumbers {
+    LONG first;
+    float second;
+    double third, fourth, fifth;
+    LONG sixth;
+};
+GroupNumbers NumbersOfGroup(int g)
+{
+    return { g % 2 ? -g : g, static_cast<float>(ValueAt(g)), ValueAt(g + 1), ValueAt(g + 2), ValueAt(g + 3), g };
+}
+
 Bytes NestedMixed()
 {
     Bytes b;
     PutHeader(b, 11, kGroups);
     for (int g = 0; g < kGroups; ++g) {
+        GroupNumbers n = NumbersOfGroup(g);
         PutHeader(b, 11, 5);
-        Put<LONG>(b, 1, g % 2 ? -g : g);
-        Put<float>(b, 2, static_cast<float>(ValueAt(g)));
-        Put<double>(b, 3, ValueAt(g + 1));
-        Put<double>(b, 9, ValueAt(g + 2));
+        Put<LONG>(b, 1, n.first);
+        Put<float>(b, 2, n.second);
+        Put<double>(b, 3, n.third);
+        Put<double>(b, 9, n.fourth);
         PutBytes(b, -1.0); // the complex number's imagepart
         PutHeader(b, 11, 2);
-        Put<double>(b, 3, ValueAt(g + 3));
-        Put<LONG>(b, 1, g);
+        Put<double>(b, 3, n.fifth);
+        Put<LONG>(b, 1, n.sixth);
     }
     return b;
+}
+
+// The nested array's numbers as doubles in walking order: the same signs in
+// the same order, without the tags and the arrays.
+std::vector<double> NestedAsDoubles()
+{
+    std::vector<double> values;
+    for (int g = 0; g < kGroups; ++g) {
+        GroupNumbers n = NumbersOfGroup(g);
+        for (double v : { static_cast<double>(n.first), static_cast<double>(n.second), n.third, n.fourth, n.fifth,
+                 static_cast<double>(n.sixth) })
+            values.push_back(v);
+    }
+    return values;
 }
 
 HGLOBAL Block(const Bytes& bytes)
@@ -106,11 +132,8 @@ void SumOfPositivesNested(benchmark::State& state)
     RunSumOfPositives(state, NestedMixed(), kNestedElements);
 }
 
-void PlainLoopFlat(benchmark::State& state)
+void RunPlainLoop(benchmark::State& state, const std::vector<double>& values)
 {
-    std::vector<double> values(kFlatElements);
-    for (int i = 0; i < kFlatElements; ++i)
-        values[static_cast<std::size_t>(i)] = ValueAt(i);
     for (auto _ : state) {
         benchmark::DoNotOptimize(values.data());
         double total = 0.0;
@@ -119,17 +142,32 @@ void PlainLoopFlat(benchmark::State& state)
                 total += v;
         benchmark::DoNotOptimize(total);
     }
-    state.counters["elements"] = kFlatElements;
+    state.counters["elements"] = static_cast<double>(values.size());
+}
+
+void PlainLoopFlat(benchmark::State& state)
+{
+    std::vector<double> values(kFlatElements);
+    for (int i = 0; i < kFlatElements; ++i)
+        values[static_cast<std::size_t>(i)] = ValueAt(i);
+    RunPlainLoop(state, values);
+}
+void PlainLoopNested(benchmark::State& state)
+{
+    RunPlainLoop(state, NestedAsDoubles());
 }
 
 BENCHMARK(PlainLoopFlat)->Unit(benchmark::kNanosecond);
+BENCHMARK(PlainLoopNested)->Unit(benchmark::kNanosecond);
 BENCHMARK(SumOfPositivesFlat)->Unit(benchmark::kNanosecond);
 BENCHMARK(SumOfPositivesNested)->Unit(benchmark::kNanosecond);
 
-// The console report, then ns per element and the ratio to the plain loop,
-// as min/median/max over the repetitions: repetition k of each benchmark is
-// set against repetition k of the plain loop (run with
-// --benchmark_enable_random_interleaving=true, those lie close in time).
+// The console report, then ns per element and the ratio to the plain loop
+// over the flat doubles, as min/median/max over the repetitions: repetition
+// k of each benchmark is set against repetition k of the plain loop (run
+// with --benchmark_enable_random_interleaving=true, those lie close in
+// time). The nested array is also set against a plain loop over its own
+// numbers, which tells the walk's cost from what its signs cost any loop.
 class PerElementReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -144,19 +182,27 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        auto plain = m_nsPerElement.find("PlainLoopFlat");
-        std::printf("\n%-22s %24s %24s\n", "benchmark", "ns per element", "ratio to plain");
-        std::printf("%-22s %24s %24s\n", "", "min / median / max", "min / median / max");
+        std::printf("\n%-22s %24s %28s\n", "benchmark", "ns per element", "ratio to plain");
+        std::printf("%-22s %24s %28s\n", "", "min / median / max", "min / median / max");
         for (const auto& [name, ns] : m_nsPerElement) {
-            std::vector<double> ratios;
-            if (plain != m_nsPerElement.end())
-                for (std::size_t k = 0; k < ns.size() && k < plain->second.size(); ++k)
-                    ratios.push_back(ns[k] / plain->second[k]);
-            std::printf("%-22s %24s %24s\n", name.c_str(), Spread(ns, "").c_str(), Spread(ratios, "x").c_str());
+            std::vector<double> ratios = Ratios(name, "PlainLoopFlat");
+            std::printf("%-22s %24s %28s\n", name.c_str(), Spread(ns, "").c_str(), Spread(ratios, "x").c_str());
         }
+        std::printf("%-22s %24s %28s\n", "SumOfPositivesNested", "to PlainLoopNested",
+            Spread(Ratios("SumOfPositivesNested", "PlainLoopNested"), "x").c_str());
     }
 
 private:
+    std::vector<double> Ratios(const std::string& name, const std::string& yardstick) const
+    {
+        std::vector<double> ratios;
+        auto ns = m_nsPerElement.find(name);
+        auto plain = m_nsPerElement.find(yardstick);
+        if (ns != m_nsPerElement.end() && plain != m_nsPerElement.end())
+            for (std::size_t k = 0; k < ns->second.size() && k < plain->second.size(); ++k)
+                ratios.push_back(ns->second[k] / plain->second[k]);
+        return ratios;
+    }
     static std::string Spread(std::vector<double> values, const char* unit)
     {
         if (values.empty())

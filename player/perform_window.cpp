@@ -2,6 +2,7 @@
 // menu, and for what no gesture gives, the call itself (noted). A statement
 // that an earlier gesture already brought about (a dialog that raised
 // itself, a window that closed with its command) is satisfied as it is.
+#include <any>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -373,7 +374,7 @@ std::optional<POINT> FramePoint(HWND hwnd)
     RECT rc;
     GetWindowRect(hwnd, &rc);
     const auto reachesFrame = [&](POINT pt) {
-        if (WindowFromPoint(pt) != hwnd)
+        if (!OnScreen(pt) || WindowFromPoint(pt) != hwnd)
             return false;
         const int hit = (int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0, (LPARAM)(DWORD)MAKELONG(pt.x, pt.y));
         return hit == HTBORDER || (hit >= HTSIZEFIRST && hit <= HTSIZELAST);
@@ -408,9 +409,25 @@ bool RaiseAnIconOver(PlayContext& context, HWND hwnd)
     return false;
 }
 
+// Where the next statement is a click in the same window, the raise was
+// that click's: the window raised showed its point before.
+bool ShowsTheNextClick(PlayContext& context, const Statement& statement, HWND window)
+{
+    const Statement* next = context.Next();
+    const auto* mouse = next && next->windowText == statement.windowText ? std::any_cast<MouseArguments>(&next->parsed) : nullptr;
+    if (!mouse)
+        return true;
+    POINT at{(SHORT)mouse->from.x, (SHORT)mouse->from.y};
+    ClientToScreen(window, &at);
+    return Reaches(window, at, HTCLIENT);
+}
+
 void PerformBringToTop(PlayContext& context, const Statement& statement)
 {
-    const HWND hwnd = context.Window(statement, {[](HWND window) { return !IsOnTop(window); }, "not on top"});
+    const HWND hwnd = context.Window(statement, {[&](HWND window) {
+                                                     return !IsOnTop(window) && ShowsTheNextClick(context, statement, window);
+                                                 },
+                                                 "not on top"});
     if (IsOnTop(hwnd) && !RaiseAnIconOver(context, hwnd))
         return;
     if (const std::optional<POINT> frame = FramePoint(hwnd))

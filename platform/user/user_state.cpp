@@ -148,8 +148,6 @@ void SetUpdatePending(Window& w, bool pending)
     }
 }
 
-
-
 HWND DesktopHandle() { return g_state ? g_state->desktop : 0; }
 
 POINT ClientOrigin(const Window& w) { return ClientOriginAt(WindowOrigin(w), w); }

@@ -4,6 +4,7 @@
 // and _VERBOSE choose the run (scripts/roundtrip.sh); CI runs the default slice.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -29,10 +30,10 @@ std::uint64_t Setting(const char* name, std::uint64_t fallback)
 
 const char* const kSetup = "start KERDANE\nstart PANELS\n";
 
-// How many statements the session had written before the line: it
-// recorded again up to there, what waited written at the end (a gesture of
-// a menu writes it when it shows or hides a popup).
-std::size_t StatementsBefore(std::uint64_t sessionSeed, std::uint64_t actions, std::size_t line)
+// The statements the session had written before the line: it recorded
+// again up to there, what waited written at the end (a gesture of a menu
+// writes it when it shows or hides a popup).
+std::vector<std::string> StatementsBefore(std::uint64_t sessionSeed, std::uint64_t actions, std::size_t line)
 {
     DriverDesktop desktop;
     const std::string file = desktop.ScratchFile("before.txt");
@@ -41,13 +42,28 @@ std::size_t StatementsBefore(std::uint64_t sessionSeed, std::uint64_t actions, s
     for (std::uint64_t i = 0; i < actions; i++)
         user.Act();
     desktop.Run("stop " + file + "\n");
-    const std::string script = ReadWholeFile(file);
-    return (std::size_t)std::count(script.begin(), script.end(), '\n');
+    std::vector<std::string> statements;
+    std::istringstream in(ReadWholeFile(file));
+    for (std::string statement; std::getline(in, statement);)
+        statements.push_back(statement);
+    return statements;
+}
+
+// A window statement that a gesture wrote is one the player takes as
+// played by it; any other would be written twice.
+bool IsWindowStatement(const std::string& statement)
+{
+    for (const char* name : {"SetWindowRect", "BringWindowToTop", "minwindow", "maxwindow", "restorewindow", "closewindow"}) {
+        if (statement.starts_with(name))
+            return true;
+    }
+    return false;
 }
 
 // The session's mouse gestures of the menus and loops the keys worked that
-// wrote nothing (the one that ends a menu may write a statement, which the
-// playback gives), each with the statement it came before in the script.
+// wrote nothing but window statements (the one that ends a menu may write a
+// click or a menu choice, which the playback gives), each with the
+// statement it came before in the script.
 std::map<std::size_t, std::string> MouseGestures(std::uint64_t sessionSeed, std::uint64_t actions, const std::string& session,
                                                  const UnwrittenGesture& unwritten)
 {
@@ -57,8 +73,9 @@ std::map<std::size_t, std::string> MouseGestures(std::uint64_t sessionSeed, std:
         lines.push_back(line);
     std::map<std::size_t, std::string> before;
     for (std::size_t line : unwritten.mouseLines) {
-        const std::size_t statements = StatementsBefore(sessionSeed, actions, line);
-        if (StatementsBefore(sessionSeed, actions, line + 1) == statements)
+        const std::size_t statements = StatementsBefore(sessionSeed, actions, line).size();
+        const std::vector<std::string> after = StatementsBefore(sessionSeed, actions, line + 1);
+        if (std::all_of(after.begin() + (std::ptrdiff_t)std::min(statements, after.size()), after.end(), IsWindowStatement))
             before[statements] += lines[line] + "\n";
     }
     return before;
@@ -80,6 +97,21 @@ std::string FirstDifference(const std::string& a, const std::string& b)
     return "recorded: " + a.substr(start, a.find('\n', at) - start) + "\nplayed:   " + b.substr(start, b.find('\n', at) - start);
 }
 
+// Session N of seed S, recorded and played back; seen is shown the user
+// once the session is done.
+RoundTrip Generated(std::uint64_t seed, std::uint64_t session, std::uint64_t actions,
+                    const std::function<void(const SessionGenerator&)>& seen)
+{
+    return RecordAndPlay(kSetup, [&](DriverDesktop& desktop) {
+        SessionGenerator user(seed * 1000003 + session, desktop);
+        for (std::uint64_t i = 0; i < actions; i++)
+            user.Act();
+        user.Finish();
+        seen(user);
+        return user.Lines();
+    });
+}
+
 TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
 {
     const std::uint64_t seed = Setting("TOLVEX_ROUNDTRIP_SEED", 1);
@@ -91,15 +123,10 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
     for (std::uint64_t session = first; session < first + sessions; session++) {
         const std::uint64_t sessionSeed = seed * 1000003 + session;
         std::optional<UnwrittenGesture> unwritten;
-        const RoundTrip trip = RecordAndPlay(kSetup, [&](DriverDesktop& desktop) {
-            SessionGenerator user(sessionSeed, desktop);
-            for (std::uint64_t i = 0; i < actions; i++)
-                user.Act();
-            user.Finish();
+        const RoundTrip trip = Generated(seed, session, actions, [&](const SessionGenerator& user) {
             unwritten = user.FirstUnwritten();
             if (verbose)
                 std::cout << "session " << session << ":\n" << user.Lines() << std::flush;
-            return user.Lines();
         });
         statements += (std::uint64_t)std::count(trip.first.begin(), trip.first.end(), '\n');
         if (trip.Identical()) {
@@ -151,6 +178,28 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
               << " actions, " << statements << " statements); " << otherBar
               << " differ after a scroll statement played on another of the window's bars, " << mouseMenu
               << " after keys worked a menu or loop the mouse had opened\n";
+}
+
+// Sessions of other seeds that once played back into another script, kept
+// as they showed a fault of the window system or the player (a change to the
+// generator makes them other sessions: pick them again then).
+TEST(RoundTrip, GeneratedSessionsOnceMendedStayIdentical)
+{
+    const struct {
+        std::uint64_t seed, session;
+        const char* fault;
+    } sessions[] = {
+        {6, 122, "of two tool windows, the icon moved and not the window over it"},
+        {11, 205, "a tool window raised through its owner's icon before its maximise box"},
+        {14, 105, "a caption pressed off the screen, where the press lands on another window"},
+        {14, 232, "of two tool windows, the one raised that showed the point of the click after"},
+        {16, 188, "a border pressed off the screen, where the press lands in the client area"},
+    };
+    for (const auto& pinned : sessions) {
+        SCOPED_TRACE(std::to_string(pinned.seed) + "/" + std::to_string(pinned.session) + ": " + pinned.fault);
+        const RoundTrip trip = Generated(pinned.seed, pinned.session, 40, [](const SessionGenerator&) {});
+        EXPECT_TRUE(trip.Identical()) << FirstDifference(trip.first, trip.second) << "\nplayer: " << trip.playReport;
+    }
 }
 
 }  // namespace

@@ -214,7 +214,26 @@ void PerformMaximise(PlayContext& context, const Statement& statement)
 // window normal after it has nothing left to restore.
 void PerformRestore(PlayContext& context, const Statement& statement)
 {
-    const HWND hwnd = context.Window(statement, {[](HWND window) { return !IsNormal(window); }, "maximised or minimised"});
+    // Of several windows, the one that comes back where the SetWindowRect
+    // its restore writes next says.
+    const Statement* next = context.Next();
+    const auto* rectangle = next && next->name == "SetWindowRect" && next->windowText == statement.windowText
+                                ? std::any_cast<RectangleArguments>(&next->parsed)
+                                : nullptr;
+    const auto restorable = [&](HWND window) {
+        if (IsNormal(window))
+            return false;
+        if (!rectangle)
+            return true;
+        WINDOWPLACEMENT placement{};
+        GetWindowPlacement(window, &placement);
+        const RECT& normal = placement.rcNormalPosition;
+        return !(placement.flags & WPF_RESTORETOMAXIMIZED) && normal.left == rectangle->left &&
+               normal.top == rectangle->top && normal.right == rectangle->right && normal.bottom == rectangle->bottom;
+    };
+    const HWND hwnd = context.Window(
+        statement, {restorable, rectangle ? "maximised or minimised and restored where the next statement says"
+                                          : "maximised or minimised"});
     if (!IsNormal(hwnd) && NextIsTheSame(context, statement)) {
         if (const std::optional<POINT> caption = CaptionPoint(hwnd)) {
             DoubleClickAt(context, *caption);

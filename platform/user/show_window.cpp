@@ -356,6 +356,23 @@ BOOL WINAPI IsZoomed(HWND hwnd)
     return w && (w->style & WS_MAXIMIZE) ? TRUE : FALSE;
 }
 
+// The normal rectangle is the one a restore brings back, in the parent's
+// client coordinates; the maximised position is the one a maximise gives.
+BOOL WINAPI GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement)
+{
+    const Window* w = FindWindowRecord(hwnd);
+    if (!w || !placement)
+        return FALSE;
+    const bool minimised = w->style & WS_MINIMIZE, maximised = w->style & WS_MAXIMIZE;
+    placement->length = sizeof *placement;
+    placement->flags = minimised && w->restoreToMaximized ? WPF_RESTORETOMAXIMIZED : 0;
+    placement->showCmd = minimised ? SW_SHOWMINIMIZED : maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    placement->ptMinPosition = minimised ? POINT{(SHORT)w->rect.left, (SHORT)w->rect.top} : POINT{-1, -1};
+    placement->ptMaxPosition = POINT{-1, -1};
+    placement->rcNormalPosition = minimised || maximised ? w->normalRect : w->rect;
+    return TRUE;
+}
+
 BOOL WINAPI CloseWindow(HWND hwnd)
 {
     const Window* w = FindWindowRecord(hwnd);

@@ -126,6 +126,38 @@ TEST_F(ShowState, AnIconOfAMaximisedWindowRestoresToMaximised)
     EXPECT_EQ(Rect(hwnd).left, 100);
 }
 
+// The placement names the rectangle a restore brings back, whatever the
+// window shows now, and whether an icon opens maximised.
+TEST_F(ShowState, ThePlacementKeepsTheNormalRectangle)
+{
+    HWND hwnd = Overlapped("Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    SetWindowPos(hwnd, 0, 120, 60, 300, 200, SWP_NOZORDER);
+    const struct {
+        int show;
+        UINT showCmd, flags;
+    } steps[] = {
+        {SW_SHOWNORMAL, SW_SHOWNORMAL, 0},
+        {SW_SHOWMAXIMIZED, SW_SHOWMAXIMIZED, 0},
+        {SW_MINIMIZE, SW_SHOWMINIMIZED, WPF_RESTORETOMAXIMIZED},
+        {SW_RESTORE, SW_SHOWMAXIMIZED, 0},
+        {SW_RESTORE, SW_SHOWNORMAL, 0},
+        {SW_MINIMIZE, SW_SHOWMINIMIZED, 0},
+    };
+    for (const auto& step : steps) {
+        ShowWindow(hwnd, step.show);
+        WINDOWPLACEMENT placement{};
+        ASSERT_TRUE(GetWindowPlacement(hwnd, &placement));
+        EXPECT_EQ(placement.showCmd, step.showCmd) << step.show;
+        EXPECT_EQ(placement.flags, step.flags) << step.show;
+        const RECT& normal = placement.rcNormalPosition;
+        EXPECT_EQ(normal.left, 120);
+        EXPECT_EQ(normal.top, 60);
+        EXPECT_EQ(normal.right, 420);
+        EXPECT_EQ(normal.bottom, 260);
+    }
+    EXPECT_FALSE(GetWindowPlacement((HWND)0x7FF0, nullptr));
+}
+
 TEST_F(ShowState, AMaximisedChildFillsItsParentsClientArea)
 {
     HWND parent = Overlapped("Parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE);

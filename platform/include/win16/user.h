@@ -368,6 +368,18 @@ void WINAPI CopyRect(RECT FAR* dst, const RECT FAR* src);
 BOOL WINAPI ShowWindow(HWND hwnd, int cmdShow);
 BOOL WINAPI IsIconic(HWND hwnd);
 BOOL WINAPI IsZoomed(HWND hwnd);
+
+#define WPF_SETMINPOSITION 0x0001
+#define WPF_RESTORETOMAXIMIZED 0x0002
+typedef struct tagWINDOWPLACEMENT {
+    UINT length;
+    UINT flags;
+    UINT showCmd;
+    POINT ptMinPosition;
+    POINT ptMaxPosition;
+    RECT rcNormalPosition;
+} WINDOWPLACEMENT;
+BOOL WINAPI GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement);
 BOOL WINAPI CloseWindow(HWND hwnd);
 BOOL WINAPI OpenIcon(HWND hwnd);
 HWND WINAPI SetActiveWindow(HWND hwnd);

@@ -41,23 +41,18 @@ DesignatorText TakeDesignator(std::string_view text, std::size_t firstColumn)
     while (start < text.size() && text[start] == ' ')
         start++;
     // Captions may hold blanks and braces, so the designator is the shortest
-    // text that reads as one and ends at a blank, a closing bracket or the end.
-    SyntaxError furthest;
-    for (std::size_t end = start + 1; end <= text.size(); end++) {
-        if (end < text.size() && text[end] != ' ' && text[end - 1] != '}' && text[end - 1] != ')')
-            continue;
-        SyntaxError error;
-        if (ParseDesignator(text.substr(start, end - start), &error)) {
-            DesignatorText taken { std::string(text.substr(start, end - start)), end, 0 };
-            taken.consumed += TakeWhich(text.substr(end), taken.which, firstColumn + end);
-            return taken;
-        }
-        if (error.offset >= furthest.offset)
-            furthest = error;
+    // text there that reads as one.
+    if (const std::optional<size_t> length = ShortestDesignator(text.substr(start))) {
+        const size_t end = start + *length;
+        DesignatorText taken{std::string(text.substr(start, *length)), end, 0};
+        taken.consumed += TakeWhich(text.substr(end), taken.which, firstColumn + end);
+        return taken;
     }
     if (start == text.size())
         throw BadInputAt(firstColumn + start, "expected a window designator such as {\"Caption\",\"$name\"}");
-    throw BadInputAt(firstColumn + start + furthest.offset, "bad window designator: " + furthest.message);
+    SyntaxError error;
+    ParseDesignator(text.substr(start), &error);
+    throw BadInputAt(firstColumn + start + error.offset, "bad window designator: " + error.message);
 }
 
 HWND ResolveDesignator(const std::string& designatorText, int which)

@@ -303,16 +303,20 @@ private:
             Outcomes after(m_n + 1);
             for (size_t a = 0; a <= m_n; a++)
                 after[a] = GuessEnd(a);
-            Folds folds(*this, after);
-            return ItemAt(pos + 1, after, folds);
+            Fold(after);
+            return ItemAt(pos + 1, after);
         }
         if (!At(0, "{"))
             return {std::string_view::npos, {0, kExpectedDesignator}};
         if (At(1, "}") && Accepts(2))
             return {2, {}};
-        // An item after the first follows a comma, so there are no more
-        // levels than commas and one.
-        const size_t levels = std::min(kMostItems, (size_t)std::count(m_text.begin(), m_text.end(), ',') + 1);
+        // An item after the first follows a comma right after an item's
+        // closing quote or brace, so there are no more levels than such
+        // commas and one.
+        size_t separators = 0;
+        for (size_t i = 1; i < m_n; i++)
+            separators += m_text[i] == ',' && EndsItem(i);
+        const size_t levels = std::min(kMostItems, separators + 1);
         m_itemFits.assign(levels, std::vector<bool>(m_n + 2));
         Outcomes next(m_n + 2);
         if (levels == kMostItems) {
@@ -321,28 +325,38 @@ private:
         }
         Outcomes items(m_n + 2), after(m_n + 1);
         for (size_t level = levels; level-- > 0;) {
-            for (size_t a = 0; a <= m_n; a++)
-                after[a] = ItemEnd(next, a);
-            Folds folds(*this, after);
-            for (size_t p = 0; p <= m_n; p++) {
-                items[p] = ItemAt(p, after, folds);
-                m_itemFits[level][p] = items[p].Found();
+            // Only what an item's end can lead to, and only items that can
+            // start there, are worked out.
+            for (size_t a = 1; a <= m_n; a++) {
+                if (EndsItem(a))
+                    after[a] = ItemEnd(next, a);
+            }
+            Fold(after);
+            for (size_t p = 1; p <= m_n; p++) {
+                if (p == 1 || (m_text[p - 1] == ',' && EndsItem(p - 1))) {
+                    items[p] = ItemAt(p, after);
+                    m_itemFits[level][p] = items[p].Found();
+                }
             }
             std::swap(items, next);
         }
         return next[1];
     }
 
+    // Whether an item may end at a: after a quote or a brace.
+    bool EndsItem(size_t a) const { return m_text[a - 1] == '"' || m_text[a - 1] == '}'; }
+
     // What follows an item that ends at a: another one at the next level, or
     // the closing brace.
     Reach ItemEnd(const Outcomes& nextLevel, size_t a) const
     {
-        if (At(a, ",")) {
+        const char c = a < m_n ? m_text[a] : '\0';
+        if (c == ',') {
             Reach more = nextLevel[a + 1];
             more.noted = more.noted.Then({a, kExpectedAfterItem});
             return more;
         }
-        if (At(a, "}"))
+        if (c == '}')
             return Accepts(a + 1) ? Reach{a + 1, {}} : Reach{};
         return {std::string_view::npos, {a, kExpectedAfterItem}};
     }
@@ -361,27 +375,30 @@ private:
     }
     bool GuessEnds(size_t a) const { return At(a, "})") && Accepts(a + 2); }
 
-    // For every place i: what the closing quotes from i on lead to, up to
-    // the first character that stops each kind of item.
-    struct Folds {
-        Outcomes byStop[2];
-
-        Folds(const DesignatorTable& table, const Outcomes& after)
-        {
-            for (Stop stop : {Stop::UpperCase, Stop::Ampersand}) {
-                Outcomes& fold = byStop[(int)stop];
-                fold.assign(table.m_n + 2, Reach{});
-                for (size_t i = table.m_n; i-- > 0;) {
-                    const char c = table.m_text[i];
-                    if (!Stops(stop, c))
-                        fold[i] = c == '"' ? after[i + 1].Then(fold[i + 1]) : fold[i + 1];
-                }
+    // For every place i and each kind of stop: what the closing quotes from
+    // i on lead to, up to the first character that stops the item.
+    void Fold(const Outcomes& after)
+    {
+        for (Outcomes& fold : m_folds)
+            fold.assign(m_n + 2, Reach{});
+        Outcomes& names = m_folds[(int)Stop::UpperCase];
+        Outcomes& captions = m_folds[(int)Stop::Ampersand];
+        for (size_t i = m_n; i-- > 0;) {
+            const char c = m_text[i];
+            if (c == '"') {
+                names[i] = after[i + 1].Then(names[i + 1]);
+                captions[i] = after[i + 1].Then(captions[i + 1]);
+                continue;
             }
+            if (!IsUpperCase(c))
+                names[i] = names[i + 1];
+            if (c != '&')
+                captions[i] = captions[i + 1];
         }
-    };
+    }
 
-    // An item at p, followed by whatever after says.
-    Reach ItemAt(size_t p, const Outcomes& after, const Folds& folds)
+    // An item at p, followed by whatever after says (folded by Fold).
+    Reach ItemAt(size_t p, const Outcomes& after)
     {
         if (At(p, "{")) {
             m_furthest = 0;
@@ -395,7 +412,7 @@ private:
             return {std::string_view::npos, {p, kExpectedItem}};
         Reach reach;
         for (const QuotedReading& reading : ReadingsOfQuoted(m_text, p + 1))
-            reach = reach.Then(folds.byStop[(int)reading.stop][reading.closes]);
+            reach = reach.Then(m_folds[(int)reading.stop][reading.closes]);
         reach.noted = reach.noted.Then({p + 1, kExpectedClosingQuote});
         return reach;
     }
@@ -426,6 +443,7 @@ private:
     bool m_anyEnd;
     size_t m_n;
     std::vector<std::vector<bool>> m_itemFits;  // per level, per place
+    Outcomes m_folds[2];                         // by Stop
     std::deque<std::string> m_notes;           // what points noted; kept where Noted can see it
     Reach m_top;
 };

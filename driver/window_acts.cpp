@@ -135,6 +135,8 @@ std::optional<Bytes> SendAct(HWND window, UINT message, const std::optional<Byte
     for (HGLOBAL left : LiveBlocks())
         if (!before.count(left))
             throw CommandFailure(ExitStatus::Failed, "the program left block " + HexWord(left) + " behind");
+    // What the act set going (its repaint) runs before the next command.
+    desktop::RunUntilIdle();
     return received;
 }
 
@@ -203,6 +205,9 @@ HINSTANCE StartProgram(const std::string& commandLine)
     if (instance < 32)
         throw CommandFailure(ExitStatus::Failed, "cannot start " + Excerpt(commandLine) + ": " + desktop::LastModuleError());
     desktop::RunUntilIdle();
+    const std::string failure = desktop::ImageLoadFailure((HINSTANCE)instance);
+    if (!failure.empty())
+        throw CommandFailure(ExitStatus::Failed, "cannot start " + Excerpt(commandLine) + ": " + failure);
     return (HINSTANCE)instance;
 }
 

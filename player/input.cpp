@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "recorded_statements.h"
+#include "statement_performers.h"
 #include "window_finder.h"
 
 namespace tolvex {
@@ -172,6 +174,35 @@ LRESULT CALLBACK Input::WatchSent(int code, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+namespace {
+
+// The recorder's statement for a scroll notification, none for the codes it
+// writes nothing for.
+std::optional<std::string> ScrollStatementOf(const CWPSTRUCT& message)
+{
+    static const char* const names[2][SB_BOTTOM + 1] = {
+        {"hscrolllineleft", "hscrolllineright", "hscrollpageleft", "hscrollpageright", "hscrollthumb", nullptr,
+         "hscrollthumb", "hscrollthumb"},
+        {"vscrolllineup", "vscrolllinedown", "vscrollpageup", "vscrollpagedown", "vscrollthumb", nullptr, "vscrollthumb",
+         "vscrollthumb"}};
+    const bool vertical = message.message == WM_VSCROLL;
+    const WPARAM code = message.wParam;
+    if (code > SB_BOTTOM || !names[vertical][code])
+        return std::nullopt;
+    const std::string designator = DesignatorOf(message.hwnd);
+    const std::string name = names[vertical][code];
+    if (code == SB_TOP || code == SB_BOTTOM)
+        return name + "{" + designator + (code == SB_TOP ? ",0};" : ",1};");
+    if (code != SB_THUMBPOSITION)
+        return name + "(" + designator + ");";
+    const HWND control = (HWND)HIWORD(message.lParam);
+    int min = 0, max = 0;
+    GetScrollRange(control ? control : message.hwnd, control ? SB_CTL : vertical ? SB_VERT : SB_HORZ, &min, &max);
+    return name + "{" + designator + "," + std::to_string(ThumbPercentOf((SHORT)LOWORD(message.lParam), min, max)) + "%};";
+}
+
+}  // namespace
+
 // What the recorder writes for the message, by the same rules, with the
 // designator the window has now.
 void Input::Sent(const CWPSTRUCT& message)
@@ -192,6 +223,12 @@ void Input::Sent(const CWPSTRUCT& message)
         default: break;
         }
         break;
+    case WM_MENUSELECT: {
+        const UINT flags = LOWORD((DWORD)message.lParam);
+        const HMENU menu = (HMENU)HIWORD((DWORD)message.lParam);
+        m_highlight = flags == 0xFFFF && !menu ? Highlight{} : Highlight{menu, (UINT)message.wParam, flags};
+        break;
+    }
     case WM_WINDOWPOSCHANGED: {
         const WINDOWPOS& pos = *(const WINDOWPOS*)message.lParam;
         char className[16] = "";
@@ -217,9 +254,29 @@ void Input::Sent(const CWPSTRUCT& message)
         }
         break;
     }
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (std::optional<std::string> scroll = ScrollStatementOf(message))
+            m_written.push_back({*scroll});
+        break;
     default:
         break;
     }
+}
+
+std::optional<POINT> Input::CommandTheKeysHighlighted() const
+{
+    if (!m_highlight.menu || (m_highlight.flags & (MF_MOUSESELECT | MF_POPUP | MF_GRAYED | MF_DISABLED)))
+        return std::nullopt;
+    for (const desktop::OpenPopupMenu& open : desktop::OpenPopupMenus()) {
+        if (open.menu != m_highlight.menu)
+            continue;
+        for (std::size_t i = 0; i < open.items.size(); i++) {
+            if (GetMenuItemID(open.menu, (int)i) == m_highlight.id)
+                return Centre(open.items[i]);
+        }
+    }
+    return std::nullopt;
 }
 
 void Input::LetGoOfModifiers()
@@ -236,8 +293,13 @@ void Input::HoldModifiers(int bits)
         const bool want = bits & bit;
         if (want == ((m_shadow.Down() & bit) != 0))
             continue;
+        // Held down still (the recorder took it with the mouse statement
+        // before): let go and press again, as a repeat identical to the one
+        // before would pass the recorder by.
+        if (want && IsDown(ModifierKey(bit)))
+            KeyUp(ModifierKey(bit));
         if (want)
-            KeyDown(ModifierKey(bit));  // while down already: the keyboard's repeat
+            KeyDown(ModifierKey(bit));
         else
             KeyUp(ModifierKey(bit));
     }

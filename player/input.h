@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,11 @@ public:
     // the player does not see (a caption double-click's).
     void AlsoWrote(const std::string& statement) { m_written.push_back({statement}); }
 
+    // The enabled command item of an open popup menu that the keys
+    // highlighted, not the mouse: where a click chooses it without a
+    // highlight of the mouse, which the recorder would write.
+    std::optional<POINT> CommandTheKeysHighlighted() const;
+
 private:
     // The desktop ran: what the window system sent since, as the recorder's
     // hook sees it, writes what waits there (window, close, system-command
@@ -86,6 +92,14 @@ private:
         Watch(const Watch&) = delete;
         Watch& operator=(const Watch&) = delete;
     };
+
+    // The menu item highlighted last (WM_MENUSELECT), until the menu closes.
+    struct Highlight {
+        HMENU menu = 0;
+        UINT id = 0;
+        UINT flags = 0;
+    };
+    Highlight m_highlight;
 
     RecorderShadow m_shadow;
     desktop::MessageSpy m_spy;

@@ -22,8 +22,14 @@ POINT ScreenPoint(HWND hwnd, const Point16& client)
 void PerformMouse(PlayContext& context, const Statement& statement)
 {
     const auto& mouse = std::any_cast<const MouseArguments&>(statement.parsed);
-    const HWND hwnd = context.Window(statement);
+    const HWND hwnd = context.Window(
+        statement, {[&](HWND window) { return Reaches(window, ScreenPoint(window, mouse.from), HTCLIENT); }, "visible there"});
     const POINT from = ScreenPoint(hwnd, mouse.from);
+    // A press on a popup menu works the menu and writes no mouse statement:
+    // where the script has one, the menu was closed by something that left
+    // no statement (a click on the item the keys had highlighted).
+    if (!Reaches(hwnd, from, HTCLIENT) && UnderOpenMenu(from))
+        CloseOpenMenus(context);
     if (!Reaches(hwnd, from, HTCLIENT))
         throw StatementFailed("the point {" + std::to_string(mouse.from.x) + "," + std::to_string(mouse.from.y) +
                               "} is not visible in the client area of " + statement.windowText);
@@ -62,6 +68,9 @@ bool IsModifierEntry(int entry) { return entry == VK_SHIFT || entry == -VK_SHIFT
 // Control, each present or not).
 void Establish(Input& input, const std::vector<int>& group)
 {
+    // A mouse statement written since the statement began (by a gesture
+    // that activated the window) took the modifiers held.
+    input.LetGoOfModifiers();
     for (int bit : {kShiftBit, kControlBit}) {
         const int key = (int)ModifierKey(bit);
         const auto entry = std::find_if(group.begin(), group.end(), [&](int e) { return e == key || e == -key; });
@@ -81,12 +90,26 @@ void Establish(Input& input, const std::vector<int>& group)
     }
 }
 
+// Whether a key of the list, other than its last entry, would work the
+// menu open now (the keys before it leave the menu as it is).
+bool KeysWorkOpenMenuMidway(const std::vector<int>& keys)
+{
+    bool control = Input::IsDown(VK_CONTROL);
+    for (std::size_t i = 0; i + 1 < keys.size(); i++) {
+        if (keys[i] == VK_CONTROL || keys[i] == -VK_CONTROL)
+            control = keys[i] > 0;
+        else if (keys[i] > 0 && !IsModifierEntry(keys[i]) && KeyWorksOpenMenu(keys[i], control))
+            return true;
+    }
+    return false;
+}
+
 void PerformTyping(PlayContext& context, const Statement& statement)
 {
     const auto& keys = std::any_cast<const TypingArguments&>(statement.parsed).keys;
-    const HWND hwnd = context.Window(statement);
-    const bool pressesKeys = std::any_of(keys.begin(), keys.end(), [](int e) { return e > 0 && !IsModifierEntry(e); });
     const auto focus = [] { return GetFocus() ? GetFocus() : GetActiveWindow(); };
+    const HWND hwnd = context.Window(statement, {[&](HWND window) { return focus() == window; }, "the focus"});
+    const bool pressesKeys = std::any_of(keys.begin(), keys.end(), [](int e) { return e > 0 && !IsModifierEntry(e); });
     // The window's program was made active by something that left no
     // statement (a menu opened and left): so is it again.
     HWND top = hwnd;
@@ -97,11 +120,10 @@ void PerformTyping(PlayContext& context, const Statement& statement)
     if (pressesKeys && focus() != hwnd)
         throw StatementFailed("the keys would go to " + DesignatorOf(focus()) + ", which has the focus");
     Input& input = context.Gestures();
-    // Alt pressed while a menu is open ends the menu, which writes the Alt
-    // apart from its release: where the script has them together, the
-    // menu was closed by something that left no statement.
-    const auto firstKey = std::find_if(keys.begin(), keys.end(), [](int e) { return !IsModifierEntry(e); });
-    if (firstKey != keys.end() && *firstKey == VK_MENU && firstKey + 1 != keys.end() && firstKey[1] == kAltUp)
+    // A key that works a menu open now writes the keys before it apart from
+    // those after: where the script has them together, the menu was closed
+    // by something that left no statement (a click on a grayed item).
+    if (KeysWorkOpenMenuMidway(keys))
         CloseOpenMenus(context);
     // Typing for the same window again was written apart from the typing
     // before it by something that left no statement.

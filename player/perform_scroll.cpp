@@ -44,16 +44,6 @@ const RECT& AreaOf(const Bar& bar, Part part)
                                     : bar.view.pageDown;
 }
 
-// The recorder's thumb percentage of a position.
-int PercentOf(int pos, int min, int max)
-{
-    const unsigned offset = (WORD)(pos - min);
-    double ratio = offset;
-    if (min != max)
-        ratio = offset / (double)(SHORT)(max - min);
-    return (SHORT)(long)(ratio * 100.0);
-}
-
 int Along(const Bar& bar, POINT pt) { return bar.view.vertical ? pt.y - bar.view.bar.top : pt.x - bar.view.bar.left; }
 
 POINT Moved(const Bar& bar, POINT pt, int by)
@@ -65,22 +55,51 @@ POINT Moved(const Bar& bar, POINT pt, int by)
     return pt;
 }
 
-// The nearest start of the thumb along its bar whose position reads as the
-// percentage; none when no position does.
+// The hit-test code a press on the bar reaches its window with.
+int HitOf(const Bar& bar) { return bar.kind == SB_CTL ? HTCLIENT : bar.view.vertical ? HTVSCROLL : HTHSCROLL; }
+
+// The mouse stops at the screen's edge: a part beyond it would be pressed
+// somewhere else.
+bool CanPress(const Bar& bar, POINT at) { return OnScreen(at) && Reaches(bar.window, at, HitOf(bar)); }
+
+int ThumbAt(const Bar& bar) { return Along(bar, POINT{bar.view.thumb.left, bar.view.thumb.top}); }
+
+// The point of a part of the bar nearest its middle that a press reaches:
+// a part partly off the screen or partly covered is pressed where it shows.
+std::optional<POINT> PressPoint(const Bar& bar, const RECT& part)
+{
+    if (IsRectEmpty(&part))
+        return std::nullopt;
+    const POINT middle = Centre(part);
+    const int from = Along(bar, POINT{part.left, part.top}) - Along(bar, middle);
+    const int to = Along(bar, POINT{(SHORT)(part.right - 1), (SHORT)(part.bottom - 1)}) - Along(bar, middle);
+    for (int offset = 0; offset <= std::max(-from, to); offset++) {
+        for (int by : {-offset, offset}) {
+            if (by >= from && by <= to && CanPress(bar, Moved(bar, middle, by)))
+                return Moved(bar, middle, by);
+        }
+    }
+    return std::nullopt;
+}
+
+// The start of the thumb along its bar nearest to where it is whose position
+// reads as the percentage, with the grip dragged there still on the screen;
+// none when no such start exists or the thumb cannot be taken.
 std::optional<int> ThumbStartFor(const Bar& bar, int percent)
 {
+    const std::optional<POINT> grab = PressPoint(bar, bar.view.thumb);
+    if (!grab)
+        return std::nullopt;
     int min = 0, max = 0;
     GetScrollRange(bar.window, bar.kind, &min, &max);
-    if (IsRectEmpty(&bar.view.thumb))
-        return std::nullopt;
-    const int thumbAt = Along(bar, POINT{bar.view.thumb.left, bar.view.thumb.top});
+    const int thumbAt = ThumbAt(bar);
     const int thumbLength = bar.view.vertical ? bar.view.thumb.bottom - bar.view.thumb.top : bar.view.thumb.right - bar.view.thumb.left;
     const int length = bar.view.vertical ? bar.view.bar.bottom - bar.view.bar.top : bar.view.bar.right - bar.view.bar.left;
-    // The nearest start along the track whose position reads as the percentage.
     std::optional<int> target;
     for (int start = 0; start + thumbLength <= length; start++) {
         const int pos = desktop::ScrollPositionAt(bar.window, bar.kind, start);
-        if (PercentOf(pos, min, max) == percent && (!target || std::abs(start - thumbAt) < std::abs(*target - thumbAt)))
+        if (ThumbPercentOf(pos, min, max) == percent && OnScreen(Moved(bar, *grab, start - thumbAt)) &&
+            (!target || std::abs(start - thumbAt) < std::abs(*target - thumbAt)))
             target = start;
     }
     return target;
@@ -88,19 +107,20 @@ std::optional<int> ThumbStartFor(const Bar& bar, int percent)
 
 void DragThumb(PlayContext& context, const Bar& bar, int target)
 {
-    const int thumbAt = Along(bar, POINT{bar.view.thumb.left, bar.view.thumb.top});
     Input& input = context.Gestures();
-    const POINT grab = Centre(bar.view.thumb);
+    const POINT grab = *PressPoint(bar, bar.view.thumb);
     input.MoveTo(grab);
     input.Press(desktop::MouseButton::Left);
-    input.MoveTo(Moved(bar, grab, target - thumbAt));
+    input.MoveTo(Moved(bar, grab, target - ThumbAt(bar)));
     input.Release(desktop::MouseButton::Left);
 }
 
 void PerformScroll(PlayContext& context, const Statement& statement, bool vertical, std::optional<Part> part)
 {
+    const HWND known = context.TakeScrollBar();
     const HWND hwnd = context.Window(statement);
-    const std::vector<Bar> bars = BarsOf(hwnd, vertical);
+    std::vector<Bar> bars = BarsOf(hwnd, vertical);
+    std::stable_partition(bars.begin(), bars.end(), [&](const Bar& bar) { return bar.window == known; });
     if (bars.empty())
         throw StatementFailed(statement.windowText + " has no " + (vertical ? "vertical" : "horizontal") + " scroll bar");
     if (!part) {
@@ -111,7 +131,13 @@ void PerformScroll(PlayContext& context, const Statement& statement, bool vertic
                     return DragThumb(context, bar, *start);
             }
             throw StatementFailed("no thumb position of a scroll bar of " + statement.windowText + " reads as " +
-                                  std::to_string(thumb.value) + "%");
+                                  std::to_string(thumb.value) + "% where the thumb can be dragged");
+        }
+        // A scroll-bar control with the focus goes to its ends with Home and End.
+        const HWND focus = GetFocus();
+        if (std::any_of(bars.begin(), bars.end(), [&](const Bar& bar) { return bar.kind == SB_CTL && bar.window == focus; })) {
+            context.Gestures().Key(thumb.value ? VK_END : VK_HOME);
+            return;
         }
         const Bar* bar = &bars.front();
         // No press scrolls to an end: the notification itself is sent.
@@ -123,19 +149,26 @@ void PerformScroll(PlayContext& context, const Statement& statement, bool vertic
                      (thumb.value ? "SB_BOTTOM" : "SB_TOP") + ": no press on a scroll bar gives it");
         return;
     }
-    const auto withRoom = std::find_if(bars.begin(), bars.end(), [&](const Bar& bar) { return !IsRectEmpty(&AreaOf(bar, *part)); });
-    if (withRoom == bars.end())
+    // A part wholly off the screen or under another window cannot be pressed: the
+    // next bar that notifies the window is.
+    bool hasRoom = false;
+    for (const Bar& bar : bars) {
+        const RECT& area = AreaOf(bar, *part);
+        if (IsRectEmpty(&area))
+            continue;
+        hasRoom = true;
+        const std::optional<POINT> at = PressPoint(bar, area);
+        if (!at)
+            continue;
+        Input& input = context.Gestures();
+        input.MoveTo(*at);
+        input.Press(desktop::MouseButton::Left);
+        input.Release(desktop::MouseButton::Left);
+        return;
+    }
+    if (!hasRoom)
         throw StatementFailed("no scroll bar of " + statement.windowText + " has room to press for " + statement.name);
-    const Bar* bar = &*withRoom;
-    const RECT& area = AreaOf(*bar, *part);
-    const POINT at = Centre(area);
-    const HWND pressed = bar->kind == SB_CTL ? bar->window : hwnd;
-    if (!Reaches(pressed, at, bar->kind == SB_CTL ? HTCLIENT : (vertical ? HTVSCROLL : HTHSCROLL)))
-        throw StatementFailed("the scroll bar is not visible where " + statement.name + " presses it");
-    Input& input = context.Gestures();
-    input.MoveTo(at);
-    input.Press(desktop::MouseButton::Left);
-    input.Release(desktop::MouseButton::Left);
+    throw StatementFailed("the scroll bar is not visible where " + statement.name + " presses it");
 }
 
 }  // namespace
@@ -156,7 +189,14 @@ Performer ScrollPerformer(std::string_view name)
     for (const auto& kind : kinds) {
         if (kind.name == name) {
             return [vertical = kind.vertical, part = kind.part](PlayContext& context, const Statement& statement) {
+                // Keys on a scroll-bar control wrote its statement already.
+                Input& input = context.Gestures();
+                if (input.WrittenBefore(statement.text)) {
+                    context.TakeScrollBar();
+                    return;
+                }
                 PerformScroll(context, statement, vertical, part);
+                input.WroteItself(statement.text);
             };
         }
     }

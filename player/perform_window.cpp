@@ -2,6 +2,7 @@
 // menu, and for what no gesture gives, the call itself (noted). A statement
 // that an earlier gesture already brought about (a dialog that raised
 // itself, a window that closed with its command) is satisfied as it is.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,27 +19,30 @@ bool IsChild(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) != 
 bool IsNormal(HWND hwnd) { return !IsZoomed(hwnd) && !IsIconic(hwnd); }
 
 
-// A point of the caption that a press reaches (none when it is covered).
-std::optional<POINT> CaptionPoint(HWND hwnd)
+// A point of the caption that a press reaches (none when it is covered),
+// from the middle outwards, clear of the caption's boxes: the middle row
+// first, then the rows above and below it; of an icon, any point of it.
+// With suits, the first point that suits too (a drag's start from which
+// its end stays on the screen).
+std::optional<POINT> CaptionPoint(HWND hwnd, const std::function<bool(POINT)>& suits = {})
 {
-    const desktop::FrameLayout frame = desktop::FrameLayoutOf(hwnd);
-    if (IsIconic(hwnd)) {
-        RECT rc;
-        GetWindowRect(hwnd, &rc);
-        const POINT centre = Centre(rc);
-        return Reaches(hwnd, centre, HTCAPTION) ? std::optional<POINT>(centre) : std::nullopt;
-    }
-    const RECT& caption = frame.caption;
-    if (IsRectEmpty(&caption))
+    RECT area = desktop::FrameLayoutOf(hwnd).caption;
+    if (IsIconic(hwnd))
+        GetWindowRect(hwnd, &area);
+    if (IsRectEmpty(&area))
         return std::nullopt;
-    // From the middle outwards, clear of the caption's boxes.
-    const int y = (caption.top + caption.bottom) / 2;
-    const int middle = (caption.left + caption.right) / 2;
-    for (int offset = 0; offset < (caption.right - caption.left) / 2; offset += 4) {
-        for (int x : {middle - offset, middle + offset}) {
-            const POINT pt{(SHORT)x, (SHORT)y};
-            if (Reaches(hwnd, pt, HTCAPTION))
-                return pt;
+    const POINT middle = Centre(area);
+    const int columnStep = IsIconic(hwnd) ? 2 : 4;
+    for (int row = 0; row <= (area.bottom - area.top) / 2; row += 2) {
+        for (int y : {middle.y - row, middle.y + row}) {
+            for (int column = 0; column <= (area.right - area.left) / 2; column += columnStep) {
+                for (int x : {middle.x - column, middle.x + column}) {
+                    const POINT pt{(SHORT)x, (SHORT)y};
+                    if (x >= area.left && x < area.right && y >= area.top && y < area.bottom && (!suits || suits(pt)) &&
+                        Reaches(hwnd, pt, HTCAPTION))
+                        return pt;
+                }
+            }
         }
     }
     return std::nullopt;
@@ -91,14 +95,22 @@ std::optional<POINT> SystemMenuPoint(HWND hwnd)
     return std::nullopt;
 }
 
-// Opens the window's system menu with the mouse and clicks the command.
+// Opens the window's system menu with the mouse, unless the keys before
+// opened it already, and clicks the command.
 bool ChooseFromSystemMenu(PlayContext& context, HWND hwnd, UINT command)
 {
-    const std::optional<POINT> box = SystemMenuPoint(hwnd);
-    if (!box)
-        return false;
-    ClickAt(context, *box);
-    const std::vector<desktop::OpenPopupMenu> open = desktop::OpenPopupMenus();
+    std::vector<desktop::OpenPopupMenu> open = desktop::OpenPopupMenus();
+    const bool openAlready = !open.empty() && GetWindow(open.front().window, GW_OWNER) == hwnd &&
+                             GetMenuState(open.front().menu, command, MF_BYCOMMAND) != (UINT)-1;
+    if (!openAlready) {
+        const std::optional<POINT> box = SystemMenuPoint(hwnd);
+        if (!box)
+            return false;
+        ClickAt(context, *box);
+        open = desktop::OpenPopupMenus();
+    } else {
+        Flush(context);
+    }
     if (open.empty())
         throw StatementFailed("the system menu did not open");
     const desktop::OpenPopupMenu& menu = open.front();
@@ -130,7 +142,7 @@ bool NextIsTheSame(PlayContext& context, const Statement& statement)
 
 void PerformMinimise(PlayContext& context, const Statement& statement)
 {
-    const HWND hwnd = context.Window(statement);
+    const HWND hwnd = context.Window(statement, {[](HWND window) { return !IsIconic(window); }, "not minimised"});
     const RECT box = desktop::FrameLayoutOf(hwnd).minButton;
     if (!IsIconic(hwnd) && !IsRectEmpty(&box) && Reaches(hwnd, Centre(box), HTMINBUTTON))
         return ClickAt(context, Centre(box));
@@ -140,7 +152,7 @@ void PerformMinimise(PlayContext& context, const Statement& statement)
 
 void PerformMaximise(PlayContext& context, const Statement& statement)
 {
-    const HWND hwnd = context.Window(statement);
+    const HWND hwnd = context.Window(statement, {[](HWND window) { return !IsZoomed(window); }, "not maximised"});
     if (IsZoomed(hwnd))
         throw StatementFailed("the window is maximised already: maximising it again writes restorewindow");
     const RECT box = desktop::FrameLayoutOf(hwnd).maxButton;
@@ -152,15 +164,18 @@ void PerformMaximise(PlayContext& context, const Statement& statement)
 
 // One restorewindow is the restore box (or the system menu's Restore, the
 // only gesture for an icon or a window that is not maximised); two in a
-// row for a maximised window or an icon are what a double-click on its
-// caption or icon records, one through each hook.
+// row for a maximised window or an icon may be what a double-click on its
+// caption or icon records, one through each hook, or two restores: an
+// icon opened maximised, then restored. The double-click tells which: a
+// window normal after it has nothing left to restore.
 void PerformRestore(PlayContext& context, const Statement& statement)
 {
-    const HWND hwnd = context.Window(statement);
+    const HWND hwnd = context.Window(statement, {[](HWND window) { return !IsNormal(window); }, "maximised or minimised"});
     if (!IsNormal(hwnd) && NextIsTheSame(context, statement)) {
         if (const std::optional<POINT> caption = CaptionPoint(hwnd)) {
             DoubleClickAt(context, *caption);
-            context.Gestures().AlsoWrote(statement.text);
+            if (IsWindow(hwnd) && IsNormal(hwnd))
+                context.Gestures().AlsoWrote(statement.text);
             return;
         }
     }
@@ -206,10 +221,15 @@ RECT RectangleOf(HWND hwnd)
     return rc;
 }
 
+bool OnScreen(POINT pt)
+{
+    return pt.x >= 0 && pt.y >= 0 && pt.x < GetSystemMetrics(SM_CXSCREEN) && pt.y < GetSystemMetrics(SM_CYSCREEN);
+}
+
 void Drag(PlayContext& context, POINT from, int dx, int dy)
 {
     const POINT to{(SHORT)(from.x + dx), (SHORT)(from.y + dy)};
-    if (to.x < 0 || to.y < 0 || to.x >= GetSystemMetrics(SM_CXSCREEN) || to.y >= GetSystemMetrics(SM_CYSCREEN))
+    if (!OnScreen(to))
         throw StatementFailed("the drag would leave the screen");
     Flush(context);
     Input& input = context.Gestures();
@@ -219,34 +239,68 @@ void Drag(PlayContext& context, POINT from, int dx, int dy)
     input.Release(desktop::MouseButton::Left);
 }
 
-// The point of the sizing border that moves exactly the edges that change.
-std::optional<POINT> BorderPoint(HWND hwnd, bool left, bool top, bool right, bool bottom)
+// A point of the sizing border from which a drag by move changes exactly
+// the edges that change: the border of those edges, or a corner of theirs
+// whose other edge the drag leaves where it is (an edge off the screen is
+// reached so); the press and the drag's end both on the screen. The middle
+// of the border first, as a user presses it.
+std::optional<POINT> BorderPoint(HWND hwnd, bool left, bool top, bool right, bool bottom, POINT move)
 {
     RECT rc;
     GetWindowRect(hwnd, &rc);
+    const int exact = top ? (left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP)
+                    : bottom ? (left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM)
+                             : (left ? HTLEFT : HTRIGHT);
+    std::vector<int> hits{exact};
+    if (move.y == 0 && !top && !bottom)
+        hits.insert(hits.end(), {left ? HTTOPLEFT : HTTOPRIGHT, left ? HTBOTTOMLEFT : HTBOTTOMRIGHT});
+    if (move.x == 0 && !left && !right)
+        hits.insert(hits.end(), {top ? HTTOPLEFT : HTBOTTOMLEFT, top ? HTTOPRIGHT : HTBOTTOMRIGHT});
+    const auto suits = [&](POINT pt, int hit) {
+        return OnScreen(pt) && OnScreen(POINT{(SHORT)(pt.x + move.x), (SHORT)(pt.y + move.y)}) && Reaches(hwnd, pt, hit);
+    };
     const int x = left ? rc.left + 1 : right ? rc.right - 2 : (rc.left + rc.right) / 2;
     const int y = top ? rc.top + 1 : bottom ? rc.bottom - 2 : (rc.top + rc.bottom) / 2;
-    const int hit = top ? (left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP)
-                  : bottom ? (left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM)
-                           : (left ? HTLEFT : HTRIGHT);
-    const POINT pt{(SHORT)x, (SHORT)y};
-    return Reaches(hwnd, pt, hit) ? std::optional<POINT>(pt) : std::nullopt;
+    if (const POINT middle{(SHORT)x, (SHORT)y}; suits(middle, exact))
+        return middle;
+    for (int hit : hits) {
+        for (int along = rc.left; along < rc.right; along += 2) {
+            for (int row : {rc.top + 1, rc.bottom - 2}) {
+                if (const POINT pt{(SHORT)along, (SHORT)row}; suits(pt, hit))
+                    return pt;
+            }
+        }
+        for (int along = rc.top; along < rc.bottom; along += 2) {
+            for (int column : {rc.left + 1, rc.right - 2}) {
+                if (const POINT pt{(SHORT)column, (SHORT)along}; suits(pt, hit))
+                    return pt;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void PerformSetWindowRect(PlayContext& context, const Statement& statement)
 {
     const auto& want = std::any_cast<const RectangleArguments&>(statement.parsed);
-    const HWND hwnd = context.Window(statement);
-    const RECT now = RectangleOf(hwnd);
-    if (now.left == want.left && now.top == want.top && now.right == want.right && now.bottom == want.bottom)
+    const auto at = [&](HWND window) {
+        const RECT now = RectangleOf(window);
+        return now.left == want.left && now.top == want.top && now.right == want.right && now.bottom == want.bottom;
+    };
+    const HWND hwnd = context.Window(statement, {[&](HWND window) { return !at(window); }, "elsewhere"});
+    if (at(hwnd))
         return;
+    const RECT now = RectangleOf(hwnd);
     const int dx = want.left - now.left, dy = want.top - now.top;
     const bool sameSize = want.right - want.left == now.right - now.left && want.bottom - want.top == now.bottom - now.top;
     if (sameSize) {
+        // Pressed where the move keeps the cursor on the screen, if anywhere.
         const std::optional<POINT> caption = CaptionPoint(hwnd);
         if (!caption)
             throw StatementFailed("no part of the caption is visible to drag");
-        return Drag(context, *caption, dx, dy);
+        const std::optional<POINT> staying =
+            CaptionPoint(hwnd, [&](POINT pt) { return OnScreen(POINT{(SHORT)(pt.x + dx), (SHORT)(pt.y + dy)}); });
+        return Drag(context, staying ? *staying : *caption, dx, dy);
     }
     const bool left = want.left != now.left, top = want.top != now.top;
     const bool right = want.right != now.right, bottom = want.bottom != now.bottom;
@@ -256,18 +310,31 @@ void PerformSetWindowRect(PlayContext& context, const Statement& statement)
         context.Note("called SetWindowPos: no one drag moves opposite edges by different amounts");
         return;
     }
-    const std::optional<POINT> border = BorderPoint(hwnd, left, top, right, bottom);
+    const POINT move{(SHORT)(left ? dx : right ? want.right - now.right : 0),
+                     (SHORT)(top ? dy : bottom ? want.bottom - now.bottom : 0)};
+    const std::optional<POINT> border = BorderPoint(hwnd, left, top, right, bottom, move);
     if (!border)
         throw StatementFailed("the sizing border that moves those edges is not visible");
-    Drag(context, *border, left ? dx : right ? want.right - now.right : 0, top ? dy : bottom ? want.bottom - now.bottom : 0);
+    Drag(context, *border, move.x, move.y);
 }
 
 // Raised already when nothing but topmost windows lies above it.
+bool IsOwnedBy(HWND hwnd, HWND owner)
+{
+    for (HWND up = GetWindow(hwnd, GW_OWNER); up; up = GetWindow(up, GW_OWNER)) {
+        if (up == owner)
+            return true;
+    }
+    return false;
+}
+
+// The windows it owns stay above it when it comes to the top, so they do
+// not count.
 bool IsOnTop(HWND hwnd)
 {
     const bool topmost = GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST;
     for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
-        if (topmost || !(GetWindowLong(above, GWL_EXSTYLE) & WS_EX_TOPMOST))
+        if ((topmost || !(GetWindowLong(above, GWL_EXSTYLE) & WS_EX_TOPMOST)) && !IsOwnedBy(above, hwnd))
             return false;
     }
     return true;
@@ -319,7 +386,7 @@ bool RaiseAnIconOver(PlayContext& context, HWND hwnd)
 
 void PerformBringToTop(PlayContext& context, const Statement& statement)
 {
-    const HWND hwnd = context.Window(statement);
+    const HWND hwnd = context.Window(statement, {[](HWND window) { return !IsOnTop(window); }, "not on top"});
     if (IsOnTop(hwnd) && !RaiseAnIconOver(context, hwnd))
         return;
     if (const std::optional<POINT> frame = FramePoint(hwnd))

@@ -1,5 +1,6 @@
 #include "player.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "input.h"
@@ -33,19 +34,40 @@ PlayOutcome PlayResult::Outcome() const
     return PlayOutcome::Played;
 }
 
-HWND PlayContext::Window(const Statement& statement)
+HWND PlayContext::Window(const Statement& statement) { return Window(statement, StatementWindow{}); }
+
+HWND PlayContext::Window(const Statement& statement, const StatementWindow& written)
 {
     const std::string& designator = statement.windowText;
     if (designator == "{}")
         throw StatementFailed("the designator {} names no window (the window was gone when it was recorded)");
     const DWORD start = desktop::ClockNow();
+    bool choseHighlighted = false;
     for (;;) {
         const WindowSearch search = FindWindows(designator);
-        if (search.fits.size() > 1)
-            Note(std::to_string(search.fits.size()) + " windows fit " + designator + "; took the highest in z-order");
         if (!search.fits.empty()) {
             m_found.insert(designator);
+            if (search.fits.size() == 1)
+                return search.fits.front();
+            const std::string several = std::to_string(search.fits.size()) + " windows fit " + designator;
+            if (written.was) {
+                const auto suited = std::find_if(search.fits.begin(), search.fits.end(), written.was);
+                if (suited != search.fits.end()) {
+                    Note(several + "; took the highest in z-order that is " + written.condition);
+                    return *suited;
+                }
+            }
+            Note(several + "; took the highest in z-order");
             return search.fits.front();
+        }
+        // A command the keys highlighted and a click chose writes nothing:
+        // the window it opened is all that shows of it.
+        if (!choseHighlighted) {
+            choseHighlighted = true;
+            if (const std::optional<POINT> item = m_input.CommandTheKeysHighlighted()) {
+                m_input.Click(desktop::MouseButton::Left, *item);
+                continue;
+            }
         }
         if (desktop::ClockNow() - start >= m_options.timeout) {
             throw StatementFailed("no window fits " + designator + " after " + std::to_string(m_options.timeout) +
@@ -67,6 +89,12 @@ const Statement* PlayContext::Next() const
 }
 
 void PlayContext::Note(const std::string& remark) { m_remarks.push_back(remark); }
+
+HWND PlayContext::TakeScrollBar()
+{
+    const std::size_t at = m_scrollStatements++;
+    return at < m_options.scrollBars.size() ? m_options.scrollBars[at] : 0;
+}
 
 void PlayContext::Begin(std::size_t index)
 {

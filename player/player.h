@@ -4,6 +4,7 @@
 // than by a gesture.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <set>
 #include <string>
@@ -20,6 +21,11 @@ class Input;
 
 struct PlayOptions {
     DWORD timeout = 5000;  // ms of the virtual clock to wait for a window that is not there yet
+    // A scroll statement names the window, not which of its bars: the window's
+    // own bar is pressed first, then its scroll-bar controls. Where the bars
+    // are known (a test that saw the user's), the bar of each scroll statement
+    // in script order, tried first: the control, or the window for its own.
+    std::vector<HWND> scrollBars;
 };
 
 enum class PlayOutcome { Played = 0, Failed = 1, Unreadable = 2 };
@@ -42,6 +48,12 @@ struct PlayResult {
     PlayOutcome Outcome() const;
 };
 
+// What a window must be for a statement to have been written for it.
+struct StatementWindow {
+    std::function<bool(HWND)> was;
+    std::string condition;  // for the note: "not on top"
+};
+
 // What a performer works with while its statement plays.
 class PlayContext {
 public:
@@ -54,6 +66,10 @@ public:
     // fit (noted), waited for up to the timeout when none does;
     // StatementFailed naming the nearest candidates when none comes.
     HWND Window(const Statement& statement);
+    // The same, but of several that fit, the highest that is as the
+    // statement's window was before its gesture (the condition, named in
+    // the note): one raised was not on top, one restored not normal.
+    HWND Window(const Statement& statement, const StatementWindow& written);
     // Whether the statement's window was found by a statement before and
     // is gone now: what it did was written while it went, by the gestures
     // before (a window that closed writes how it left).
@@ -63,6 +79,8 @@ public:
     // A remark on the statement playing: what it did that was no user's gesture.
     void Note(const std::string& remark);
     Input& Gestures() { return m_input; }
+    // For a scroll statement: the bar the options give it, or 0.
+    HWND TakeScrollBar();
     const PlayOptions& Options() const { return m_options; }
 
     // For the player: the statement playing, and the remarks made on it.
@@ -76,6 +94,7 @@ private:
     std::size_t m_index = 0;
     std::vector<std::string> m_remarks;
     std::set<std::string> m_found;  // designators that named a window
+    std::size_t m_scrollStatements = 0;
 };
 
 PlayResult Play(std::string_view script, const PlayOptions& options);

@@ -1,5 +1,6 @@
 #include "statement_performers.h"
 
+#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,12 @@ Performer RecordedPerformer(std::string_view name)
 }
 
 POINT Centre(const RECT& rc) { return POINT{(SHORT)((rc.left + rc.right) / 2), (SHORT)((rc.top + rc.bottom) / 2)}; }
+
+bool OnScreen(POINT screen)
+{
+    return screen.x >= 0 && screen.y >= 0 && screen.x < GetSystemMetrics(SM_CXSCREEN) &&
+           screen.y < GetSystemMetrics(SM_CYSCREEN);
+}
 
 bool Reaches(HWND hwnd, POINT screen, int hit)
 {
@@ -49,6 +56,59 @@ void CloseOpenMenus(PlayContext& context)
             return;
         context.Gestures().Click(desktop::MouseButton::Left, *opener);
     }
+}
+
+namespace {
+
+// The letter or digit after a single '&' in a menu item's text.
+char Mnemonic(HMENU menu, int index)
+{
+    char text[128] = "";
+    GetMenuString(menu, (UINT)index, text, sizeof text, MF_BYPOSITION);
+    for (const char* at = text; at[0] && at[1]; at++) {
+        if (at[0] == '&' && at[1] != '&')
+            return (char)std::tolower((unsigned char)at[1]);
+        if (at[0] == '&')
+            at++;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool KeyWorksOpenMenu(int key, bool control)
+{
+    const std::vector<desktop::OpenPopupMenu> open = desktop::OpenPopupMenus();
+    if (open.empty())
+        return false;
+    switch (key) {
+    case VK_ESCAPE: case VK_MENU: case VK_F10: case VK_RETURN: case VK_LEFT: case VK_RIGHT:
+        return true;
+    default:
+        break;
+    }
+    // A letter or digit key gives its character, the one its mnemonic
+    // names; with Control it gives a control character, which names none.
+    const bool character = (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
+    if (control || !character)
+        return false;
+    const HMENU menu = open.front().menu;
+    for (int i = 0; i < GetMenuItemCount(menu); i++) {
+        if (Mnemonic(menu, i) == std::tolower(key))
+            return true;
+    }
+    return false;
+}
+
+bool UnderOpenMenu(POINT screen)
+{
+    for (const desktop::OpenPopupMenu& open : desktop::OpenPopupMenus()) {
+        RECT rc;
+        GetWindowRect(open.window, &rc);
+        if (PtInRect(&rc, screen))
+            return true;
+    }
+    return false;
 }
 
 bool WriteWhatWaits(PlayContext& context) { return TouchSystemMenu(context, GetActiveWindow()); }

@@ -25,6 +25,8 @@ Performer WindowPerformer(std::string_view name);
 
 // What the performers share.
 POINT Centre(const RECT& rc);
+// Whether the mouse can be at the screen point.
+bool OnScreen(POINT screen);
 // Whether a press at the screen point reaches hwnd with the hit-test code hit.
 bool Reaches(HWND hwnd, POINT screen, int hit);
 desktop::MouseButton ButtonOf(char letter);
@@ -39,5 +41,11 @@ bool WriteWhatWaits(PlayContext& context);
 // Closes the popup menus open now with a click on what opened them (their
 // bar item, the system-menu box): the recorder takes no statement from it.
 void CloseOpenMenus(PlayContext& context);
+// Whether the key, pressed now (Control held or not), works the popup menu
+// open on top: closes it or the loop, chooses or opens an item. Each of
+// these hides or shows a popup, which writes the typing listed so far.
+bool KeyWorksOpenMenu(int key, bool control);
+// Whether the screen point lies on a popup menu open now.
+bool UnderOpenMenu(POINT screen);
 
 }  // namespace tolvex

@@ -90,6 +90,10 @@ public:
     }
 
     std::string lastError;
+    // The newest program whose task could not load its image, and why: the
+    // start had already been reported as made, so the host asks afterwards.
+    HINSTANCE failedImage = 0;
+    std::string failedImageReason;
 
 private:
     std::vector<std::string> m_searchPath;

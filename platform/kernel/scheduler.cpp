@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include <boost/context/detail/fcontext.hpp>
 #include <boost/context/protected_fixedsize_stack.hpp>
@@ -283,7 +284,10 @@ void Scheduler::Switch(ReadyCheck ready)
     Task* next = PickNext(self, true);
     if (next != self)
         Resume(self, next);
-    if (self->abort && !self->finished && self->id != m_host)
+    // A task being unwound waits in its destructors (a dialog destroyed on
+    // the way out sends to another task) without being unwound again: a
+    // second exception there would end the process.
+    if (self->abort && !self->finished && self->id != m_host && std::uncaught_exceptions() == 0)
         throw TaskAbort{};
 }
 
@@ -295,6 +299,18 @@ void Scheduler::WaitUntil(ReadyCheck ready)
 }
 
 void Scheduler::Yield() { Switch([] { return true; }); }
+
+void Scheduler::YieldTo(HTASK task)
+{
+    Task* self = Find(m_running);
+    Task* next = Find(task);
+    if (!next || next == self || next->finished || !(next->abort || next->ready()))
+        return;
+    self->ready = [] { return true; };
+    Resume(self, next);
+    if (self->abort && !self->finished && self->id != m_host)
+        throw TaskAbort{};
+}
 
 bool Scheduler::OthersReady() const
 {

@@ -54,6 +54,9 @@ public:
     void WaitUntil(ReadyCheck ready);
     // Lets every other runnable task run once, in task order.
     void Yield();
+    // Lets task run first when it can (a sender whose message was just
+    // answered), the current task staying ready; returns when it is picked again.
+    void YieldTo(HTASK task);
     // True when a task other than the current one could run now.
     bool OthersReady() const;
     // Host: runs the other tasks until every one of them waits.

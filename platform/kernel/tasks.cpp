@@ -20,8 +20,13 @@ void RunProgram(HINSTANCE handle, HINSTANCE previous, UINT show)
 {
     ModuleTable* table = ModuleTable::Get();
     ModuleInstance* instance = table ? table->FindInstance(handle) : nullptr;
-    if (!instance || !LoadInstanceImage(*table, *instance))
+    if (!instance)
         return;
+    if (!LoadInstanceImage(*table, *instance)) {
+        table->failedImage = handle;
+        table->failedImageReason = table->lastError;
+        return;
+    }
     const LoadedModule* module = table->FindModule(instance->module);
     if (module->definition.heapSize != 0 && !LocalInit(handle, 0, module->definition.heapSize))
         return;
@@ -73,6 +78,8 @@ UINT WINAPI WinExec(LPCSTR cmdLine, UINT show)
     }
     instance->commandLine = std::string(arguments);
     const HINSTANCE handle = instance->handle;
+    if (table->failedImage == handle)
+        table->failedImage = 0;
     const HTASK task = scheduler->Start(
         module->definition.name, [handle, previous, show] { win16::RunProgram(handle, previous, show); });
     if (!task) {
@@ -144,6 +151,12 @@ std::string LastModuleError()
 {
     const ModuleTable* table = ModuleTable::Get();
     return table ? table->lastError : std::string();
+}
+
+std::string ImageLoadFailure(HINSTANCE instance)
+{
+    const ModuleTable* table = ModuleTable::Get();
+    return table && instance && table->failedImage == instance ? table->failedImageReason : std::string();
 }
 
 } // namespace desktop

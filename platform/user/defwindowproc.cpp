@@ -8,6 +8,7 @@
 #include "metrics.h"
 #include "switching.h"
 #include "tracking.h"
+#include "user/menus.h"
 #include "user_state.h"
 #include "window_ops.h"
 
@@ -136,20 +137,6 @@ void KeepWithinLimits(HWND hwnd, WINDOWPOS* pos)
     pos->cy = std::min(pos->cy, info.ptMaxTrackSize.y);
     pos->cx = std::max(pos->cx, info.ptMinTrackSize.x);
     pos->cy = std::max(pos->cy, info.ptMinTrackSize.y);
-}
-
-// The system menu offers what the window's state allows.
-void EnableSystemItems(HMENU menu, DWORD style)
-{
-    const bool iconic = style & WS_MINIMIZE, zoomed = style & WS_MAXIMIZE;
-    auto enable = [menu](UINT command, bool on) {
-        EnableMenuItem(menu, command, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
-    };
-    enable(SC_RESTORE, iconic || zoomed);
-    enable(SC_MOVE, !zoomed);
-    enable(SC_SIZE, (style & WS_THICKFRAME) && !iconic && !zoomed);
-    enable(SC_MINIMIZE, (style & WS_MINIMIZEBOX) && !iconic);
-    enable(SC_MAXIMIZE, (style & WS_MAXIMIZEBOX) && !zoomed);
 }
 
 // The window whose menu the keyboard opens: the top-level window of hwnd.

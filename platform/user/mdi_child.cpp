@@ -79,7 +79,7 @@ LRESULT WINAPI DefMDIChildProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             // when maximised, else at its own system-menu box.
             if (LOWORD((DWORD)lParam) == '-') {
                 if (IsZoomed(hwnd))
-                    return SendMessage(mdi->frame, message, SC_KEYMENU, 0);
+                    return SendMessage(mdi->frame, message, SC_KEYMENU, '-');
                 return DefWindowProc(hwnd, message, SC_KEYMENU, ' ');
             }
             break;

@@ -7,6 +7,7 @@
 
 #include "controls/control_state.h"
 #include "mdi.h"
+#include "menubar.h"
 #include "metrics.h"
 #include "user_state.h"
 #include "window_ops.h"
@@ -16,10 +17,6 @@ namespace win16::user {
 namespace {
 
 controls::ControlStates<MdiClient> g_clients;
-
-// Stands for the bitmaps of the merged system-menu box and restore button.
-const LPCSTR kChildSysMenuBitmap = (LPCSTR)1;
-const LPCSTR kRestoreBitmap = (LPCSTR)2;
 
 SIZE ClientSize(HWND client)
 {
@@ -118,8 +115,8 @@ void Merge(MdiClient& mdi, HWND child)
     const HMENU menu = GetMenu(mdi.frame);
     const HMENU sysMenu = GetSystemMenu(child, FALSE);
     if (menu && sysMenu) {
-        InsertMenu(menu, 0, MF_BYPOSITION | MF_POPUP | MF_BITMAP, (UINT)sysMenu, kChildSysMenuBitmap);
-        AppendMenu(menu, MF_HELP | MF_BITMAP, SC_RESTORE, kRestoreBitmap);
+        InsertMenu(menu, 0, MF_BYPOSITION | MF_POPUP | MF_BITMAP, (UINT)sysMenu, kSystemBoxBitmap);
+        AppendMenu(menu, MF_HELP | MF_BITMAP, SC_RESTORE, kRestoreButtonBitmap);
         mdi.mergedMenu = menu;
         DrawMenuBar(mdi.frame);
     }

@@ -5,6 +5,7 @@
 
 #include "dialog.h"
 #include "mdi.h"
+#include "user/menus.h"
 #include "metrics.h"
 
 namespace win16::user {
@@ -115,6 +116,12 @@ LRESULT WINAPI DefFrameProc(HWND hwnd, HWND hwndMDIClient, UINT message, WPARAM 
             return 0;
         }
         return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_INITMENUPOPUP:
+        // The maximised child's system menu, opened from this bar, offers
+        // what the child's state allows.
+        if (mdi->maximized && (HMENU)wParam == win16::SystemMenuOf(mdi->maximized))
+            win16::EnableSystemItems((HMENU)wParam, (DWORD)GetWindowLong(mdi->maximized, GWL_STYLE));
+        return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_SETTEXT: {
         mdi->frameTitle = lParam ? (LPCSTR)lParam : "";
         const std::string caption = MdiFrameCaption(*mdi, mdi->frameTitle);
@@ -132,8 +139,11 @@ LRESULT WINAPI DefFrameProc(HWND hwnd, HWND hwndMDIClient, UINT message, WPARAM 
         SendMessage(hwndMDIClient, WM_NCACTIVATE, wParam, lParam);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_SYSCOMMAND:
-        // Alt+- opens the active child's system menu.
+        // Alt+- opens the active child's system menu: dropped from this
+        // menu bar when the child is maximised, else at the child's box.
         if ((wParam & 0xFFF0) == SC_KEYMENU && LOWORD((DWORD)lParam) == '-' && mdi->active) {
+            if (IsZoomed(mdi->active))
+                return DefWindowProc(hwnd, message, wParam, lParam);
             SendMessage(mdi->active, WM_SYSCOMMAND, wParam, lParam);
             return 0;
         }

@@ -220,9 +220,14 @@ private:
         const Menu* bar = FindMenu(m_bar);
         if (!bar)
             return -1;
-        for (size_t i = 0; i < bar->items.size(); ++i)
-            if (Mnemonic(bar->items[i].text) == std::tolower((unsigned char)key))
+        for (size_t i = 0; i < bar->items.size(); ++i) {
+            // '-' names a maximised MDI child's system menu, the bitmap
+            // popup merged into its frame's bar.
+            const UINT flags = bar->items[i].flags;
+            if (key == '-' ? (flags & MF_POPUP) && (flags & MF_BITMAP)
+                           : Mnemonic(bar->items[i].text) == std::tolower((unsigned char)key))
                 return (int)i;
+        }
         return -1;
     }
 

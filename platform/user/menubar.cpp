@@ -1,7 +1,10 @@
 // A window's menu bar: which menu it shows and the room its items take.
 #include "menubar.h"
 
+#include <cstdint>
+
 #include "frame.h"
+#include "menus.h"
 #include "metrics.h"
 #include "user_state.h"
 
@@ -39,6 +42,12 @@ std::vector<MenuBarItem> MenuBarLayout(HWND hwnd)
         // button) is as wide as a caption button.
         const int width = (state & MF_BITMAP) ? metrics::kCaptionButtonWidth
                                               : ((int)item.text.size() + 2) * metrics::kCharWidth;
+        if (state & MF_BITMAP) {
+            const DWORD bitmap = FindMenu(w->idOrMenu)->items[(size_t)i].data;
+            item.glyph = bitmap == (DWORD)(std::uintptr_t)kSystemBoxBitmap       ? MenuBarGlyph::SystemBox
+                         : bitmap == (DWORD)(std::uintptr_t)kRestoreButtonBitmap ? MenuBarGlyph::RestoreButton
+                                                                                 : MenuBarGlyph::None;
+        }
         item.rect = RECT{(SHORT)x, parts.menuBar.top, (SHORT)(x + width), parts.menuBar.bottom};
         x += width;
         items.push_back(std::move(item));

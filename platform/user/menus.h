@@ -38,6 +38,10 @@ std::optional<MenuItemPlace> LocateMenuItem(HMENU menu, UINT position, UINT byFl
 // The system menu a window shows: its own copy once GetSystemMenu made one,
 // otherwise the shared standard one. 0 for a window without WS_SYSMENU.
 HMENU SystemMenuOf(HWND hwnd);
+
+// The system menu offers what a window of STYLE's state allows, as Windows
+// sets it each time the menu opens.
+void EnableSystemItems(HMENU menu, DWORD style);
 // Destroys the window's system-menu copy; the window system calls this when
 // the window is destroyed.
 void ForgetWindowMenus(HWND hwnd);

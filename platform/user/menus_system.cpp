@@ -14,6 +14,19 @@ HMENU SystemMenuOf(HWND hwnd)
     return copy ? copy : store->StandardSystemMenu();
 }
 
+void EnableSystemItems(HMENU menu, DWORD style)
+{
+    const bool iconic = style & WS_MINIMIZE, zoomed = style & WS_MAXIMIZE;
+    auto enable = [menu](UINT command, bool on) {
+        EnableMenuItem(menu, command, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
+    };
+    enable(SC_RESTORE, iconic || zoomed);
+    enable(SC_MOVE, !zoomed);
+    enable(SC_SIZE, (style & WS_THICKFRAME) && !iconic && !zoomed);
+    enable(SC_MINIMIZE, (style & WS_MINIMIZEBOX) && !iconic);
+    enable(SC_MAXIMIZE, (style & WS_MAXIMIZEBOX) && !zoomed);
+}
+
 void ForgetWindowMenus(HWND hwnd)
 {
     if (MenuStore* store = MenuStore::Get())

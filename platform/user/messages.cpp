@@ -39,6 +39,9 @@ bool DeliverOne(MessageQueue& queue)
         sent->result = result;
         sent->done = true;
     }
+    // The answer goes back to the sender at once: it runs on before this
+    // task takes anything more from its queue.
+    Scheduler::Get()->YieldTo(sent->sender);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "nonclient.h"
 
 #include "gdi/icon_image.h"
+#include "menubar.h"
 #include "menus.h"
 #include "metrics.h"
 #include "scrollbar_layout.h"
@@ -11,16 +12,19 @@ namespace win16::user {
 
 namespace {
 
+// The bar's items where MenuBarLayout puts them (so a press lands on what is
+// drawn), with their mnemonics.
 std::vector<FrameMenuItem> MenuItems(const Window& w, const FrameParts& parts)
 {
     std::vector<FrameMenuItem> items;
     const Menu* menu = FindMenu(w.idOrMenu);
     if (!menu || parts.menuBar.right <= parts.menuBar.left)
         return items;
-    int x = parts.menuBar.left;
-    for (const MenuItem& source : menu->items) {
+    const std::vector<MenuBarItem> layout = MenuBarLayout(w.hwnd);
+    for (size_t at = 0; at < menu->items.size() && at < layout.size(); ++at) {
+        const MenuItem& source = menu->items[at];
         FrameMenuItem item;
-        for (size_t i = 0; i < source.text.size(); ++i) {
+        for (size_t i = 0; i < source.text.size() && !(source.flags & MF_BITMAP); ++i) {
             char c = source.text[i];
             if (c == '\t')
                 break;
@@ -32,9 +36,8 @@ std::vector<FrameMenuItem> MenuItems(const Window& w, const FrameParts& parts)
             item.text.push_back(c);
         }
         item.grayed = (source.flags & MF_GRAYED) != 0;
-        const int width = ((int)item.text.size() + 2) * metrics::kCharWidth;
-        item.rect = RECT{(SHORT)x, parts.menuBar.top, (SHORT)(x + width), parts.menuBar.bottom};
-        x += width;
+        item.rect = layout[at].rect;
+        item.glyph = layout[at].glyph;
         items.push_back(std::move(item));
     }
     return items;

@@ -11,6 +11,7 @@
 
 #include "frame.h"
 #include "gdi/display_list.h"
+#include "menubar.h"
 
 namespace win16::user {
 
@@ -21,6 +22,7 @@ struct FrameMenuItem {
     std::string text;             // without the "&" prefixes
     std::vector<int> underlined;  // the mnemonic
     bool grayed = false;
+    MenuBarGlyph glyph = MenuBarGlyph::None;
 };
 
 struct FrameScrollBar {

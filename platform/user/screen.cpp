@@ -184,8 +184,13 @@ CellRect DrawFrame(Canvas& canvas, const Window& w, const CellRect& cells, const
         int next = inside.left;
         const POINT origin = WindowOrigin(w);
         for (const FrameMenuItem& item : picture.menu) {
-            const int col = std::max(next, Column(origin.x + item.rect.left + metrics::kCharWidth) - (item.grayed ? 1 : 0));
-            const std::string shown = Marked(item.text, item.underlined, item.grayed);
+            // A merged system-menu box and restore button as on the caption.
+            const bool glyph = item.glyph != MenuBarGlyph::None;
+            const int col = std::max(next, glyph ? std::min(Column(origin.x + item.rect.left), line.right - 3)
+                                                 : Column(origin.x + item.rect.left + metrics::kCharWidth) - (item.grayed ? 1 : 0));
+            const std::string shown = item.glyph == MenuBarGlyph::SystemBox       ? "[-]"
+                                      : item.glyph == MenuBarGlyph::RestoreButton ? "[=]"
+                                                                                  : Marked(item.text, item.underlined, item.grayed);
             canvas.Text(col, row, shown, line.Intersect(clip));
             next = col + (int)shown.size() + 1;
         }

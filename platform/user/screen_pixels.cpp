@@ -163,14 +163,35 @@ void FramePixels(Framebuffer& fb, const Window& w, const RECT& clip)
         const RECT bar = Offset(parts.menuBar, origin);
         fb.Fill(bar, SysColor(COLOR_MENU), clip);
         fb.Fill(RECT{bar.left, (SHORT)(bar.bottom - 1), bar.right, bar.bottom}, black, clip);
-        for (const FrameMenuItem& item : picture.menu)
-            display::DrawText(fb, origin.x + item.rect.left + metrics::kCharWidth, bar.top, item.text, item.underlined,
-                              SysColor(item.grayed ? COLOR_GRAYTEXT : COLOR_MENUTEXT), Intersect(bar, clip));
+        for (const FrameMenuItem& item : picture.menu) {
+            const RECT place = Intersect(Offset(item.rect, origin), Intersect(bar, clip));
+            if (item.glyph == MenuBarGlyph::SystemBox)
+                SystemMenuBox(fb, Offset(item.rect, origin), place);
+            else if (item.glyph == MenuBarGlyph::RestoreButton)
+                CaptionButton(fb, Offset(item.rect, origin), {display::Arrow::Up, display::Arrow::Down}, place);
+            else
+                display::DrawText(fb, origin.x + item.rect.left + metrics::kCharWidth, bar.top, item.text,
+                                  item.underlined, SysColor(item.grayed ? COLOR_GRAYTEXT : COLOR_MENUTEXT),
+                                  Intersect(bar, clip));
+        }
     }
     for (const FrameScrollBar& bar : picture.bars)
         ScrollBarPixels(fb, bar, origin, clip);
     if (!IsEmpty(parts.growBox))
         fb.Fill(Offset(parts.growBox, origin), SysColor(COLOR_BTNFACE), clip);
+}
+
+// A shown caret inverts what lies under it, inside the visible part of its
+// window's client area.
+void CaretPixels(Framebuffer& fb, const Window& w, const RECT& client)
+{
+    const Caret& caret = State()->caret;
+    if (caret.hidden > 0)
+        return;
+    const POINT origin = ClientOrigin(w);
+    const RECT rc{(SHORT)(origin.x + caret.at.x), (SHORT)(origin.y + caret.at.y),
+                  (SHORT)(origin.x + caret.at.x + caret.width), (SHORT)(origin.y + caret.at.y + caret.height)};
+    fb.Invert(rc, client);
 }
 
 void WindowPixels(Framebuffer& fb, const Window& w, const RECT& parentClip)
@@ -185,21 +206,11 @@ void WindowPixels(Framebuffer& fb, const Window& w, const RECT& parentClip)
     if (w.style & WS_MINIMIZE)
         return;
     display::DrawItems(fb, w.drawn.Items(), ClientOrigin(w), client);
+    // The caret is drawn with its window, so what lies above covers it.
+    if (State()->caret.owner == w.hwnd)
+        CaretPixels(fb, w, client);
     for (auto it = w.children.rbegin(); it != w.children.rend(); ++it)
         WindowPixels(fb, *FindWindowRecord(*it), client);
-}
-
-// A shown caret inverts what lies under it, inside its window's client area.
-void CaretPixels(Framebuffer& fb)
-{
-    const Caret& caret = State()->caret;
-    const Window* w = FindWindowRecord(caret.owner);
-    if (!w || caret.hidden > 0 || !IsShowing(*w))
-        return;
-    const POINT origin = ClientOrigin(*w);
-    const RECT rc{(SHORT)(origin.x + caret.at.x), (SHORT)(origin.y + caret.at.y),
-                  (SHORT)(origin.x + caret.at.x + caret.width), (SHORT)(origin.y + caret.at.y + caret.height)};
-    fb.Invert(rc, ScreenClientRect(*w));
 }
 
 Framebuffer Render()
@@ -212,7 +223,6 @@ Framebuffer Render()
         for (auto it = root->children.rbegin(); it != root->children.rend(); ++it)
             WindowPixels(fb, *FindWindowRecord(*it), screen);
     }
-    CaretPixels(fb);
     return fb;
 }
 

@@ -11,6 +11,7 @@
 #include "desktop/modules.h"
 #include "driver/value_notation.h"
 #include "session_outcome.h"
+#include "unloadable_program.h"
 #include "windows.h"
 
 using tolvex::ExitStatus;
@@ -125,6 +126,17 @@ TEST_F(ActsCommand, StartPassesACommandLine)
     o = Session("start NOSUCHPROGRAM a b\n");
     EXPECT_EQ(o.status, ExitStatus::Failed);
     EXPECT_EQ(o.err.rfind("tolvex: s.tolvex:1:7: cannot start 'NOSUCHPROGRAM a b': ", 0), 0u) << o.err;
+}
+
+TEST(StartCommand, FailsWhenTheProgramsImageCannotLoad)
+{
+    const tolvex::testing::UnloadableProgram program("KERDANE");
+    desktop::Session session({ .modulePath = program.Folder() });
+    Outcome o = tolvex::testing::RunSessionText("start KERDANE\nwindows\n", "s.tolvex");
+    EXPECT_EQ(o.status, ExitStatus::Failed);
+    EXPECT_EQ(o.err.rfind("tolvex: s.tolvex:1:7: cannot start 'KERDANE': " + program.Folder() + "/KERDANE.so: libwin17.so: ", 0), 0u)
+        << o.err;
+    EXPECT_EQ(o.out, "");
 }
 
 TEST_F(ActsCommand, SessionCommandsReachTheViewByItsDesignator)

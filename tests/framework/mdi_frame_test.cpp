@@ -3,14 +3,19 @@
 // frame's menus.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <commdlg.h>
 
 #include "afxres.h"
 #include "desktop.h"
 #include "desktop/dialogs.h"
+#include "desktop/input.h"
+#include "desktop/layout.h"
 #include "desktop/screen.h"
 #include "desktop/windows.h"
 #include "windows.h"
@@ -180,6 +185,70 @@ TEST_F(NotesProgram, PastNineNotesMoreWindowsChoosesAnyOfThem)
     EXPECT_EQ(Text(Active()), "Note1");
 }
 
+// A maximised note's system-menu box and restore button are drawn in the
+// frame's menu bar where a press finds them: the box first, the button at
+// the right end.
+TEST_F(NotesProgram, AMaximisedNotesBoxAndRestoreButtonShowInTheFramesMenuBar)
+{
+    const HWND note2 = Active();
+    SendMessage(note2, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    desktop::RunUntilIdle();
+    const std::string screen = desktop::ScreenText();
+    const std::string bar = screen.substr(screen.find('\n', screen.find('\n') + 1) + 1);
+    EXPECT_EQ(bar.substr(0, bar.find('\n')),
+              "|[-] &File &Window &Help                                [=]|");
+    const std::vector<RECT> items = desktop::MenuBarItems(m_frame);
+    ASSERT_EQ(items.size(), 5u);
+    const desktop::ScreenPicture pixels = desktop::ScreenPixels();
+    // The restore button's face is grey, the bar around the words white.
+    EXPECT_EQ(pixels.At(items[4].left + 3, items[4].top + 3), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(pixels.At(items[3].right + 2, items[3].top + 2), GetSysColor(COLOR_MENU));
+    desktop::MouseMove((items[4].left + items[4].right) / 2, (items[4].top + items[4].bottom) / 2);
+    desktop::MouseDown(desktop::MouseButton::Left);
+    desktop::MouseUp(desktop::MouseButton::Left);
+    desktop::RunUntilIdle();
+    EXPECT_FALSE(IsZoomed(note2));
+}
+
+// Alt+- opens the active note's system menu: at its own box, or dropped from
+// the frame's menu bar when the note is maximised, offering what a
+// maximised window may do.
+TEST_F(NotesProgram, AltMinusOpensTheActiveNotesSystemMenu)
+{
+    const HWND note2 = Active();
+    const HMENU system = GetSystemMenu(note2, FALSE);
+    auto altMinus = [] {
+        desktop::KeyDown(VK_MENU);
+        desktop::KeyDown(0xBD);
+        desktop::KeyUp(0xBD);
+        desktop::KeyUp(VK_MENU);
+        desktop::RunUntilIdle();
+    };
+    auto escape = [] {
+        desktop::KeyDown(VK_ESCAPE);
+        desktop::KeyUp(VK_ESCAPE);
+        desktop::RunUntilIdle();
+    };
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        if (maximised) {
+            SendMessage(note2, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+            desktop::RunUntilIdle();
+            ASSERT_TRUE(IsZoomed(note2));
+        }
+        altMinus();
+        const auto popups = desktop::OpenPopupMenus();
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_EQ(popups.front().menu, system);
+        EXPECT_EQ(GetMenuState(system, SC_RESTORE, MF_BYCOMMAND) & MF_GRAYED, maximised ? 0u : (UINT)MF_GRAYED);
+        EXPECT_EQ(GetMenuState(system, SC_MAXIMIZE, MF_BYCOMMAND) & MF_GRAYED, maximised ? (UINT)MF_GRAYED : 0u);
+        EXPECT_EQ(GetMenuState(system, SC_MOVE, MF_BYCOMMAND) & MF_GRAYED, maximised ? (UINT)MF_GRAYED : 0u);
+        escape();
+        escape();
+        EXPECT_TRUE(desktop::OpenPopupMenus().empty());
+    }
+}
+
 TEST_F(NotesProgram, TypingGoesIntoTheActiveNoteAndOpenMakesAChildOfTheFile)
 {
     HWND note2 = Active();
@@ -189,7 +258,11 @@ TEST_F(NotesProgram, TypingGoesIntoTheActiveNoteAndOpenMakesAChildOfTheFile)
     desktop::RunUntilIdle();
     EXPECT_EQ(Shown(note2), (std::vector<std::string>{"0", "hi"}));
 
-    const std::string path = ::testing::TempDir() + "/mdi_note.not";
+    // The file keeps its name (the child's title shows it), so it goes in a
+    // folder of this process's own: test runs at once never share it.
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("mdi-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "mdi_note.not").string();
     Command(ID_FILE_SAVE_AS);
     auto dialogs = desktop::OpenDialogs();
     ASSERT_EQ(dialogs.size(), 1u);
@@ -209,6 +282,7 @@ TEST_F(NotesProgram, TypingGoesIntoTheActiveNoteAndOpenMakesAChildOfTheFile)
     EXPECT_NE(Active(), note2);
     EXPECT_EQ(Text(Active()), "mdi_note.not");
     EXPECT_EQ(Shown(Active()), (std::vector<std::string>{"0", "hi"}));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -284,6 +284,15 @@ TEST_F(Screen, AnEditWithTheFocusShowsItsCaretAtTheSelection)
     ClientToScreen(edit, &origin);
     desktop::ScreenPicture picture = desktop::ScreenPixels();
     EXPECT_EQ(picture.At(origin.x + 16, origin.y + 1), kBlack) << "the caret inverts the white under it";
+    // A window above covers the caret as it covers the edit.
+    HWND cover = CreateWindow("Static", "", WS_POPUP, origin.x + 8, origin.y - 4, 40, 30, hwnd, 0, 0, nullptr);
+    ShowWindow(cover, SW_SHOWNOACTIVATE);
+    Pump();
+    ASSERT_EQ(GetFocus(), edit);
+    EXPECT_EQ(desktop::ScreenPixels().At(origin.x + 16, origin.y + 1), kWhite) << "the caret is under the window";
+    DestroyWindow(cover);
+    Pump();
+    EXPECT_EQ(desktop::ScreenPixels().At(origin.x + 16, origin.y + 1), kBlack);
     HideCaret(edit);
     EXPECT_EQ(desktop::ScreenPixels().At(origin.x + 16, origin.y + 1), kWhite) << "a hidden caret shows nothing";
     ShowCaret(edit);

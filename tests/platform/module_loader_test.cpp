@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desktop.h"
+#include "unloadable_program.h"
 #include "kernel/module_registry.h"
 #include "platform/modules/testlib.h"
 
@@ -263,6 +264,22 @@ TEST(ModulePath, BootOptionsThenEnvironmentThenBuildFolder)
         EXPECT_EQ(WinExec("BROKEN", 1), 11u);
     }
     fs::remove_all(folder);
+}
+
+// A program whose image needs a library the system does not have: the start
+// is made (the image loads in the program's task), then the task ends without
+// running and the host can ask why.
+TEST(ModulePath, AProgramWhoseImageCannotLoadSaysWhy)
+{
+    const tolvex::testing::UnloadableProgram program("TESTAPP");
+    desktop::Session session({ .modulePath = program.Folder() });
+    const UINT started = WinExec("TESTAPP", SW_SHOWNORMAL);
+    ASSERT_GE(started, 32u);
+    EXPECT_EQ(desktop::ImageLoadFailure((HINSTANCE)started), "") << "not tried before the task runs";
+    desktop::RunUntilIdle();
+    EXPECT_NE(desktop::ImageLoadFailure((HINSTANCE)started).find("libwin17.so"), std::string::npos)
+        << desktop::ImageLoadFailure((HINSTANCE)started);
+    EXPECT_EQ(GetModuleHandle("TESTAPP"), (HMODULE)0) << "the program ended";
 }
 
 } // namespace

@@ -158,3 +158,38 @@ TEST(Scheduler, ShutdownLetsExitHandlersThatWaitFinish)
     }
     EXPECT_EQ(trace, (std::vector<std::string>{"first's handler went on"}));
 }
+
+// A task unwound at shutdown may wait in a destructor on the way out (a
+// dialog destroyed sends to another task): it waits, and is not unwound
+// again there.
+TEST(Scheduler, ATaskUnwoundAtShutdownMayWaitInADestructor)
+{
+    std::vector<std::string> trace;
+    {
+        desktop::Session session;
+        Scheduler& s = *Scheduler::Get();
+        bool otherEnded = false;
+        s.Start("first", [&] {
+            struct Dialog {
+                Scheduler& s;
+                bool& otherEnded;
+                std::vector<std::string>& trace;
+                ~Dialog()
+                {
+                    s.WaitUntil([this] { return otherEnded; });
+                    trace.push_back("first's destructor went on");
+                }
+            } dialog{s, otherEnded, trace};
+            s.WaitUntil([] { return false; });
+        });
+        s.Start("second", [&] {
+            struct Ending {
+                bool& ended;
+                ~Ending() { ended = true; }
+            } ending{otherEnded};
+            s.WaitUntil([] { return false; });
+        });
+        desktop::RunUntilIdle();
+    }
+    EXPECT_EQ(trace, (std::vector<std::string>{"first's destructor went on"}));
+}

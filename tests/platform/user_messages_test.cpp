@@ -241,6 +241,20 @@ TEST_F(Messages, AChainRunsTheHooksOfItsKindForThisTaskNewestFirst)
     EXPECT_TRUE(g_hookTrace.empty());
 }
 
+// The receiver's answer hands control straight back: the sender runs on
+// before the receiver takes anything more from its queue.
+TEST_F(Messages, AnAnsweredSenderRunsOnBeforeTheReceiverTakesItsNextMessage)
+{
+    const HWND worker = StartWorker();
+    PostMessage(worker, WM_USER + 2, 1, 0);
+    EXPECT_EQ(SendMessage(worker, WM_USER + 1, 5, 0), 42);
+    ASSERT_EQ(g_procSeen.size(), 1u) << "the posted message waits until the sender lets the worker run";
+    EXPECT_EQ(g_procSeen[0].message, (UINT)(WM_USER + 1));
+    desktop::RunUntilIdle();
+    ASSERT_EQ(g_procSeen.size(), 2u);
+    EXPECT_EQ(g_procSeen[1].message, (UINT)(WM_USER + 2));
+}
+
 TEST_F(Messages, AWaitingSenderAnswersWhatIsSentToIt)
 {
     const HWND worker = StartWorker();

@@ -4,6 +4,7 @@
 // and _VERBOSE choose the run (scripts/roundtrip.sh); CI runs the default slice.
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,8 @@ const char* KnownFaultOf(std::uint64_t seed, std::uint64_t session)
     return nullptr;
 }
 
+const char* const kSetup = "start KERDANE\nstart PANELS\n";
+
 std::string FirstDifference(const std::string& a, const std::string& b)
 {
     std::size_t at = 0;
@@ -59,10 +62,10 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
     const std::uint64_t sessions = Setting("TOLVEX_ROUNDTRIP_SESSIONS", TOLVEX_ROUNDTRIP_DEFAULT_SESSIONS);
     const std::uint64_t actions = Setting("TOLVEX_ROUNDTRIP_ACTIONS", 40);
     const bool verbose = Setting("TOLVEX_ROUNDTRIP_VERBOSE", 0) != 0;
-    std::uint64_t identical = 0, statements = 0;
+    std::uint64_t identical = 0, otherBar = 0, statements = 0;
     for (std::uint64_t session = first; session < first + sessions; session++) {
         const std::uint64_t sessionSeed = seed * 1000003 + session;
-        const RoundTrip trip = RecordAndPlay("start KERDANE\nstart PANELS\n", [&](DriverDesktop& desktop) {
+        const RoundTrip trip = RecordAndPlay(kSetup, [&](DriverDesktop& desktop) {
             SessionGenerator user(sessionSeed, desktop);
             for (std::uint64_t i = 0; i < actions; i++)
                 user.Act();
@@ -80,13 +83,30 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
             std::cout << "session " << session << " differs by a known fault: " << fault << "\n";
             continue;
         }
+        // The script cannot say which of a window's bars the user worked. A
+        // playback that took another one before the scripts part is played
+        // again on the user's bars: told apart when that one is identical.
+        std::string onTheUsersBars;
+        if (const std::optional<std::string> other = trip.OtherBarBeforeDifference(); other && !verbose) {
+            const Playback again = PlayBack(kSetup, trip.first, trip.firstBars);
+            if (again.script == trip.first) {
+                otherBar++;
+                std::cout << "session " << session << " differs after a scroll statement played on another bar: " << *other
+                          << "\n";
+                continue;
+            }
+            onTheUsersBars = "\non the user's bars (" + *other + "):\n" + FirstDifference(trip.first, again.script) +
+                             "\nplayer: " + again.report;
+        }
         ADD_FAILURE() << "seed " << seed << " session " << session << " (scripts/roundtrip.sh " << seed << " "
                       << session << ")\n"
                       << trip.sessionError << FirstDifference(trip.first, trip.second) << "\nplayer: " << trip.playReport
+                      << onTheUsersBars
                       << (verbose ? "\nrecorded:\n" + trip.first + "played:\n" + trip.second : "");
     }
     std::cout << "round trip: " << identical << " of " << sessions << " sessions identical (" << sessions * actions
-              << " actions, " << statements << " statements)\n";
+              << " actions, " << statements << " statements); " << otherBar
+              << " differ after a scroll statement played on another of the window's bars\n";
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include "modules/panels.h"
 #include "round_trip.h"
 
 namespace player_test {
@@ -71,6 +74,33 @@ TEST(Play, WhatNoGestureGivesIsSentAndSaid)
     EXPECT_TRUE(Contains(desktop.Err(), ":1: vscrollthumb{{\"Panels\"},1};: sent WM_VSCROLL SB_BOTTOM")) << desktop.Err();
     EXPECT_TRUE(Contains(desktop.Err(), ":2: hscrollthumb{{\"Panels\"},0};: sent WM_HSCROLL SB_TOP")) << desktop.Err();
     EXPECT_EQ(ReadWholeFile(recorded), "vscrollthumb{{\"Panels\"},1};\r\nhscrollthumb{{\"Panels\"},0};\r\n");
+}
+
+// A scroll-bar control with the focus: its keys write the scroll statement
+// that follows them, which is then not performed again, and its ends are
+// reached with Home and End rather than sent.
+TEST(Play, AScrollBarControlWithTheFocusTakesTheKeys)
+{
+    DriverDesktop desktop;
+    ASSERT_TRUE(desktop.Run("start PANELS\n")) << desktop.Err();
+    const HWND panels = FindWindow("Panels", "Panels");
+    const HWND vbar = GetDlgItem(panels, IDC_VBAR);
+    ASSERT_NE(vbar, 0);
+    SetFocus(vbar);
+    const std::string path = Script(desktop,
+                                    "typetext{{\"Panels\",\">scrollbar\"},40};\n"
+                                    "vscrolllinedown({\"Panels\"});\n"
+                                    "vscrollthumb{{\"Panels\"},1};\n");
+    const std::string recorded = desktop.ScratchFile("recorded.txt");
+    EXPECT_TRUE(desktop.Run("record\nplay " + path + "\nstop " + recorded + "\n")) << desktop.Err();
+    EXPECT_EQ(desktop.Err(), "");
+    EXPECT_EQ(ReadWholeFile(recorded),
+              "typetext{{\"Panels\",\">scrollbar\"},40};\r\nvscrolllinedown({\"Panels\"});\r\n"
+              "typetext{{\"Panels\",\">scrollbar\"},35};\r\nvscrollthumb{{\"Panels\"},1};\r\n");
+    int min = 0, max = 0;
+    GetScrollRange(vbar, SB_CTL, &min, &max);
+    EXPECT_EQ(GetScrollPos(vbar, SB_CTL), max);
+    EXPECT_EQ(GetScrollPos(panels, SB_VERT), 0) << "the window's own bar is not worked";
 }
 
 TEST(Play, StopFileWritesTheScriptsExactBytes)

@@ -5,11 +5,13 @@
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include <cstdio>
 
 #include <stdlib.h>
 
 #include "desktop.h"
 #include "driver/session_runner.h"
+#include "player/player.h"
 
 namespace player_test {
 
@@ -47,7 +49,59 @@ struct Scratch {
     }
 };
 
+// The bar behind every scroll notification the recorder writes a statement
+// for (a line, a page, a thumb released, an end), in the order sent.
+std::vector<HWND> BarsOf(const desktop::MessageSpy& spy)
+{
+    std::vector<HWND> bars;
+    for (const desktop::SpyRecord& record : spy.Records()) {
+        if (record.event != desktop::SpyEvent::Sent || (record.message != WM_HSCROLL && record.message != WM_VSCROLL) ||
+            record.wParam == SB_THUMBTRACK || record.wParam > SB_BOTTOM)
+            continue;
+        const HWND control = (HWND)HIWORD(record.lParam);
+        bars.push_back(control ? control : record.hwnd);
+    }
+    return bars;
+}
+
+std::string Handle(HWND hwnd)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04X", (unsigned)hwnd);
+    return text;
+}
+
+bool IsScrollStatement(const std::string& line) { return line.starts_with("hscroll") || line.starts_with("vscroll"); }
+
+std::vector<std::string> LinesOf(const std::string& script)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 }  // namespace
+
+std::optional<std::string> RoundTrip::OtherBarBeforeDifference() const
+{
+    const std::vector<std::string> recorded = LinesOf(first), played = LinesOf(second);
+    std::size_t scrolls = 0;
+    for (std::size_t line = 0; line < recorded.size(); line++) {
+        if (IsScrollStatement(recorded[line])) {
+            if (scrolls >= firstBars.size() || scrolls >= secondBars.size())
+                return std::nullopt;
+            if (firstBars[scrolls] != secondBars[scrolls])
+                return recorded[line] + " on the bar of window " + Handle(secondBars[scrolls]) +
+                       ", the user's on that of " + Handle(firstBars[scrolls]);
+            scrolls++;
+        }
+        if (line >= played.size() || recorded[line] != played[line])
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
 
 struct DriverDesktop::Parts {
     Scratch scratch;
@@ -99,7 +153,9 @@ RoundTrip RecordAndPlay(const std::string& setup, const std::function<std::strin
         const std::string firstFile = desktop.ScratchFile("first.txt");
         if (!desktop.Run(setup + "record\n"))
             trip.sessionError = desktop.Err();
+        const desktop::MessageSpy spy;
         trip.session = user(desktop);
+        trip.firstBars = BarsOf(spy);
         if (trip.session.empty() && trip.sessionError.empty())
             trip.sessionError = desktop.Err() + "(the session failed)";
         if (!desktop.Run("stop " + firstFile + "\n"))
@@ -108,16 +164,32 @@ RoundTrip RecordAndPlay(const std::string& setup, const std::function<std::strin
     }
     if (!trip.sessionError.empty())
         return trip;
-    DriverDesktop player;
-    const std::string script = player.ScratchFile("first.txt");
-    std::ofstream(script, std::ios::binary) << trip.first;
-    const std::string second = player.ScratchFile("second.txt");
-    // A script that fails to play still ends its recording.
-    player.Run(setup + "record\nplay " + script + "\n");
-    trip.playReport = player.Err();
-    player.Run("stop " + second + "\n");
-    trip.second = ReadWholeFile(second);
+    const Playback playback = PlayBack(setup, trip.first);
+    trip.second = playback.script;
+    trip.playReport = playback.report;
+    trip.secondBars = playback.bars;
     return trip;
+}
+
+Playback PlayBack(const std::string& setup, const std::string& script, const std::vector<HWND>& scrollBars)
+{
+    Playback playback;
+    DriverDesktop player;
+    const std::string second = player.ScratchFile("second.txt");
+    player.Run(setup + "record\n");
+    {
+        const desktop::MessageSpy spy;
+        tolvex::PlayOptions options;
+        options.scrollBars = scrollBars;
+        std::ostringstream report;
+        tolvex::WriteReport(tolvex::Play(script, options), "tolvex: " + player.ScratchFile("first.txt"), report);
+        playback.report = report.str();
+        playback.bars = BarsOf(spy);
+    }
+    // A script that fails to play still ends its recording.
+    player.Run("stop " + second + "\n");
+    playback.script = ReadWholeFile(second);
+    return playback;
 }
 
 }  // namespace player_test

@@ -4,7 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "win16/types.h"
 
 namespace player_test {
 
@@ -16,8 +20,16 @@ struct RoundTrip {
     std::string second;        // the script its playback recorded
     std::string sessionError;  // what the driver said when the session failed
     std::string playReport;    // the player's report (failures, messages sent)
+    // The bar behind each scroll statement, in the order written (a
+    // scroll-bar control, or the window for its own bar): in the user's
+    // session and in the playback.
+    std::vector<HWND> firstBars, secondBars;
 
     bool Identical() const { return sessionError.empty() && first == second; }
+    // A scroll statement names the window, not the bar: the scroll statement
+    // the playback performed on another bar than the user's, when that came
+    // before the scripts' first difference (or is that difference).
+    std::optional<std::string> OtherBarBeforeDifference() const;
 };
 
 // setup: session lines run before the recording starts, on both desktops
@@ -26,6 +38,15 @@ struct RoundTrip {
 RoundTrip RecordAndPlay(const std::string& setup, const std::function<std::string(DriverDesktop&)>& user);
 // actions: session lines run while recording.
 RoundTrip RecordAndPlay(const std::string& setup, const std::string& actions);
+
+// script played on a fresh desktop with recording on, each scroll
+// statement on the bar scrollBars gives it where it can be.
+struct Playback {
+    std::string script;        // what the playback recorded
+    std::string report;        // the player's report
+    std::vector<HWND> bars;    // the bar behind each scroll statement
+};
+Playback PlayBack(const std::string& setup, const std::string& script, const std::vector<HWND>& scrollBars = {});
 
 // A fresh desktop that runs session lines through the driver, with a
 // scratch folder for the script files.

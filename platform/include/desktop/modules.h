@@ -36,4 +36,9 @@ std::vector<ModuleInfo> Modules();
 // Why the last load or start that failed did so.
 std::string LastModuleError();
 
+// Why the task of the program started as INSTANCE could not load its image
+// (a library it needs is missing, say), or "" when it did or is yet to try.
+// Starting had succeeded by then; the program ended without running.
+std::string ImageLoadFailure(HINSTANCE instance);
+
 } // namespace desktop

@@ -5,13 +5,24 @@
 // WM_NCMOUSEMOVE, WM_SETCURSOR) posted and taken with GetMessage and
 // DispatchMessage, and sent with SendMessage, with recording off and on; the
 // ratios are printed at the end: recording against no hooks, and against two
-// hooks that only pass the message on (the part that is the recorder's own). Describe: DescribeWindow of a window at
-// depth 3 that lies last in z-order, on desktops of 10 to 4,000 windows.
+// hooks that only pass the message on (the part that is the recorder's own).
+// Describe: DescribeWindow of a window at depth 3 that lies last in z-order,
+// on desktops of 10 to 4,000 windows; the time per window walked is printed
+// at the end.
+//
+// --benchmark_filter picks benchmarks as usual; with
+// --benchmark_repetitions the summary gives min, median and max over the
+// repetitions (--benchmark_enable_random_interleaving mixes the runs of
+// off and on, so that a drift of the machine's speed meets both alike;
+// the summary needs every repetition, not only the aggregates).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -30,19 +41,6 @@ LRESULT CALLBACK QuietWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-HWND QuietWindow()
-{
-    static HWND hwnd = 0;
-    if (!hwnd) {
-        WNDCLASS wc = {};
-        wc.lpfnWndProc = QuietWindowProc;
-        wc.lpszClassName = "BenchWindow";
-        RegisterClass(&wc);
-        hwnd = CreateWindow("BenchWindow", "Bench", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, 0, 0, 0, nullptr);
-    }
-    return hwnd;
-}
-
 // TOLVEXDLL as the test driver loads it.
 struct Recorder {
     DORECORDPROC start = nullptr;
@@ -58,10 +56,30 @@ struct Recorder {
     }
 };
 
-Recorder& TheRecorder()
+// The desktop the pumps run on: one quiet window and the recorder loaded.
+// Naming windows needs desktops of its own, so it ends this one first.
+struct PumpDesktop {
+    desktop::Session session;
+    HWND quiet = 0;
+    Recorder recorder;
+
+    PumpDesktop()
+    {
+        WNDCLASS wc = {};
+        wc.lpfnWndProc = QuietWindowProc;
+        wc.lpszClassName = "BenchWindow";
+        RegisterClass(&wc);
+        quiet = CreateWindow("BenchWindow", "Bench", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, 0, 0, 0, nullptr);
+    }
+};
+
+std::optional<PumpDesktop> g_pumpDesktop;
+
+PumpDesktop& ThePumpDesktop()
 {
-    static Recorder recorder;
-    return recorder;
+    if (!g_pumpDesktop)
+        g_pumpDesktop.emplace();
+    return *g_pumpDesktop;
 }
 
 enum class Hooks { None, Bare, Recording };
@@ -90,7 +108,8 @@ public:
             g_bareGetMessage = SetWindowsHookEx(WH_GETMESSAGE, BareGetMessage, 0, 0);
             g_bareCallWnd = SetWindowsHookEx(WH_CALLWNDPROC, BareCallWnd, 0, 0);
         }
-        if (m_hooks == Hooks::Recording && (!TheRecorder().start || TheRecorder().start() != RECORD_STARTED))
+        const Recorder& recorder = ThePumpDesktop().recorder;
+        if (m_hooks == Hooks::Recording && (!recorder.start || recorder.start() != RECORD_STARTED))
             state.SkipWithError("TOLVEXDLL did not start recording");
     }
     ~HookScope()
@@ -99,8 +118,9 @@ public:
             UnhookWindowsHookEx(g_bareGetMessage);
             UnhookWindowsHookEx(g_bareCallWnd);
         }
-        if (m_hooks == Hooks::Recording && TheRecorder().stop)
-            GlobalFree(TheRecorder().stop());
+        const Recorder& recorder = ThePumpDesktop().recorder;
+        if (m_hooks == Hooks::Recording && recorder.stop)
+            GlobalFree(recorder.stop());
     }
 
 private:
@@ -109,7 +129,7 @@ private:
 
 void BM_GetAndDispatch(benchmark::State& state, Hooks hooks)
 {
-    HWND hwnd = QuietWindow();
+    HWND hwnd = ThePumpDesktop().quiet;
     HookScope scope(state, hooks);
     MSG msg;
     size_t i = 0;
@@ -124,7 +144,7 @@ void BM_GetAndDispatch(benchmark::State& state, Hooks hooks)
 
 void BM_Send(benchmark::State& state, Hooks hooks)
 {
-    HWND hwnd = QuietWindow();
+    HWND hwnd = ThePumpDesktop().quiet;
     HookScope scope(state, hooks);
     size_t i = 0;
     for (auto _ : state)
@@ -144,6 +164,7 @@ BENCHMARK_CAPTURE(BM_Send, on, Hooks::Recording);
 void BM_DescribeWindow(benchmark::State& state)
 {
     const int windows = (int)state.range(0);
+    g_pumpDesktop.reset();
     desktop::Session session;
     WNDCLASS wc = {};
     wc.lpfnWndProc = DefWindowProc;
@@ -164,34 +185,62 @@ void BM_DescribeWindow(benchmark::State& state)
 
 BENCHMARK(BM_DescribeWindow)->Arg(10)->Arg(100)->Arg(1000)->Arg(2000)->Arg(4000);
 
-// Keeps each run's time per iteration, to print the on/off ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Keeps every repetition's time per iteration, to print min, median and
+// max, the on/off ratios and the time per window walked.
+class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                m_perMessage[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
+                m_times[run.benchmark_name()].push_back(run.GetAdjustedCPUTime());
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    void PrintRatios() const
+    void PrintSummary() const
     {
         for (const char* pump : {"BM_GetAndDispatch", "BM_Send"}) {
-            auto off = m_perMessage.find(std::string(pump) + "/off");
-            auto bare = m_perMessage.find(std::string(pump) + "/bare_hooks");
-            auto on = m_perMessage.find(std::string(pump) + "/on");
-            if (off == m_perMessage.end() || bare == m_perMessage.end() || on == m_perMessage.end() || off->second <= 0)
+            const Spread off = SpreadOf(std::string(pump) + "/off");
+            const Spread bare = SpreadOf(std::string(pump) + "/bare_hooks");
+            const Spread on = SpreadOf(std::string(pump) + "/on");
+            if (!off.runs || !bare.runs || !on.runs)
                 continue;
-            std::printf("%s: per message %.1f ns off, %.1f ns with two bare hooks, %.1f ns recording; "
-                        "ratio on/off %.3f, on/bare hooks %.3f\n",
-                        pump, off->second, bare->second, on->second, on->second / off->second, on->second / bare->second);
+            std::printf("%s per message, ns min/median/max of %d: off %.1f/%.1f/%.1f, two bare hooks %.1f/%.1f/%.1f, "
+                        "recording %.1f/%.1f/%.1f; ratio of medians on/off %.3f, on/bare hooks %.3f\n",
+                        pump, off.runs, off.min, off.median, off.max, bare.min, bare.median, bare.max, on.min,
+                        on.median, on.max, on.median / off.median, on.median / bare.median);
+        }
+        for (const auto& [name, times] : m_times) {
+            const std::string prefix = "BM_DescribeWindow/";
+            if (name.rfind(prefix, 0) != 0)
+                continue;
+            const int windows = std::stoi(name.substr(prefix.size()));
+            const Spread spread = SpreadOf(name);
+            std::printf("%s per window walked, ns min/median/max of %d: %.2f/%.2f/%.2f\n", name.c_str(), spread.runs,
+                        spread.min / windows, spread.median / windows, spread.max / windows);
         }
     }
 
 private:
-    std::map<std::string, double> m_perMessage;
+    struct Spread {
+        int runs = 0;
+        double min = 0, median = 0, max = 0;
+    };
+
+    Spread SpreadOf(const std::string& name) const
+    {
+        auto found = m_times.find(name);
+        if (found == m_times.end() || found->second.empty())
+            return {};
+        std::vector<double> times = found->second;
+        std::sort(times.begin(), times.end());
+        const size_t n = times.size();
+        const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+        return {(int)n, times.front(), median, times.back()};
+    }
+
+    std::map<std::string, std::vector<double>> m_times;
 };
 
 }  // namespace
@@ -199,13 +248,10 @@ private:
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    {
-        desktop::Session session;
-        benchmark::RunSpecifiedBenchmarks(&reporter, "BM_(GetAndDispatch|Send)");
-        reporter.PrintRatios();
-    }
-    benchmark::RunSpecifiedBenchmarks(&reporter, "BM_DescribeWindow");
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    g_pumpDesktop.reset();
+    reporter.PrintSummary();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,8 +1,11 @@
 // SUMOFPOS over a 64 KB array of t_double and over nested arrays of mixed
 // numbers, next to a plain loop summing the same doubles from a flat array.
-// Prints ns per element for each and the ratio to the plain loop.
+// Prints ns per element for each and the ratio to the plain loop. For
+// figures: a Release build, pinned (taskset -c N), and
+//   --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -56,22 +59,48 @@ Bytes FlatDoubles()
 constexpr int kGroups = (65535 - 4) / 64;
 constexpr int kNestedElements = kGroups * 6;
 
+struct GroupNumbers {
+    LONG first;
+    float second;
+    double third, fourth, fifth;
+    LONG sixth;
+};
+GroupNumbers NumbersOfGroup(int g)
+{
+    return { g % 2 ? -g : g, static_cast<float>(ValueAt(g)), ValueAt(g + 1), ValueAt(g + 2), ValueAt(g + 3), g };
+}
+
 Bytes NestedMixed()
 {
     Bytes b;
     PutHeader(b, 11, kGroups);
     for (int g = 0; g < kGroups; ++g) {
+        GroupNumbers n = NumbersOfGroup(g);
         PutHeader(b, 11, 5);
-        Put<LONG>(b, 1, g % 2 ? -g : g);
-        Put<float>(b, 2, static_cast<float>(ValueAt(g)));
-        Put<double>(b, 3, ValueAt(g + 1));
-        Put<double>(b, 9, ValueAt(g + 2));
+        Put<LONG>(b, 1, n.first);
+        Put<float>(b, 2, n.second);
+        Put<double>(b, 3, n.third);
+        Put<double>(b, 9, n.fourth);
         PutBytes(b, -1.0); // the complex number's imagepart
         PutHeader(b, 11, 2);
-        Put<double>(b, 3, ValueAt(g + 3));
-        Put<LONG>(b, 1, g);
+        Put<double>(b, 3, n.fifth);
+        Put<LONG>(b, 1, n.sixth);
     }
     return b;
+}
+
+// The nested array's numbers as doubles in walking order: the same signs in
+// the same order, without the tags and the arrays.
+std::vector<double> NestedAsDoubles()
+{
+    std::vector<double> values;
+    for (int g = 0; g < kGroups; ++g) {
+        GroupNumbers n = NumbersOfGroup(g);
+        for (double v : { static_cast<double>(n.first), static_cast<double>(n.second), n.third, n.fourth, n.fifth,
+                 static_cast<double>(n.sixth) })
+            values.push_back(v);
+    }
+    return values;
 }
 
 HGLOBAL Block(const Bytes& bytes)
@@ -103,11 +132,8 @@ void SumOfPositivesNested(benchmark::State& state)
     RunSumOfPositives(state, NestedMixed(), kNestedElements);
 }
 
-void PlainLoopFlat(benchmark::State& state)
+void RunPlainLoop(benchmark::State& state, const std::vector<double>& values)
 {
-    std::vector<double> values(kFlatElements);
-    for (int i = 0; i < kFlatElements; ++i)
-        values[static_cast<std::size_t>(i)] = ValueAt(i);
     for (auto _ : state) {
         benchmark::DoNotOptimize(values.data());
         double total = 0.0;
@@ -116,14 +142,32 @@ void PlainLoopFlat(benchmark::State& state)
                 total += v;
         benchmark::DoNotOptimize(total);
     }
-    state.counters["elements"] = kFlatElements;
+    state.counters["elements"] = static_cast<double>(values.size());
+}
+
+void PlainLoopFlat(benchmark::State& state)
+{
+    std::vector<double> values(kFlatElements);
+    for (int i = 0; i < kFlatElements; ++i)
+        values[static_cast<std::size_t>(i)] = ValueAt(i);
+    RunPlainLoop(state, values);
+}
+void PlainLoopNested(benchmark::State& state)
+{
+    RunPlainLoop(state, NestedAsDoubles());
 }
 
 BENCHMARK(PlainLoopFlat)->Unit(benchmark::kNanosecond);
+BENCHMARK(PlainLoopNested)->Unit(benchmark::kNanosecond);
 BENCHMARK(SumOfPositivesFlat)->Unit(benchmark::kNanosecond);
 BENCHMARK(SumOfPositivesNested)->Unit(benchmark::kNanosecond);
 
-// The console report, then ns per element and the ratio to the plain loop.
+// The console report, then ns per element and the ratio to the plain loop
+// over the flat doubles, as min/median/max over the repetitions: repetition
+// k of each benchmark is set against repetition k of the plain loop (run
+// with --benchmark_enable_random_interleaving=true, those lie close in
+// time). The nested array is also set against a plain loop over its own
+// numbers, which tells the walk's cost from what its signs cost any loop.
 class PerElementReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -132,24 +176,46 @@ public:
         for (const Run& run : runs) {
             auto elements = run.counters.find("elements");
             if (run.run_type == Run::RT_Iteration && elements != run.counters.end() && elements->second.value > 0)
-                m_nsPerElement[run.benchmark_name()] = run.GetAdjustedRealTime() / elements->second.value;
+                m_nsPerElement[run.run_name.function_name].push_back(run.GetAdjustedRealTime() / elements->second.value);
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        auto plain = m_nsPerElement.find("PlainLoopFlat");
-        std::printf("\n%-24s %14s %16s\n", "benchmark", "ns per element", "ratio to plain");
+        std::printf("\n%-22s %24s %28s\n", "benchmark", "ns per element", "ratio to plain");
+        std::printf("%-22s %24s %28s\n", "", "min / median / max", "min / median / max");
         for (const auto& [name, ns] : m_nsPerElement) {
-            if (plain != m_nsPerElement.end())
-                std::printf("%-24s %14.3f %15.2fx\n", name.c_str(), ns, ns / plain->second);
-            else
-                std::printf("%-24s %14.3f\n", name.c_str(), ns);
+            std::vector<double> ratios = Ratios(name, "PlainLoopFlat");
+            std::printf("%-22s %24s %28s\n", name.c_str(), Spread(ns, "").c_str(), Spread(ratios, "x").c_str());
         }
+        std::printf("%-22s %24s %28s\n", "SumOfPositivesNested", "to PlainLoopNested",
+            Spread(Ratios("SumOfPositivesNested", "PlainLoopNested"), "x").c_str());
     }
 
 private:
-    std::map<std::string, double> m_nsPerElement;
+    std::vector<double> Ratios(const std::string& name, const std::string& yardstick) const
+    {
+        std::vector<double> ratios;
+        auto ns = m_nsPerElement.find(name);
+        auto plain = m_nsPerElement.find(yardstick);
+        if (ns != m_nsPerElement.end() && plain != m_nsPerElement.end())
+            for (std::size_t k = 0; k < ns->second.size() && k < plain->second.size(); ++k)
+                ratios.push_back(ns->second[k] / plain->second[k]);
+        return ratios;
+    }
+    static std::string Spread(std::vector<double> values, const char* unit)
+    {
+        if (values.empty())
+            return "-";
+        std::sort(values.begin(), values.end());
+        std::size_t n = values.size();
+        double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+        char text[80];
+        std::snprintf(text, sizeof(text), "%.3f%s / %.3f%s / %.3f%s", values.front(), unit, median, unit, values.back(), unit);
+        return text;
+    }
+
+    std::map<std::string, std::vector<double>> m_nsPerElement;
 };
 
 } // namespace

@@ -95,6 +95,9 @@ function(add_win16_module name)
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so" LIBRARY_OUTPUT_DIRECTORY ${WIN16_MODULE_DIR})
   target_link_libraries(${name} PRIVATE win16 ${M_LINK})
   target_compile_options(${name} PRIVATE ${TOLVEX_MODULE_CODE_OPTIONS})
+  # A module calls its own code straight, as a library of Windows does: only
+  # what it imports goes through a table.
+  target_link_options(${name} PRIVATE -Wl,-Bsymbolic-functions)
   target_include_directories(${name} PRIVATE ${includes})
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND win16-modgen check $<TARGET_FILE:${name}> VERBATIM)

@@ -8,7 +8,8 @@ namespace tolvex {
 constexpr long kLongestWait = 24L * 60 * 60 * 1000;
 
 // Runs the desktop until idle, then lets the time pass so that every timer
-// fires as often as it would while the clock moved a millisecond at a time.
+// fires, and played input arrives, as it would while the clock moved a
+// millisecond at a time.
 void LetTimePass(long milliseconds);
 
 }  // namespace tolvex

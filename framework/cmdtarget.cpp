@@ -1,5 +1,7 @@
 #include "afxcmd.h"
 
+#include <cstdint>
+
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
 const AFX_MSGMAP* PASCAL CCmdTarget::GetThisMessageMap()
@@ -11,9 +13,28 @@ const AFX_MSGMAP* PASCAL CCmdTarget::GetThisMessageMap()
 
 const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
 
-const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage) const
+namespace {
+
+// The maps never change, so a message below the registered ones finds the
+// same entry in a map every time: the last answers are kept, one for each
+// map and message, instead of walking the whole chain of maps for every
+// mouse move that no one handles.
+struct MessageCacheSlot {
+    const AFX_MSGMAP* pMap;
+    UINT nMessage;
+    const AFX_MSGMAP_ENTRY* pEntry;
+};
+
+MessageCacheSlot g_messageCache[256];
+
+MessageCacheSlot& CacheSlotOf(const AFX_MSGMAP* pMap, UINT nMessage)
 {
-    for (const AFX_MSGMAP* pMap = GetMessageMap(); pMap != NULL;
+    return g_messageCache[(nMessage ^ ((std::uintptr_t)pMap >> 4)) & 0xFF];
+}
+
+const AFX_MSGMAP_ENTRY* FindInMaps(const AFX_MSGMAP* pFirst, UINT nMessage)
+{
+    for (const AFX_MSGMAP* pMap = pFirst; pMap != NULL;
          pMap = pMap->pfnGetBaseMap ? pMap->pfnGetBaseMap() : NULL) {
         for (const AFX_MSGMAP_ENTRY* pEntry = pMap->lpEntries; pEntry->pfn != NULL; pEntry++) {
             if (pEntry->nMessage == WM_COMMAND)
@@ -28,6 +49,20 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage) const
         }
     }
     return NULL;
+}
+
+}  // namespace
+
+const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage) const
+{
+    const AFX_MSGMAP* pMap = GetMessageMap();
+    // A registered message's number lives in a variable: always looked up.
+    if (nMessage >= AFX_REGISTERED_MESSAGE)
+        return FindInMaps(pMap, nMessage);
+    MessageCacheSlot& slot = CacheSlotOf(pMap, nMessage);
+    if (slot.pMap != pMap || slot.nMessage != nMessage)
+        slot = MessageCacheSlot{pMap, nMessage, FindInMaps(pMap, nMessage)};
+    return slot.pEntry;
 }
 
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)

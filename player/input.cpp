@@ -57,18 +57,23 @@ void Input::MoveTo(POINT screen)
     Ran();
 }
 
+bool Input::PressMakesDoubleClick(desktop::MouseButton button) const
+{
+    const LastPress& last = m_lastPress[IndexOf(button)];
+    return last.made && desktop::ClockNow() - last.time <= kDoubleClickTime && last.window == WindowFromPoint(m_cursor) &&
+           std::abs(m_cursor.x - last.at.x) <= kDoubleClickDistance && std::abs(m_cursor.y - last.at.y) <= kDoubleClickDistance;
+}
+
 void Input::Press(desktop::MouseButton button, bool secondOfDoubleClick)
 {
     LastPress& last = m_lastPress[IndexOf(button)];
-    const DWORD elapsed = desktop::ClockNow() - last.time;
-    if (!secondOfDoubleClick && last.made && elapsed <= kDoubleClickTime &&
-        std::abs(m_cursor.x - last.at.x) <= kDoubleClickDistance && std::abs(m_cursor.y - last.at.y) <= kDoubleClickDistance) {
-        desktop::AdvanceClock(kDoubleClickTime + 1 - elapsed);
+    if (!secondOfDoubleClick && PressMakesDoubleClick(button)) {
+        desktop::AdvanceClock(kDoubleClickTime + 1 - (desktop::ClockNow() - last.time));
         desktop::RunUntilIdle();
-    Ran();
+        Ran();
     }
     desktop::MouseDown(button);
-    last = {!secondOfDoubleClick, desktop::ClockNow(), m_cursor};
+    last = {!secondOfDoubleClick, desktop::ClockNow(), m_cursor, WindowFromPoint(m_cursor)};
     desktop::RunUntilIdle();
     Ran();
 }
@@ -85,6 +90,14 @@ void Input::Click(desktop::MouseButton button, POINT screen)
     MoveTo(screen);
     Press(button);
     Release(button);
+}
+
+void Input::MouseGivenElsewhere(POINT at, std::optional<desktop::MouseButton> pressed, bool secondOfDoubleClick)
+{
+    m_cursor = at;
+    if (pressed)
+        m_lastPress[IndexOf(*pressed)] = {!secondOfDoubleClick, desktop::ClockNow(), at};
+    Ran();
 }
 
 void Input::KeyDown(UINT vkey)

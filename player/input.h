@@ -27,8 +27,14 @@ public:
     // A press that is not the second of a double-click waits out the
     // double-click time when it would make one with the press before.
     void Press(desktop::MouseButton button, bool secondOfDoubleClick = false);
+    // Whether a press at the cursor now would be the second of a
+    // double-click with the press before, in the same window.
+    bool PressMakesDoubleClick(desktop::MouseButton button) const;
     void Release(desktop::MouseButton button);
     void Click(desktop::MouseButton button, POINT screen);
+    // Mouse input given past these hands (a test's): the cursor now at, and
+    // the press it ended with, a double-click's second or not.
+    void MouseGivenElsewhere(POINT at, std::optional<desktop::MouseButton> pressed, bool secondOfDoubleClick);
 
     // The shadow follows: Shift and Control as modifiers, Alt's release as
     // its own entry, every other key-down as a key of the focus window.
@@ -75,6 +81,7 @@ private:
         bool made = false;
         DWORD time = 0;
         POINT at{};
+        HWND window = 0;  // under the cursor at the press
     };
     std::array<LastPress, 3> m_lastPress{};
     POINT m_cursor{-1, -1};

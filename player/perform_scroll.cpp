@@ -149,8 +149,8 @@ void PerformScroll(PlayContext& context, const Statement& statement, bool vertic
                      (thumb.value ? "SB_BOTTOM" : "SB_TOP") + ": no press on a scroll bar gives it");
         return;
     }
-    // A part wholly off the screen or under another window cannot be pressed: the
-    // next bar that notifies the window is.
+    // A part wholly off the screen or under another window cannot be
+    // pressed: the next bar that notifies the window is.
     bool hasRoom = false;
     for (const Bar& bar : bars) {
         const RECT& area = AreaOf(bar, *part);

@@ -2,6 +2,7 @@
 // menu, and for what no gesture gives, the call itself (noted). A statement
 // that an earlier gesture already brought about (a dialog that raised
 // itself, a window that closed with its command) is satisfied as it is.
+#include <any>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -18,6 +19,32 @@ namespace {
 bool IsChild(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) != 0; }
 bool IsNormal(HWND hwnd) { return !IsZoomed(hwnd) && !IsIconic(hwnd); }
 
+bool IsOwnedBy(HWND hwnd, HWND owner)
+{
+    for (HWND up = GetWindow(hwnd, GW_OWNER); up; up = GetWindow(up, GW_OWNER)) {
+        if (up == owner)
+            return true;
+    }
+    return false;
+}
+
+// Raised already when nothing but topmost windows lies above it; the
+// windows it owns stay above it when it comes to the top, so they do not
+// count.
+bool IsOnTop(HWND hwnd)
+{
+    const bool topmost = GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST;
+    for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+        if ((topmost || !(GetWindowLong(above, GWL_EXSTYLE) & WS_EX_TOPMOST)) && !IsOwnedBy(above, hwnd))
+            return false;
+    }
+    return true;
+}
+
+bool OnScreen(POINT pt)
+{
+    return pt.x >= 0 && pt.y >= 0 && pt.x < GetSystemMetrics(SM_CXSCREEN) && pt.y < GetSystemMetrics(SM_CYSCREEN);
+}
 
 // A point of the caption that a press reaches (none when it is covered),
 // from the middle outwards, clear of the caption's boxes: the middle row
@@ -38,8 +65,8 @@ std::optional<POINT> CaptionPoint(HWND hwnd, const std::function<bool(POINT)>& s
             for (int column = 0; column <= (area.right - area.left) / 2; column += columnStep) {
                 for (int x : {middle.x - column, middle.x + column}) {
                     const POINT pt{(SHORT)x, (SHORT)y};
-                    if (x >= area.left && x < area.right && y >= area.top && y < area.bottom && (!suits || suits(pt)) &&
-                        Reaches(hwnd, pt, HTCAPTION))
+                    if (x >= area.left && x < area.right && y >= area.top && y < area.bottom && OnScreen(pt) &&
+                        (!suits || suits(pt)) && Reaches(hwnd, pt, HTCAPTION))
                         return pt;
                 }
             }
@@ -140,9 +167,25 @@ bool NextIsTheSame(PlayContext& context, const Statement& statement)
     return next && next->name == statement.name && next->windowText == statement.windowText;
 }
 
+// A window whose caption box the script presses without raising it first
+// was on top in the recording: a click that writes nothing, on the icon of
+// the program that owns it, had brought it there. So it is here.
+void RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd)
+{
+    if (IsOnTop(hwnd))
+        return;
+    for (HWND owner = GetWindow(hwnd, GW_OWNER); owner; owner = GetWindow(owner, GW_OWNER)) {
+        if (IsIconic(owner) && IsWindowVisible(owner)) {
+            TouchSystemMenu(context, owner);
+            return;
+        }
+    }
+}
+
 void PerformMinimise(PlayContext& context, const Statement& statement)
 {
     const HWND hwnd = context.Window(statement, {[](HWND window) { return !IsIconic(window); }, "not minimised"});
+    RaiseOverItsOwnersIcon(context, hwnd);
     const RECT box = desktop::FrameLayoutOf(hwnd).minButton;
     if (!IsIconic(hwnd) && !IsRectEmpty(&box) && Reaches(hwnd, Centre(box), HTMINBUTTON))
         return ClickAt(context, Centre(box));
@@ -155,6 +198,7 @@ void PerformMaximise(PlayContext& context, const Statement& statement)
     const HWND hwnd = context.Window(statement, {[](HWND window) { return !IsZoomed(window); }, "not maximised"});
     if (IsZoomed(hwnd))
         throw StatementFailed("the window is maximised already: maximising it again writes restorewindow");
+    RaiseOverItsOwnersIcon(context, hwnd);
     const RECT box = desktop::FrameLayoutOf(hwnd).maxButton;
     if (!IsIconic(hwnd) && !IsRectEmpty(&box) && Reaches(hwnd, Centre(box), HTMAXBUTTON))
         return ClickAt(context, Centre(box));
@@ -221,10 +265,6 @@ RECT RectangleOf(HWND hwnd)
     return rc;
 }
 
-bool OnScreen(POINT pt)
-{
-    return pt.x >= 0 && pt.y >= 0 && pt.x < GetSystemMetrics(SM_CXSCREEN) && pt.y < GetSystemMetrics(SM_CYSCREEN);
-}
 
 void Drag(PlayContext& context, POINT from, int dx, int dy)
 {
@@ -287,7 +327,14 @@ void PerformSetWindowRect(PlayContext& context, const Statement& statement)
         const RECT now = RectangleOf(window);
         return now.left == want.left && now.top == want.top && now.right == want.right && now.bottom == want.bottom;
     };
-    const HWND hwnd = context.Window(statement, {[&](HWND window) { return !at(window); }, "elsewhere"});
+    // One move keeps the size; one size keeps an edge of each axis.
+    const auto reaches = [&](HWND window) {
+        const RECT now = RectangleOf(window);
+        const bool sameSize = want.right - want.left == now.right - now.left && want.bottom - want.top == now.bottom - now.top;
+        const bool keepsEdges = (want.left == now.left || want.right == now.right) && (want.top == now.top || want.bottom == now.bottom);
+        return !at(window) && (sameSize || keepsEdges);
+    };
+    const HWND hwnd = context.Window(statement, {reaches, "one move or size away from it"});
     if (at(hwnd))
         return;
     const RECT now = RectangleOf(hwnd);
@@ -318,28 +365,6 @@ void PerformSetWindowRect(PlayContext& context, const Statement& statement)
     Drag(context, *border, move.x, move.y);
 }
 
-// Raised already when nothing but topmost windows lies above it.
-bool IsOwnedBy(HWND hwnd, HWND owner)
-{
-    for (HWND up = GetWindow(hwnd, GW_OWNER); up; up = GetWindow(up, GW_OWNER)) {
-        if (up == owner)
-            return true;
-    }
-    return false;
-}
-
-// The windows it owns stay above it when it comes to the top, so they do
-// not count.
-bool IsOnTop(HWND hwnd)
-{
-    const bool topmost = GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST;
-    for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
-        if ((topmost || !(GetWindowLong(above, GWL_EXSTYLE) & WS_EX_TOPMOST)) && !IsOwnedBy(above, hwnd))
-            return false;
-    }
-    return true;
-}
-
 // A point of the frame that a press reaches and that does nothing but
 // activate the window once released where it was: its caption, else its border.
 std::optional<POINT> FramePoint(HWND hwnd)
@@ -349,7 +374,7 @@ std::optional<POINT> FramePoint(HWND hwnd)
     RECT rc;
     GetWindowRect(hwnd, &rc);
     const auto reachesFrame = [&](POINT pt) {
-        if (WindowFromPoint(pt) != hwnd)
+        if (!OnScreen(pt) || WindowFromPoint(pt) != hwnd)
             return false;
         const int hit = (int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0, (LPARAM)(DWORD)MAKELONG(pt.x, pt.y));
         return hit == HTBORDER || (hit >= HTSIZEFIRST && hit <= HTSIZELAST);
@@ -384,9 +409,25 @@ bool RaiseAnIconOver(PlayContext& context, HWND hwnd)
     return false;
 }
 
+// Where the next statement is a click in the same window, the raise was
+// that click's: the window raised showed its point before.
+bool ShowsTheNextClick(PlayContext& context, const Statement& statement, HWND window)
+{
+    const Statement* next = context.Next();
+    const auto* mouse = next && next->windowText == statement.windowText ? std::any_cast<MouseArguments>(&next->parsed) : nullptr;
+    if (!mouse)
+        return true;
+    POINT at{(SHORT)mouse->from.x, (SHORT)mouse->from.y};
+    ClientToScreen(window, &at);
+    return Reaches(window, at, HTCLIENT);
+}
+
 void PerformBringToTop(PlayContext& context, const Statement& statement)
 {
-    const HWND hwnd = context.Window(statement, {[](HWND window) { return !IsOnTop(window); }, "not on top"});
+    const HWND hwnd = context.Window(statement, {[&](HWND window) {
+                                                     return !IsOnTop(window) && ShowsTheNextClick(context, statement, window);
+                                                 },
+                                                 "not on top"});
     if (IsOnTop(hwnd) && !RaiseAnIconOver(context, hwnd))
         return;
     if (const std::optional<POINT> frame = FramePoint(hwnd))

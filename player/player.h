@@ -26,6 +26,10 @@ struct PlayOptions {
     // are known (a test that saw the user's), the bar of each scroll statement
     // in script order, tried first: the control, or the window for its own.
     std::vector<HWND> scrollBars;
+    // Called before each statement with its place in the script (from 0)
+    // and the player's hands: where a test knows of input that wrote
+    // nothing there (a menu the mouse opened), it gives it with them.
+    std::function<void(std::size_t, Input&)> beforeStatement;
 };
 
 enum class PlayOutcome { Played = 0, Failed = 1, Unreadable = 2 };

@@ -33,64 +33,174 @@ static double NumberOf(LPCVAROBJ lpVar)
     }
 }
 
+static short TagAt(const BYTE FAR* lpPos)
+{
+    return ((LPCVAROBJ)lpPos)->vtype;
+}
+
+static double DoubleAt(const BYTE FAR* lpPos)
+{
+    return ((LPCVAROBJ)lpPos)->tdouble.value;
+}
+
+/* Whether the four elements from lpPos, if each were a t_double, all are:
+   one test for the four tags. */
+static BOOL FourDoublesAt(const BYTE FAR* lpPos)
+{
+    return ((TagAt(lpPos) ^ VT_DOUBLE) | (TagAt(lpPos + sizeof(t_double)) ^ VT_DOUBLE)
+               | (TagAt(lpPos + 2 * sizeof(t_double)) ^ VT_DOUBLE) | (TagAt(lpPos + 3 * sizeof(t_double)) ^ VT_DOUBLE))
+        == 0;
+}
+
+/* Adds a run of t_double elements from *lplpPos, at most cMax of them (as
+   many as lie within the block and are left in the array), one after
+   another, four to a tag test while four are at hand, and steps *lplpPos
+   past them. Returns the number of elements taken. */
+static WORD SumDoubleRun(const BYTE FAR* FAR* lplpPos, WORD cMax, double FAR* lpSum)
+{
+    const BYTE FAR* lpPos = *lplpPos;
+    double sum = *lpSum;
+    WORD cLeft = cMax;
+
+    while (cLeft >= 4 && FourDoublesAt(lpPos)) {
+        double a = DoubleAt(lpPos);
+        double b = DoubleAt(lpPos + sizeof(t_double));
+        double c = DoubleAt(lpPos + 2 * sizeof(t_double));
+        double d = DoubleAt(lpPos + 3 * sizeof(t_double));
+
+        if (a > 0.0)
+            sum += a;
+        if (b > 0.0)
+            sum += b;
+        if (c > 0.0)
+            sum += c;
+        if (d > 0.0)
+            sum += d;
+        lpPos += 4 * sizeof(t_double);
+        cLeft -= 4;
+    }
+    while (cLeft != 0 && TagAt(lpPos) == VT_DOUBLE) {
+        double a = DoubleAt(lpPos);
+
+        if (a > 0.0)
+            sum += a;
+        lpPos += sizeof(t_double);
+        cLeft--;
+    }
+    *lplpPos = lpPos;
+    *lpSum = sum;
+    return (WORD)(cMax - cLeft);
+}
+
+/* Goes on with the walk from where it stands, adding the positive numbers
+   and opening and closing arrays, for as long as every element met is a
+   number or an array that lies within the block (none of those is larger
+   than a t_complex); stops at anything else and leaves it to VarWalkNext.
+   Each element's code goes straight on to the next element's through the
+   table of tags, one jump per element. Kept out of line: with no call
+   inside, the running sum, the position and the levels stay in registers. */
+[[gnu::noinline]] static double SumNumbers(VARWALK FAR* lpWalk, double sum)
+{
+    static const void* const alpByTag[VT_LAST + 1] = {
+        &&handBack, &&takeInt, &&takeFloat, &&takeDouble, &&handBack, &&handBack,
+        &&handBack, &&handBack, &&handBack, &&takeComplex, &&handBack, &&takeArray,
+    };
+    const BYTE FAR* lpPos = lpWalk->lpPos;
+    const BYTE FAR* lpEnd = lpWalk->lpEnd;
+    const BYTE FAR* lpLast; /* the last place where a t_complex would fit */
+    VARLEVELS levels = lpWalk->levels;
+    LPCVAROBJ lpVar;
+    WORD wTag;
+    double value;
+
+/* On to the next element, with an array open: hands back near the end of
+   the block or at a tag it does not take. */
+#define NEXT_ELEMENT()                                                 \
+    do {                                                               \
+        if (lpPos > lpLast)                                            \
+            goto handBack;                                             \
+        lpVar = (LPCVAROBJ)lpPos;                                      \
+        wTag = (WORD)lpVar->vtype;                                     \
+        if (wTag > VT_LAST)                                            \
+            goto handBack;                                             \
+        goto* alpByTag[wTag];                                          \
+    } while (0)
+/* After the elements left in the innermost array were counted down: the
+   walk ends here when no array is left open. */
+#define CLOSE_DONE()                                                   \
+    do {                                                               \
+        if (levels.wLeft == 0 && !VarWalkCloseDone(&levels))           \
+            goto handBack;                                             \
+    } while (0)
+/* Adds the number just read if it is positive, counts it, goes on. */
+#define ADD_VALUE()                                                    \
+    do {                                                               \
+        if (value > 0.0)                                               \
+            sum += value;                                              \
+        levels.wLeft--;                                                \
+        CLOSE_DONE();                                                  \
+        NEXT_ELEMENT();                                                \
+    } while (0)
+
+    if (lpEnd - lpPos < (long)sizeof(t_complex) || !VarWalkCloseDone(&levels))
+        goto handBack;
+    lpLast = lpEnd - sizeof(t_complex);
+    NEXT_ELEMENT();
+takeDouble:
+    if (TagAt(lpPos + sizeof(t_double)) == VT_DOUBLE) {
+        DWORD cFit = (DWORD)(lpEnd - lpPos) / sizeof(t_double);
+
+        levels.wLeft -= SumDoubleRun(&lpPos, cFit < levels.wLeft ? (WORD)cFit : levels.wLeft, &sum);
+        CLOSE_DONE();
+        NEXT_ELEMENT();
+    }
+    value = lpVar->tdouble.value;
+    lpPos += sizeof(t_double);
+    ADD_VALUE();
+takeInt:
+    value = (double)lpVar->tint.value;
+    lpPos += sizeof(t_int);
+    ADD_VALUE();
+takeFloat:
+    value = (double)lpVar->tfloat.value;
+    lpPos += sizeof(t_float);
+    ADD_VALUE();
+takeComplex:
+    value = lpVar->tcomplex.realpart;
+    lpPos += sizeof(t_complex);
+    ADD_VALUE();
+takeArray:
+    if (!VarWalkTake(&levels, VarArrayCount(lpVar)))
+        goto handBack;
+    lpPos += 4;
+    CLOSE_DONE(); /* an empty array was counted like a number */
+    NEXT_ELEMENT();
+#undef ADD_VALUE
+#undef CLOSE_DONE
+#undef NEXT_ELEMENT
+handBack:
+    lpWalk->lpPos = lpPos;
+    lpWalk->levels = levels;
+    return sum;
+}
+
 /* Adds every positive number of the block, depth first in stored order, to
    *ptotal. The walk ends at the first element that does not lie within the
-   block, keeping what came before it. Numbers and arrays that lie within
-   the block are stepped through here, in one pass; everything else goes
-   the walk's careful way. */
+   block, keeping what came before it. Numbers and arrays are stepped
+   through by SumNumbers; everything else goes the walk's careful way. */
 static void process1array(double FAR* ptotal, LPCVAROBJ op1, DWORD cbAvail)
 {
     VARWALK walk;
     LPCVAROBJ lpVar;
-    double sum = 0.0; /* the running sum stays in a register while walking */
+    double sum = 0.0;
 
     VarWalkBegin(&walk, op1, cbAvail, GetVarSize);
     while ((lpVar = VarWalkNext(&walk)) != NULL) {
-        const BYTE FAR* lpPos = walk.lpPos;
-        const BYTE FAR* lpEnd = walk.lpEnd;
-        VARLEVELS levels = walk.levels;
         double value = NumberOf(lpVar);
 
         if (value > 0.0)
             sum += value;
-        while (VarWalkCloseDone(&levels) && lpEnd - lpPos >= (long)sizeof(t_complex)) {
-            /* A run of numbers of any layout that lies within the block
-               (none is larger than a t_complex): it ends where wStop
-               elements are left. */
-            DWORD cFit = (DWORD)(lpEnd - lpPos) / sizeof(t_complex);
-            WORD wStop = cFit < levels.wLeft ? (WORD)(levels.wLeft - cFit) : 0;
-
-            while (levels.wLeft != wStop) {
-                lpVar = (LPCVAROBJ)lpPos;
-                if (lpVar->vtype == VT_DOUBLE) {
-                    value = lpVar->tdouble.value;
-                    lpPos += sizeof(t_double);
-                } else if (lpVar->vtype == VT_INT) {
-                    value = (double)lpVar->tint.value;
-                    lpPos += sizeof(t_int);
-                } else if (lpVar->vtype == VT_FLOAT) {
-                    value = (double)lpVar->tfloat.value;
-                    lpPos += sizeof(t_float);
-                } else if (lpVar->vtype == VT_COMPLEX) {
-                    value = lpVar->tcomplex.realpart;
-                    lpPos += sizeof(t_complex);
-                } else {
-                    break;
-                }
-                VarWalkTake(&levels, 0);
-                if (value > 0.0)
-                    sum += value;
-            }
-            if (levels.wLeft == wStop)
-                continue;
-            /* An array opens here; anything else goes the walk's way. */
-            lpVar = (LPCVAROBJ)lpPos;
-            if (lpVar->vtype != VT_ARRAY || !VarWalkTake(&levels, VarArrayCount(lpVar)))
-                break;
-            lpPos += 4;
-        }
-        walk.lpPos = lpPos;
-        walk.levels = levels;
+        sum = SumNumbers(&walk, sum);
     }
     VarWalkEnd(&walk);
     *ptotal += sum;

@@ -16,6 +16,13 @@ void RaisedFace(Framebuffer& fb, const RECT& rc, const FaceColors& colors, int d
     }
 }
 
+void PushedFace(Framebuffer& fb, const RECT& rc, const FaceColors& colors, int depth, const RECT& clip)
+{
+    fb.Fill(rc, colors.face, clip);
+    fb.Fill(RECT{rc.left, rc.top, rc.right, (SHORT)(rc.top + depth)}, colors.shadow, clip);
+    fb.Fill(RECT{rc.left, rc.top, (SHORT)(rc.left + depth), rc.bottom}, colors.shadow, clip);
+}
+
 void ArrowGlyph(Framebuffer& fb, const RECT& rc, Arrow arrow, int size, std::uint8_t color, const RECT& clip)
 {
     const int cx = (rc.left + rc.right) / 2, cy = (rc.top + rc.bottom) / 2;

@@ -18,6 +18,9 @@ struct FaceColors {
 // along the bottom and right, depth pixels deep.
 void RaisedFace(Framebuffer& fb, const RECT& rc, const FaceColors& colors, int depth, const RECT& clip);
 
+// A face pushed in: shadow along the top and left, depth pixels deep.
+void PushedFace(Framebuffer& fb, const RECT& rc, const FaceColors& colors, int depth, const RECT& clip);
+
 enum class Arrow { Up, Down, Left, Right };
 
 // A solid triangle pointing the arrow's way, centred in rc, size rows deep.

@@ -2,24 +2,16 @@
 
 #include <algorithm>
 
+#include "display/decor.h"
 #include "display/palette.h"
 #include "display/system_font.h"
+#include "gdi/rects.h"
 #include "user/metrics.h"
 #include "windows.h"
 
 namespace win16::display {
 
 namespace {
-
-RECT Offset(const RECT& rc, POINT by)
-{
-    return RECT{(SHORT)(rc.left + by.x), (SHORT)(rc.top + by.y), (SHORT)(rc.right + by.x), (SHORT)(rc.bottom + by.y)};
-}
-
-RECT Intersect(const RECT& a, const RECT& b)
-{
-    return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
 
 // An icon's own colours where it is opaque; an icon without bits (one the
 // program never had drawn) shows as a white square in a black frame.
@@ -122,7 +114,41 @@ void DrawItems(Framebuffer& fb, const std::vector<gdi::DrawItem>& items, POINT o
         case gdi::DrawKind::Mark:
             DrawMark(fb, rect, item.text, color, itemClip);
             break;
+        case gdi::DrawKind::ScrollBar:
+            if (item.scrollBar)
+                DrawScrollBar(fb, rect, *item.scrollBar, itemClip);
+            break;
         }
+    }
+}
+
+void DrawScrollBar(Framebuffer& fb, const RECT& rc, const gdi::ScrollBarPicture& bar, const RECT& clip)
+{
+    auto sys = [](int index) { return NearestIndex(GetSysColor(index)); };
+    const FaceColors face{sys(COLOR_BTNFACE), sys(COLOR_BTNHIGHLIGHT), sys(COLOR_BTNSHADOW)};
+    fb.Fill(rc, NearestIndex(bar.track), clip);
+    fb.Frame(rc, sys(COLOR_WINDOWFRAME), clip);
+    // Arrows and thumb are raised faces inside the bar's outline.
+    auto part = [&](int from, int length) {
+        return bar.vertical ? RECT{rc.left, (SHORT)(rc.top + from), rc.right, (SHORT)(rc.top + from + length)}
+                            : RECT{(SHORT)(rc.left + from), rc.top, (SHORT)(rc.left + from + length), rc.bottom};
+    };
+    const int length = bar.vertical ? rc.bottom - rc.top : rc.right - rc.left;
+    const std::uint8_t glyph = bar.enabled && bar.hasThumb ? sys(COLOR_BTNTEXT) : sys(COLOR_GRAYTEXT);
+    const struct {
+        RECT rect;
+        Arrow arrow;
+    } arrows[] = {{part(0, bar.arrow), bar.vertical ? Arrow::Up : Arrow::Left},
+                  {part(length - bar.arrow, bar.arrow), bar.vertical ? Arrow::Down : Arrow::Right}};
+    for (const auto& arrow : arrows) {
+        fb.Frame(arrow.rect, sys(COLOR_WINDOWFRAME), clip);
+        RaisedFace(fb, Inset(arrow.rect, 1), face, 1, clip);
+        ArrowGlyph(fb, arrow.rect, arrow.arrow, 4, glyph, clip);
+    }
+    if (bar.hasThumb) {
+        const RECT thumb = part(bar.thumbAt, bar.thumb);
+        fb.Frame(thumb, sys(COLOR_WINDOWFRAME), clip);
+        RaisedFace(fb, Inset(thumb, 1), face, 1, clip);
     }
 }
 

@@ -37,7 +37,7 @@ RECT VisibleBox(const DrawItem& item)
 
 bool PaintsOpaque(const DrawItem& item)
 {
-    return item.kind == DrawKind::Fill || (item.kind == DrawKind::Text && item.opaque);
+    return item.kind == DrawKind::Fill || item.kind == DrawKind::ScrollBar || (item.kind == DrawKind::Text && item.opaque);
 }
 
 }  // namespace

@@ -13,7 +13,19 @@ namespace win16::gdi {
 
 // Mark: a check box's or radio button's mark, drawn in the system's own
 // picture of it; its text is how it reads: "[ ]", "[x]", "[-]", "( )", "(o)".
-enum class DrawKind { Text, Fill, Frame, Invert, Line, Icon, Mark };
+enum class DrawKind { Text, Fill, Frame, Invert, Line, Icon, Mark, ScrollBar };
+
+// A scroll bar as the system draws it: arrows at the ends, the thumb, the
+// track between in its own colour; lengths from the bar's start.
+struct ScrollBarPicture {
+    bool vertical = false;
+    bool enabled = true;
+    int arrow = 0;  // length of each arrow
+    bool hasThumb = false;
+    int thumbAt = 0;
+    int thumb = 0;
+    COLORREF track = 0xC0C0C0;
+};
 
 // An icon's picture: its colours row by row from the top, and where it is
 // opaque (elsewhere what lies under it shows).
@@ -26,8 +38,8 @@ struct IconBits {
 
 struct DrawItem {
     DrawKind kind = DrawKind::Fill;
-    // Text: the box of the whole string; Fill, Frame, Invert, Icon: the
-    // rectangle; Line: from (left, top) to (right, bottom).
+    // Text: the box of the whole string; Fill, Frame, Invert, Icon,
+    // ScrollBar: the rectangle; Line: from (left, top) to (right, bottom).
     RECT rect{};
     // What the device context let through when the item was drawn.
     RECT clip{};
@@ -41,6 +53,8 @@ struct DrawItem {
     std::shared_ptr<const IconBits> icon;
     // Text drawn in TRANSPARENT mode leaves what lies under it.
     bool opaque = true;
+    // ScrollBar: its parts; rect is the whole bar.
+    std::shared_ptr<const ScrollBarPicture> scrollBar;
 };
 
 // One drawn line of text as a reader sees it: only the characters whose cell

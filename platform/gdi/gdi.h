@@ -16,6 +16,10 @@ HDC OpenDisplayDC(DisplayList* list, POINT origin, const RECT& clip);
 // text reads it: "[ ]", "[x]", "[-]" (indeterminate), "( )", "(o)".
 void DrawMark(HDC hdc, int x, int y, const char* mark);
 
+// A scroll bar control's face at rc (logical), drawn as the system draws
+// every scroll bar.
+void DrawScrollBar(HDC hdc, const RECT& rc, const ScrollBarPicture& bar);
+
 // Frees a DC made by OpenDisplayDC; false when hdc is not one.
 bool CloseDisplayDC(HDC hdc);
 // Called before a display list goes away: DCs still drawing into it draw

@@ -1,4 +1,6 @@
-// Filled and framed rectangles, lines and icons.
+// Filled and framed rectangles, lines, icons and scroll bars.
+#include <memory>
+
 #include "device_context.h"
 #include "gdi.h"
 #include "icon_image.h"
@@ -30,6 +32,23 @@ void AddShape(DeviceContext& dc, DrawKind kind, const RECT& rect, COLORREF color
 }
 
 }  // namespace
+
+namespace win16::gdi {
+
+void DrawScrollBar(HDC hdc, const RECT& rc, const ScrollBarPicture& bar)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || !dc->list)
+        return;
+    DrawItem item;
+    item.kind = DrawKind::ScrollBar;
+    item.rect = ToListRect(*dc, rc);
+    item.clip = dc->state.clip;
+    item.scrollBar = std::make_shared<const ScrollBarPicture>(bar);
+    dc->list->Add(std::move(item));
+}
+
+}  // namespace win16::gdi
 
 int WINAPI FillRect(HDC hdc, const RECT FAR* rc, HBRUSH brush)
 {

@@ -62,8 +62,9 @@ public:
     // is none of this table's.
     std::size_t IndexOf(std::uint16_t handle) const
     {
+        // A handle below the first wraps round to an offset far past the end.
         const unsigned offset = (unsigned)handle - m_first;
-        if (handle < m_first || (offset & m_mask) != 0)
+        if ((offset & m_mask) != 0)
             return m_capacity;
         return offset >> m_shift;
     }

@@ -26,7 +26,7 @@ namespace fiber = boost::context::detail;
 
 namespace {
 
-std::unique_ptr<Scheduler> g_scheduler;
+std::unique_ptr<Scheduler> g_owned;
 
 // As much as a thread had: the framework's dialogs and sends between tasks
 // nest deeply. Only the pages a task touches are ever committed; the page
@@ -115,22 +115,28 @@ Scheduler::Scheduler()
 
 Scheduler::~Scheduler() = default;
 
-Scheduler* Scheduler::Get() { return g_scheduler.get(); }
+Scheduler* detail::g_scheduler = nullptr;
 
 void Scheduler::Boot(std::string hostName)
 {
-    g_scheduler.reset(new Scheduler());
+    Scheduler* fresh = new Scheduler();
+    detail::g_scheduler = fresh;
+    g_owned.reset(fresh);
     auto host = std::make_unique<Task>();
     host->name = std::move(hostName);
     host->ready = [] { return true; };
     Task* raw = host.get();
-    raw->id = g_scheduler->m_tasks.Add(std::move(host));
-    g_scheduler->m_order.push_back(raw->id);
-    g_scheduler->m_host = raw->id;
-    g_scheduler->m_running = raw->id;
+    raw->id = g_owned->m_tasks.Add(std::move(host));
+    g_owned->m_order.push_back(raw->id);
+    g_owned->m_host = raw->id;
+    g_owned->m_running = raw->id;
 }
 
-void Scheduler::Destroy() { g_scheduler.reset(); }
+void Scheduler::Destroy()
+{
+    detail::g_scheduler = nullptr;
+    g_owned.reset();
+}
 
 void Scheduler::EndOtherTasks()
 {
@@ -179,10 +185,6 @@ std::vector<HTASK> Scheduler::Tasks() const
     return live;
 }
 
-std::size_t Scheduler::SlotOf(HTASK task) const { return std::min(m_tasks.IndexOf(task), m_tasks.Capacity()); }
-
-std::size_t Scheduler::Slots() const { return m_tasks.Capacity(); }
-
 HTASK Scheduler::Start(std::string name, Body body)
 {
     auto record = std::make_unique<Task>();
@@ -227,7 +229,7 @@ void Scheduler::Run(Task* self) noexcept
     std::abort();  // a finished task is never resumed
 }
 
-Scheduler::Task* Scheduler::PickNext(const Task* from, bool includeFrom) const
+Scheduler::Task* Scheduler::NextReady(const Task* from, bool includeFrom) const
 {
     auto at = std::find(m_order.begin(), m_order.end(), from->id);
     const std::size_t start = (std::size_t)(at - m_order.begin());
@@ -241,6 +243,13 @@ Scheduler::Task* Scheduler::PickNext(const Task* from, bool includeFrom) const
         if (candidate->abort || candidate->ready())
             return candidate;
     }
+    return nullptr;
+}
+
+Scheduler::Task* Scheduler::PickNext(const Task* from, bool includeFrom) const
+{
+    if (Task* next = NextReady(from, includeFrom))
+        return next;
     std::fprintf(stderr, "desktop: every task waits and none can run (last ran: %s)\n", from->name.c_str());
     std::abort();
 }
@@ -285,9 +294,18 @@ void Scheduler::Switch(ReadyCheck ready)
 {
     Task* self = Find(m_running);
     self->ready = std::move(ready);
-    Task* next = PickNext(self, true);
+    SwitchTo(self, PickNext(self, true));
+}
+
+void Scheduler::SwitchTo(Task* self, Task* next)
+{
     if (next != self)
         Resume(self, next);
+    UnwindIfEnded(self);
+}
+
+void Scheduler::UnwindIfEnded(const Task* self) const
+{
     // A task being unwound waits in its destructors (a dialog destroyed on
     // the way out sends to another task) without being unwound again: a
     // second exception there would end the process.
@@ -312,8 +330,7 @@ void Scheduler::YieldTo(HTASK task)
         return;
     self->ready = [] { return true; };
     Resume(self, next);
-    if (self->abort && !self->finished && self->id != m_host)
-        throw TaskAbort{};
+    UnwindIfEnded(self);
 }
 
 bool Scheduler::OthersReady() const
@@ -326,10 +343,15 @@ bool Scheduler::OthersReady() const
     return false;
 }
 
+// As Yield while OthersReady holds, with each round asking every task once
+// whether it can run: the task found is the one Yield would run.
 void Scheduler::RunUntilIdle()
 {
-    while (OthersReady())
-        Yield();
+    Task* self = Find(m_running);
+    while (Task* next = NextReady(self, false)) {
+        self->ready = [] { return true; };
+        SwitchTo(self, next);
+    }
 }
 
 void Scheduler::AddExitHandler(ExitHandler handler) { m_exitHandlers.push_back(std::move(handler)); }

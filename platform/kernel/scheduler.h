@@ -4,6 +4,7 @@
 // SendMessage to another task, task exit).
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,8 +50,8 @@ public:
     // ended task's slot and handle go to a later task, the handle only once
     // every other one has been handed out: what is kept per task must go
     // with it (an exit handler).
-    std::size_t SlotOf(HTASK task) const;
-    std::size_t Slots() const;
+    std::size_t SlotOf(HTASK task) const { return std::min(m_tasks.IndexOf(task), m_tasks.Capacity()); }
+    std::size_t Slots() const { return m_tasks.Capacity(); }
 
     // Returns at once when ready() holds; otherwise lets the other tasks run
     // until it does. ready() is called by whichever task is running.
@@ -75,10 +76,17 @@ private:
 
     Scheduler();
     Task* Find(HTASK task) const;
+    // The first task after from, in task order, that can run; null for none.
+    Task* NextReady(const Task* from, bool includeFrom) const;
+    // As NextReady, but some task must be able to run.
     Task* PickNext(const Task* from, bool includeFrom) const;
     void Resume(Task* self, Task* next);
     void Arrived(Task* from, void* context);
     void Switch(ReadyCheck ready);
+    // Runs next (unless it is self) and returns when self runs again.
+    void SwitchTo(Task* self, Task* next);
+    // Back in a task that shutdown ends: throws TaskAbort to unwind it.
+    void UnwindIfEnded(const Task* self) const;
     [[noreturn]] void Run(Task* self) noexcept;
 
     HandleTable<Task> m_tasks;
@@ -87,5 +95,12 @@ private:
     HTASK m_running = 0;
     HTASK m_host = 0;
 };
+
+namespace detail {
+extern Scheduler* g_scheduler;
+}
+
+// Every message and readiness check asks for the scheduler: inline.
+inline Scheduler* Scheduler::Get() { return detail::g_scheduler; }
 
 }  // namespace win16

@@ -12,20 +12,6 @@ bool KnownType(int type) { return type >= HookChains::kFirstType && type <= Hook
 
 Hook*& Newest(HookChains& chains, int type) { return chains.newest[(size_t)(type - HookChains::kFirstType)]; }
 
-bool Applies(const Hook& hook, HTASK task) { return !hook.removed && (hook.task == 0 || hook.task == task); }
-
-// The first hook from 'from' on, towards the oldest, that applies to the
-// current task.
-Hook* FirstApplying(Hook* from)
-{
-    if (!from)
-        return nullptr;
-    const HTASK task = CurrentTask();
-    while (from && !Applies(*from, task))
-        from = from->older;
-    return from;
-}
-
 Hook* FindHook(HookChains& chains, HHOOK id)
 {
     if (id < HookChains::kFirstId || id - HookChains::kFirstId >= chains.byId.size())
@@ -43,17 +29,6 @@ void Unlink(HookChains& chains, Hook& hook)
         hook.older->newer = hook.newer;
 }
 
-void Purge(HookChains& chains)
-{
-    if (chains.callDepth != 0)
-        return;
-    for (Hook* hook : chains.removed) {
-        Unlink(chains, *hook);
-        chains.byId[hook->id - HookChains::kFirstId].reset();
-    }
-    chains.removed.clear();
-}
-
 void MarkRemoved(HookChains& chains, Hook& hook)
 {
     if (hook.removed)
@@ -62,15 +37,12 @@ void MarkRemoved(HookChains& chains, Hook& hook)
     chains.removed.push_back(&hook);
 }
 
-LRESULT Run(const Hook& hook, int code, WPARAM wParam, LPARAM lParam)
+// Out of line, so that the common call of CallNextHookEx, by the oldest hook
+// of a chain, returns without setting up for a call.
+[[gnu::noinline]] LRESULT CallOlder(HookChains& chains, const Hook& current, int code, WPARAM wParam, LPARAM lParam)
 {
-    HookChains& chains = State()->hooks;
-    const HOOKPROC proc = hook.proc;
-    ++chains.callDepth;
-    const LRESULT result = proc(code, wParam, lParam);
-    --chains.callDepth;
-    Purge(chains);
-    return result;
+    const Hook* next = detail::FirstApplying(current.older);
+    return next ? detail::RunHook(chains, *next, code, wParam, lParam) : 0;
 }
 
 template <typename Match>
@@ -84,7 +56,7 @@ void RemoveHooksWhere(Match match)
         for (Hook* hook = newest; hook; hook = hook->older)
             if (match(*hook))
                 MarkRemoved(chains, *hook);
-    Purge(chains);
+    detail::Purge(chains);
 }
 
 bool Supported(int type)
@@ -103,20 +75,33 @@ bool SystemOnly(int type) { return type == WH_SYSMSGFILTER || type == WH_JOURNAL
 
 }  // namespace
 
-bool CallHookChain(int type, int code, WPARAM wParam, LPARAM lParam, LRESULT* result)
+// A system-wide hook applies to every task: the current one is asked for
+// only past a hook of one task.
+Hook* detail::FirstApplying(Hook* from)
 {
-    UserState* state = State();
-    if (result)
-        *result = 0;
-    if (!state || !KnownType(type))
-        return false;
-    const Hook* first = FirstApplying(Newest(state->hooks, type));
-    if (!first)
-        return false;
-    const LRESULT answer = Run(*first, code, wParam, lParam);
-    if (result)
-        *result = answer;
-    return true;
+    HTASK task = 0;
+    for (; from; from = from->older) {
+        if (from->removed)
+            continue;
+        if (from->task == 0)
+            return from;
+        if (!task)
+            task = CurrentTask();
+        if (from->task == task)
+            return from;
+    }
+    return nullptr;
+}
+
+void detail::Purge(HookChains& chains)
+{
+    if (chains.callDepth != 0 || chains.removed.empty())
+        return;
+    for (Hook* hook : chains.removed) {
+        Unlink(chains, *hook);
+        chains.byId[hook->id - HookChains::kFirstId].reset();
+    }
+    chains.removed.clear();
 }
 
 bool CbtPrevents(int code, WPARAM wParam, LPARAM lParam)
@@ -128,7 +113,7 @@ bool CbtPrevents(int code, WPARAM wParam, LPARAM lParam)
 bool HasHook(int type)
 {
     UserState* state = State();
-    return state && KnownType(type) && FirstApplying(Newest(state->hooks, type)) != nullptr;
+    return state && KnownType(type) && detail::FirstApplying(Newest(state->hooks, type)) != nullptr;
 }
 
 void RemoveHooksOfTask(HTASK task)
@@ -180,20 +165,17 @@ BOOL WINAPI UnhookWindowsHookEx(HHOOK hook)
     if (!found || found->removed)
         return FALSE;
     MarkRemoved(state->hooks, *found);
-    Purge(state->hooks);
+    detail::Purge(state->hooks);
     return TRUE;
 }
 
 LRESULT WINAPI CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam)
 {
     UserState* state = State();
-    if (!state)
+    const Hook* current = state ? FindHook(state->hooks, hook) : nullptr;
+    if (!current || !current->older)
         return 0;
-    const Hook* current = FindHook(state->hooks, hook);
-    if (!current)
-        return 0;
-    const Hook* next = FirstApplying(current->older);
-    return next ? Run(*next, code, wParam, lParam) : 0;
+    return CallOlder(state->hooks, *current, code, wParam, lParam);
 }
 
 BOOL WINAPI CallMsgFilter(MSG FAR* msg, int code)

@@ -1,13 +1,51 @@
 // Hook chains, one per hook type, newest first.
 #pragma once
 
+#include "user_state.h"
 #include "windows.h"
 
 namespace win16::user {
 
+namespace detail {
+// The first hook from 'from' on, towards the oldest, that applies to the
+// current task; null when none does.
+Hook* FirstApplying(Hook* from);
+// Takes the hooks removed meanwhile out of their chains once no hook runs.
+void Purge(HookChains& chains);
+
+inline LRESULT RunHook(HookChains& chains, const Hook& hook, int code, WPARAM wParam, LPARAM lParam)
+{
+    ++chains.callDepth;
+    const LRESULT result = hook.proc(code, wParam, lParam);
+    --chains.callDepth;
+    if (chains.callDepth == 0 && !chains.removed.empty())
+        Purge(chains);
+    return result;
+}
+}  // namespace detail
+
 // Runs the chain of type for the current task; false when no hook applies.
 // result, when given, receives what the chain answered (0 without a hook).
-bool CallHookChain(int type, int code, WPARAM wParam, LPARAM lParam, LRESULT* result = nullptr);
+// Every message passes here: an empty chain costs a test, and a newest
+// hook that is system-wide runs without a search.
+inline bool CallHookChain(int type, int code, WPARAM wParam, LPARAM lParam, LRESULT* result = nullptr)
+{
+    if (result)
+        *result = 0;
+    UserState* state = State();
+    if (!state || type < HookChains::kFirstType || type > HookChains::kLastType)
+        return false;
+    HookChains& chains = state->hooks;
+    Hook* first = chains.newest[(size_t)(type - HookChains::kFirstType)];
+    if (first && (first->removed || first->task != 0))
+        first = detail::FirstApplying(first);
+    if (!first)
+        return false;
+    const LRESULT answer = detail::RunHook(chains, *first, code, wParam, lParam);
+    if (result)
+        *result = answer;
+    return true;
+}
 // Whether a hook of type applies to the current task.
 bool HasHook(int type);
 // A WH_CBT hook hears of an action first: true when it prevents it.

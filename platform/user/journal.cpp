@@ -49,6 +49,14 @@ bool PlaybackReady()
     return !playback.loaded || State()->tick >= playback.due;
 }
 
+std::optional<DWORD> PlaybackDue()
+{
+    const PlaybackState& playback = State()->input.playback;
+    if (!PlaybackActive() || !playback.loaded || playback.queued)
+        return std::nullopt;
+    return playback.due;
+}
+
 void PumpPlayback()
 {
     UserState* state = State();

@@ -4,6 +4,8 @@
 // the devices, each event when the hook's timing says.
 #pragma once
 
+#include <optional>
+
 #include "user_state.h"
 
 namespace win16::user {
@@ -18,5 +20,8 @@ bool PlaybackReady();
 // In a task's context: asks the hook for its next event and queues it once
 // it is due.
 void PumpPlayback();
+// When the event the playback hook gave enters the system queue, while it
+// waits for its time; nothing when no event waits.
+std::optional<DWORD> PlaybackDue();
 
 }  // namespace win16::user

@@ -3,6 +3,7 @@
 
 #include "desktop/layout.h"
 #include "frame.h"
+#include "gdi/rects.h"
 #include "menubar.h"
 #include "metrics.h"
 #include "scrollbar_layout.h"
@@ -12,12 +13,6 @@ using namespace win16;
 using namespace win16::user;
 
 namespace {
-
-RECT Offset(RECT rc, POINT by)
-{
-    OffsetRect(&rc, by.x, by.y);
-    return rc;
-}
 
 FrameParts PartsOfRecord(const Window& w)
 {

@@ -186,15 +186,18 @@ void PostToTask(HTASK task, HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 LRESULT CallWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool sentByThisTask)
 {
-    if (!FindWindowRecord(hwnd))
-        return 0;
-    // A WH_CALLWNDPROC hook sees the message first and may change it; its
-    // wParam tells whether the receiving task itself sent it.
-    CWPSTRUCT record{lParam, wParam, message, hwnd};
-    CallHookChain(WH_CALLWNDPROC, HC_ACTION, sentByThisTask ? 1 : 0, (LPARAM)&record);
-    const Window* w = FindWindowRecord(record.hwnd);
+    const Window* w = FindWindowRecord(hwnd);
     if (!w)
         return 0;
+    // A WH_CALLWNDPROC hook sees the message first and may change it (or
+    // destroy the window); its wParam tells whether the receiving task
+    // itself sent it.
+    CWPSTRUCT record{lParam, wParam, message, hwnd};
+    if (CallHookChain(WH_CALLWNDPROC, HC_ACTION, sentByThisTask ? 1 : 0, (LPARAM)&record)) {
+        w = FindWindowRecord(record.hwnd);
+        if (!w)
+            return 0;
+    }
     Spy(desktop::SpyEvent::Sent, record.hwnd, record.message, record.wParam, record.lParam);
     return w->proc(record.hwnd, record.message, record.wParam, record.lParam);
 }

@@ -49,6 +49,7 @@ FrameScrollBar Bar(const Window& w, const RECT& rect, bool vertical)
     bar.rect = rect;
     bar.vertical = vertical;
     bar.enabled = IsWindowEnabled(w.hwnd) != FALSE;
+    bar.track = GetSysColor(COLOR_SCROLLBAR);
     const int length = vertical ? rect.bottom - rect.top : rect.right - rect.left;
     const ScrollBarLayout layout = ScrollBarLayout::OfBar(w.hwnd, vertical ? SB_VERT : SB_HORZ, length);
     bar.arrow = layout.arrow;
@@ -77,6 +78,7 @@ void PaintFrame(Window& w)
                             HasMenuBar(w.style, w.idOrMenu), w.client);
     picture.caption = w.text;
     picture.maximized = (w.style & WS_MAXIMIZE) != 0;
+    picture.pressedButton = w.frame.pressedButton;
     picture.menu = MenuItems(w, picture.parts);
     if (picture.parts.vscroll.right > picture.parts.vscroll.left)
         picture.bars.push_back(Bar(w, picture.parts.vscroll, true));
@@ -90,6 +92,15 @@ void RepaintFrame(HWND hwnd)
     Window* w = FindWindowRecord(hwnd);
     if (w && w->frame.painted && IsShowing(*w))
         PaintFrame(*w);
+}
+
+void ShowCaptionButtonPressed(HWND hwnd, int hit)
+{
+    Window* w = FindWindowRecord(hwnd);
+    if (!w || w->frame.pressedButton == hit)
+        return;
+    w->frame.pressedButton = hit;
+    RepaintFrame(hwnd);
 }
 
 }  // namespace win16::user

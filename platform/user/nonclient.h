@@ -25,14 +25,8 @@ struct FrameMenuItem {
     MenuBarGlyph glyph = MenuBarGlyph::None;
 };
 
-struct FrameScrollBar {
+struct FrameScrollBar : gdi::ScrollBarPicture {
     RECT rect{};
-    bool vertical = false;
-    bool enabled = true;
-    int arrow = 0;  // length of each arrow
-    bool hasThumb = false;
-    int thumbAt = 0;  // from the bar's start
-    int thumb = 0;
 };
 
 struct FramePicture {
@@ -44,6 +38,8 @@ struct FramePicture {
     FrameParts parts;
     std::string caption;
     bool maximized = false;
+    // HTMINBUTTON or HTMAXBUTTON while the mouse holds it down over it.
+    int pressedButton = 0;
     std::vector<FrameMenuItem> menu;
     std::vector<FrameScrollBar> bars;
     RECT size{};  // the window's rectangle, from (0, 0)
@@ -54,5 +50,7 @@ void PaintFrame(Window& w);
 // Paints the frame again where it shows, as the caption's, the menu bar's and
 // the scroll bars' changes do at once; nothing for a frame never painted.
 void RepaintFrame(HWND hwnd);
+// Shows the caption button HIT pushed in (0: none), as a press held on it does.
+void ShowCaptionButtonPressed(HWND hwnd, int hit);
 
 }  // namespace win16::user

@@ -5,6 +5,7 @@
 
 #include "desktop/screen.h"
 #include "frame.h"
+#include "gdi/rects.h"
 #include "menubar.h"
 #include "metrics.h"
 #include "user_state.h"
@@ -83,11 +84,6 @@ private:
     std::vector<std::string> m_rows;
 };
 
-RECT Offset(const RECT& rc, POINT by)
-{
-    return RECT{(SHORT)(rc.left + by.x), (SHORT)(rc.top + by.y), (SHORT)(rc.right + by.x), (SHORT)(rc.bottom + by.y)};
-}
-
 // A text as the screen shows it: "&" before a mnemonic (an underlined
 // character), and a text in the grey of disabled things in parentheses.
 std::string Marked(const std::string& text, const std::vector<int>& underlined, bool grayed)
@@ -103,19 +99,21 @@ std::string Marked(const std::string& text, const std::vector<int>& underlined, 
 
 bool IsGray(COLORREF color) { return color == GetSysColor(COLOR_GRAYTEXT); }
 
-// A window's own scroll bar: arrows at the ends, the thumb as '#', the track as '.'.
-void DrawScrollBar(Canvas& canvas, const FrameScrollBar& bar, POINT origin, const CellRect& clip)
+// A scroll bar at rect, a window's own or a control: arrows at the ends, the
+// thumb as '#', the track as '.'.
+void DrawScrollBar(Canvas& canvas, const RECT& rect, const gdi::ScrollBarPicture& bar, POINT origin,
+                   const CellRect& clip)
 {
-    const CellRect cells = CellsOf(Offset(bar.rect, origin));
+    const CellRect cells = CellsOf(Offset(rect, origin));
     if (cells.Empty())
         return;
-    const int start = bar.vertical ? bar.rect.top : bar.rect.left;
+    const int start = bar.vertical ? rect.top : rect.left;
     const CellRect thumb = bar.vertical
-                               ? CellsOf(Offset(RECT{bar.rect.left, (SHORT)(start + bar.thumbAt), bar.rect.right,
+                               ? CellsOf(Offset(RECT{rect.left, (SHORT)(start + bar.thumbAt), rect.right,
                                                      (SHORT)(start + bar.thumbAt + bar.thumb)},
                                                 origin))
-                               : CellsOf(Offset(RECT{(SHORT)(start + bar.thumbAt), bar.rect.top,
-                                                     (SHORT)(start + bar.thumbAt + bar.thumb), bar.rect.bottom},
+                               : CellsOf(Offset(RECT{(SHORT)(start + bar.thumbAt), rect.top,
+                                                     (SHORT)(start + bar.thumbAt + bar.thumb), rect.bottom},
                                                 origin));
     for (int row = cells.top; row < cells.bottom; ++row)
         for (int col = cells.left; col < cells.right; ++col) {
@@ -198,7 +196,7 @@ CellRect DrawFrame(Canvas& canvas, const Window& w, const CellRect& cells, const
     }
     inside.top = row;
     for (const FrameScrollBar& bar : picture.bars)
-        DrawScrollBar(canvas, bar, WindowOrigin(w), inside.Intersect(clip));
+        DrawScrollBar(canvas, bar.rect, bar, WindowOrigin(w), inside.Intersect(clip));
     return inside;
 }
 
@@ -225,6 +223,10 @@ void DrawContent(Canvas& canvas, const Window& w, const CellRect& clip)
             break;
         case gdi::DrawKind::Icon:
             canvas.Box(CellsOf(Offset(item.rect, origin)), clip.Intersect(CellsOf(Offset(item.clip, origin))));
+            break;
+        case gdi::DrawKind::ScrollBar:
+            if (item.scrollBar)
+                DrawScrollBar(canvas, item.rect, *item.scrollBar, origin, clip.Intersect(CellsOf(Offset(item.clip, origin))));
             break;
         case gdi::DrawKind::Invert:
         case gdi::DrawKind::Line:

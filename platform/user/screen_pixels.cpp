@@ -8,6 +8,7 @@
 #include "display/draw_items.h"
 #include "display/palette.h"
 #include "display/png.h"
+#include "gdi/rects.h"
 #include "metrics.h"
 #include "user_state.h"
 
@@ -19,35 +20,26 @@ namespace {
 
 std::uint8_t SysColor(int index) { return display::NearestIndex(GetSysColor(index)); }
 
-RECT Offset(const RECT& rc, POINT by)
-{
-    return RECT{(SHORT)(rc.left + by.x), (SHORT)(rc.top + by.y), (SHORT)(rc.right + by.x), (SHORT)(rc.bottom + by.y)};
-}
-
-RECT Intersect(const RECT& a, const RECT& b)
-{
-    return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
-
-bool IsEmpty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
-
-RECT Inset(const RECT& r, int by)
-{
-    return RECT{(SHORT)(r.left + by), (SHORT)(r.top + by), (SHORT)(r.right - by), (SHORT)(r.bottom - by)};
-}
-
 display::FaceColors ButtonFace()
 {
     return display::FaceColors{SysColor(COLOR_BTNFACE), SysColor(COLOR_BTNHIGHLIGHT), SysColor(COLOR_BTNSHADOW)};
 }
 
-// A caption button: a black line on its inner side, a raised face, glyphs.
-void CaptionButton(Framebuffer& fb, const RECT& rc, const std::vector<display::Arrow>& arrows, const RECT& clip)
+// A caption button: a black line on its inner side, a raised face, glyphs;
+// pushed in, the face is shadowed at the top left and the glyphs move a
+// pixel down and right.
+void CaptionButton(Framebuffer& fb, const RECT& rc, const std::vector<display::Arrow>& arrows, const RECT& clip,
+                   bool pushed = false)
 {
     const std::uint8_t black = SysColor(COLOR_WINDOWFRAME);
     fb.Fill(RECT{rc.left, rc.top, (SHORT)(rc.left + 1), rc.bottom}, black, clip);
-    const RECT face{(SHORT)(rc.left + 1), rc.top, rc.right, rc.bottom};
-    display::RaisedFace(fb, face, ButtonFace(), 2, clip);
+    RECT face{(SHORT)(rc.left + 1), rc.top, rc.right, rc.bottom};
+    if (pushed) {
+        display::PushedFace(fb, face, ButtonFace(), 1, clip);
+        OffsetRect(&face, 1, 1);
+    } else {
+        display::RaisedFace(fb, face, ButtonFace(), 2, clip);
+    }
     const int height = face.bottom - face.top;
     for (size_t i = 0; i < arrows.size(); ++i) {
         // Two glyphs share the face, one above the other.
@@ -70,35 +62,6 @@ void SystemMenuBox(Framebuffer& fb, const RECT& rc, const RECT& clip)
             SysColor(COLOR_BTNSHADOW), clip);
 }
 
-void ScrollBarPixels(Framebuffer& fb, const FrameScrollBar& bar, POINT origin, const RECT& clip)
-{
-    const RECT rc = Offset(bar.rect, origin);
-    fb.Fill(rc, SysColor(COLOR_SCROLLBAR), clip);
-    fb.Frame(rc, SysColor(COLOR_WINDOWFRAME), clip);
-    // Arrows and thumb are raised faces inside the bar's outline.
-    auto part = [&](int from, int length) {
-        return bar.vertical ? RECT{rc.left, (SHORT)(rc.top + from), rc.right, (SHORT)(rc.top + from + length)}
-                            : RECT{(SHORT)(rc.left + from), rc.top, (SHORT)(rc.left + from + length), rc.bottom};
-    };
-    const int length = bar.vertical ? rc.bottom - rc.top : rc.right - rc.left;
-    const std::uint8_t glyph = bar.enabled && bar.hasThumb ? SysColor(COLOR_BTNTEXT) : SysColor(COLOR_GRAYTEXT);
-    const struct {
-        RECT rect;
-        display::Arrow arrow;
-    } arrows[] = {{part(0, bar.arrow), bar.vertical ? display::Arrow::Up : display::Arrow::Left},
-                  {part(length - bar.arrow, bar.arrow), bar.vertical ? display::Arrow::Down : display::Arrow::Right}};
-    for (const auto& arrow : arrows) {
-        fb.Frame(arrow.rect, SysColor(COLOR_WINDOWFRAME), clip);
-        display::RaisedFace(fb, Inset(arrow.rect, 1), ButtonFace(), 1, clip);
-        display::ArrowGlyph(fb, arrow.rect, arrow.arrow, 4, glyph, clip);
-    }
-    if (bar.hasThumb) {
-        const RECT thumb = part(bar.thumbAt, bar.thumb);
-        fb.Frame(thumb, SysColor(COLOR_WINDOWFRAME), clip);
-        display::RaisedFace(fb, Inset(thumb, 1), ButtonFace(), 1, clip);
-    }
-}
-
 void FramePixels(Framebuffer& fb, const Window& w, const RECT& clip)
 {
     const FramePicture& picture = w.frame;
@@ -108,11 +71,13 @@ void FramePixels(Framebuffer& fb, const Window& w, const RECT& clip)
     const RECT whole = Offset(picture.size, origin);
     const std::uint8_t black = SysColor(COLOR_WINDOWFRAME);
     if (picture.iconic) {
-        if (picture.icon)
-            display::DrawItems(fb, {gdi::DrawItem{gdi::DrawKind::Icon, RECT{0, 0, metrics::kIconSize, metrics::kIconSize},
-                                                  RECT{0, 0, metrics::kIconSize, metrics::kIconSize}, {}, {}, 0,
-                                                  0, picture.icon, true}},
-                               origin, clip);
+        if (picture.icon) {
+            gdi::DrawItem icon;
+            icon.kind = gdi::DrawKind::Icon;
+            icon.rect = icon.clip = RECT{0, 0, metrics::kIconSize, metrics::kIconSize};
+            icon.icon = picture.icon;
+            display::DrawItems(fb, {icon}, origin, clip);
+        }
         return;
     }
     const int thickness = FrameThickness(picture.frame);
@@ -152,12 +117,13 @@ void FramePixels(Framebuffer& fb, const Window& w, const RECT& clip)
         if (!IsEmpty(parts.sysMenu))
             SystemMenuBox(fb, Offset(parts.sysMenu, origin), clip);
         if (!IsEmpty(parts.minButton))
-            CaptionButton(fb, Offset(parts.minButton, origin), {display::Arrow::Down}, clip);
+            CaptionButton(fb, Offset(parts.minButton, origin), {display::Arrow::Down}, clip,
+                          picture.pressedButton == HTMINBUTTON);
         if (!IsEmpty(parts.maxButton))
             CaptionButton(fb, Offset(parts.maxButton, origin),
                           picture.maximized ? std::vector{display::Arrow::Up, display::Arrow::Down}
                                             : std::vector{display::Arrow::Up},
-                          clip);
+                          clip, picture.pressedButton == HTMAXBUTTON);
     }
     if (!IsEmpty(parts.menuBar)) {
         const RECT bar = Offset(parts.menuBar, origin);
@@ -176,7 +142,7 @@ void FramePixels(Framebuffer& fb, const Window& w, const RECT& clip)
         }
     }
     for (const FrameScrollBar& bar : picture.bars)
-        ScrollBarPixels(fb, bar, origin, clip);
+        display::DrawScrollBar(fb, Offset(bar.rect, origin), bar, clip);
     if (!IsEmpty(parts.growBox))
         fb.Fill(Offset(parts.growBox, origin), SysColor(COLOR_BTNFACE), clip);
 }

@@ -3,6 +3,7 @@
 
 #include "desktop/clock.h"
 #include "desktop/session.h"
+#include "journal.h"
 #include "user_state.h"
 #include "window_ops.h"
 
@@ -39,6 +40,8 @@ void LetTimePass(DWORD milliseconds)
         for (const Timer& timer : state->timers)
             if (timer.due > state->tick && timer.due < next)
                 next = timer.due;
+        if (const std::optional<DWORD> input = PlaybackDue(); input && *input > state->tick && *input < next)
+            next = *input;
         state->tick = next;
         RunUntilIdle();
     }

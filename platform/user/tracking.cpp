@@ -5,6 +5,7 @@
 #include "hooks.h"
 #include "input.h"
 #include "metrics.h"
+#include "nonclient.h"
 #include "scrollbar_layout.h"
 #include "user_state.h"
 #include "window_ops.h"
@@ -45,14 +46,22 @@ bool NextLoopMessage(MSG* msg, int filter)
 void TrackCaptionButton(HWND hwnd, int hit)
 {
     SetCapture(hwnd);
+    // The button shows pushed in while the mouse holds it down over it.
+    ShowCaptionButtonPressed(hwnd, hit);
     MSG msg;
     while (StillTracking(hwnd) && NextLoopMessage(&msg, kNoMessageFilter)) {
-        if (msg.message != WM_LBUTTONUP)
+        if (msg.message != WM_LBUTTONUP && msg.message != WM_MOUSEMOVE)
             continue;
-        ReleaseCapture();
         const POINT pt = ScreenPoint(hwnd, msg);
         const LPARAM at = (LPARAM)(DWORD)MAKELONG(pt.x, pt.y);
-        if ((int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0, at) != hit)
+        const bool over = (int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0, at) == hit;
+        if (msg.message == WM_MOUSEMOVE) {
+            ShowCaptionButtonPressed(hwnd, over ? hit : 0);
+            continue;
+        }
+        ShowCaptionButtonPressed(hwnd, 0);
+        ReleaseCapture();
+        if (!over)
             return;
         UINT command = SC_MINIMIZE;
         if (hit == HTMAXBUTTON)
@@ -60,6 +69,7 @@ void TrackCaptionButton(HWND hwnd, int hit)
         SendMessage(hwnd, WM_SYSCOMMAND, command, at);
         return;
     }
+    ShowCaptionButtonPressed(hwnd, 0);
     if (GetCapture() == hwnd)
         ReleaseCapture();
 }

@@ -125,7 +125,7 @@ UserState::~UserState()
 }
 
 
-MessageQueue& QueueOf(HTASK task)
+MessageQueue& MakeQueue(HTASK task)
 {
     Scheduler* scheduler = Scheduler::Get();
     if (g_state->queues.empty())
@@ -150,44 +150,44 @@ void SetUpdatePending(Window& w, bool pending)
     }
 }
 
-MessageQueue* FindQueue(HTASK task)
-{
-    const std::size_t slot = Scheduler::Get()->SlotOf(task);
-    return slot < g_state->queues.size() ? g_state->queues[slot].get() : nullptr;
-}
-
-HTASK CurrentTask() { return Scheduler::Get()->Current(); }
-
-
 HWND DesktopHandle() { return g_state ? g_state->desktop : 0; }
 
-POINT ClientOrigin(const Window& w)
-{
-    const POINT origin = WindowOrigin(w);
-    return POINT{(SHORT)(origin.x + w.client.left), (SHORT)(origin.y + w.client.top)};
-}
+POINT ClientOrigin(const Window& w) { return ClientOriginAt(WindowOrigin(w), w); }
 
 POINT WindowOrigin(const Window& w)
 {
     const Window* parent = FindWindowRecord(w.parent);
     if (!parent)
         return POINT{w.rect.left, w.rect.top};
-    const POINT base = ClientOrigin(*parent);
-    return POINT{(SHORT)(base.x + w.rect.left), (SHORT)(base.y + w.rect.top)};
+    return WindowOriginIn(ClientOrigin(*parent), w);
 }
 
-RECT ScreenRect(const Window& w)
+POINT WindowOriginIn(POINT parentClientOrigin, const Window& w)
 {
-    const POINT o = WindowOrigin(w);
+    return POINT{(SHORT)(parentClientOrigin.x + w.rect.left), (SHORT)(parentClientOrigin.y + w.rect.top)};
+}
+
+POINT ClientOriginAt(POINT windowOrigin, const Window& w)
+{
+    return POINT{(SHORT)(windowOrigin.x + w.client.left), (SHORT)(windowOrigin.y + w.client.top)};
+}
+
+RECT ScreenRectAt(POINT windowOrigin, const Window& w)
+{
+    const POINT o = windowOrigin;
     return RECT{o.x, o.y, (SHORT)(o.x + w.rect.right - w.rect.left), (SHORT)(o.y + w.rect.bottom - w.rect.top)};
 }
 
-RECT ScreenClientRect(const Window& w)
+RECT ScreenClientRectAt(POINT clientOrigin, const Window& w)
 {
-    const POINT o = ClientOrigin(w);
+    const POINT o = clientOrigin;
     return RECT{o.x, o.y, (SHORT)(o.x + w.client.right - w.client.left),
                 (SHORT)(o.y + w.client.bottom - w.client.top)};
 }
+
+RECT ScreenRect(const Window& w) { return ScreenRectAt(WindowOrigin(w), w); }
+
+RECT ScreenClientRect(const Window& w) { return ScreenClientRectAt(ClientOrigin(w), w); }
 
 int CopyText(const std::string& text, LPSTR buffer, int cb)
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernel/handle_table.h"
+#include "kernel/scheduler.h"
 #include "window.h"
 
 namespace win16::user {
@@ -34,6 +35,11 @@ struct MessageQueue {
     int windowsToPaint = 0;
     DWORD lastTime = 0;
     DWORD lastPos = 0;
+};
+
+struct TreeLinks {
+    HWND child = 0;  // the top of its children's z-order
+    HWND below = 0;  // the sibling right below it
 };
 
 struct Timer {
@@ -137,6 +143,11 @@ public:
     ~UserState();
 
     HandleTable<Window> windows{0x1000, 4};
+    // Every window's first child and next sibling by its slot in windows,
+    // kept as the tree changes (and 0 for a slot without a window): a walk of
+    // the tree asks for both at every window, and this flat table answers
+    // without reaching into the records.
+    std::vector<TreeLinks> links = std::vector<TreeLinks>(windows.Capacity());
     std::vector<std::unique_ptr<WindowClass>> classes;
     ATOM nextClassAtom = 0xC000;
     HWND desktop = 0;
@@ -165,7 +176,8 @@ public:
 };
 
 namespace detail {
-extern UserState* g_booted;
+// Only the platform reads it: hidden, it is read without the symbol table.
+[[gnu::visibility("hidden")]] extern UserState* g_booted;
 }
 
 // The booted desktop's window system; null when none is booted. Every walk
@@ -176,11 +188,22 @@ inline Window* FindWindowRecord(HWND hwnd)
     UserState* state = State();
     return state ? state->windows.Find(hwnd) : nullptr;
 }
-MessageQueue& QueueOf(HTASK task);
 // The task's queue if it has one.
-MessageQueue* FindQueue(HTASK task);
+inline MessageQueue* FindQueue(HTASK task)
+{
+    const std::size_t slot = Scheduler::Get()->SlotOf(task);
+    auto& queues = State()->queues;
+    return slot < queues.size() ? queues[slot].get() : nullptr;
+}
+// Makes the task's queue when it has none yet.
+MessageQueue& MakeQueue(HTASK task);
+inline MessageQueue& QueueOf(HTASK task)
+{
+    MessageQueue* queue = FindQueue(task);
+    return queue ? *queue : MakeQueue(task);
+}
 // Gives w an update region or takes it away, and keeps its task's count.
 void SetUpdatePending(Window& w, bool pending);
-HTASK CurrentTask();
+inline HTASK CurrentTask() { return Scheduler::Get()->Current(); }
 
 }  // namespace win16::user

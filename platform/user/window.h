@@ -80,6 +80,12 @@ POINT WindowOrigin(const Window& w);
 POINT ClientOrigin(const Window& w);
 RECT ScreenRect(const Window& w);
 RECT ScreenClientRect(const Window& w);
+// The same from an origin already known, for walks down the tree that
+// would otherwise walk up again for every window.
+POINT WindowOriginIn(POINT parentClientOrigin, const Window& w);
+POINT ClientOriginAt(POINT windowOrigin, const Window& w);
+RECT ScreenRectAt(POINT windowOrigin, const Window& w);
+RECT ScreenClientRectAt(POINT clientOrigin, const Window& w);
 bool IsTopLevel(const Window& w);
 // The top-level window a window is in (itself for one); 0 for none.
 HWND TopLevelOf(HWND hwnd);

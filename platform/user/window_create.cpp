@@ -45,12 +45,19 @@ void UnlinkWindow(Window& w)
         std::erase(parent->children, w.hwnd);
         Reindex(*parent);
     }
+    // In no list, it has no sibling.
+    State()->links[State()->windows.IndexOf(w.hwnd)].below = 0;
 }
 
 void Reindex(Window& parent)
 {
-    for (size_t i = 0; i < parent.children.size(); ++i)
-        FindWindowRecord(parent.children[i])->zIndex = i;
+    UserState* state = State();
+    const auto& list = parent.children;
+    state->links[state->windows.IndexOf(parent.hwnd)].child = list.empty() ? 0 : list.front();
+    for (size_t i = 0; i < list.size(); ++i) {
+        FindWindowRecord(list[i])->zIndex = i;
+        state->links[state->windows.IndexOf(list[i])].below = i + 1 < list.size() ? list[i + 1] : 0;
+    }
 }
 
 void ForgetWindowResources(Window& w)
@@ -153,6 +160,8 @@ void FreeWindow(HWND hwnd)
     ForgetWindowResources(*w);
     SetUpdatePending(*w, false);
     state->windows.Remove(hwnd);
+    // A window that is gone has no links: GetWindow answers 0 from them.
+    state->links[state->windows.IndexOf(hwnd)] = TreeLinks{};
     ForgetWindowMenus(hwnd);
     if (menu)
         DestroyMenu(menu);

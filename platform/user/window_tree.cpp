@@ -16,19 +16,24 @@ bool Contains(const RECT& rc, POINT pt)
     return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
 }
 
-// The deepest visible, enabled-or-not window at a screen point below parent,
-// among its children from position 'from' in z-order.
-HWND ChildAt(const Window& parent, POINT screen, bool skipDisabled, size_t from = 0)
+// The deepest visible, enabled-or-not window at a screen point below parent
+// (whose client area starts at parentOrigin on the screen), among its
+// children from position 'from' in z-order.
+HWND ChildAt(const Window& parent, POINT parentOrigin, POINT screen, bool skipDisabled, size_t from = 0)
 {
     for (size_t i = from; i < parent.children.size(); ++i) {
         const HWND hwnd = parent.children[i];
         const Window* w = FindWindowRecord(hwnd);
-        if (!(w->style & WS_VISIBLE) || !Contains(ScreenRect(*w), screen))
+        if (!(w->style & WS_VISIBLE))
+            continue;
+        const POINT origin = WindowOriginIn(parentOrigin, *w);
+        if (!Contains(ScreenRectAt(origin, *w), screen))
             continue;
         if (skipDisabled && (w->style & WS_DISABLED))
             return hwnd;
-        if (Contains(ScreenClientRect(*w), screen) && !(w->style & WS_MINIMIZE))
-            if (HWND deeper = ChildAt(*w, screen, skipDisabled))
+        const POINT clientOrigin = ClientOriginAt(origin, *w);
+        if (Contains(ScreenClientRectAt(clientOrigin, *w), screen) && !(w->style & WS_MINIMIZE))
+            if (HWND deeper = ChildAt(*w, clientOrigin, screen, skipDisabled))
                 return deeper;
         return hwnd;
     }
@@ -110,11 +115,20 @@ HWND WINAPI SetParent(HWND hwnd, HWND parent)
 
 HWND WINAPI GetWindow(HWND hwnd, UINT cmd)
 {
-    const Window* w = FindWindowRecord(hwnd);
+    const UserState* state = State();
+    if (!state)
+        return 0;
+    // The steps of a walk come from the flat links, which hold 0 for a
+    // window that is gone.
+    if (cmd == GW_HWNDNEXT || cmd == GW_CHILD) {
+        const size_t at = state->windows.IndexOf(hwnd);
+        if (at >= state->links.size())
+            return 0;
+        return cmd == GW_HWNDNEXT ? state->links[at].below : state->links[at].child;
+    }
+    const Window* w = state->windows.Find(hwnd);
     if (!w)
         return 0;
-    if (cmd == GW_CHILD)
-        return w->children.empty() ? 0 : w->children.front();
     if (cmd == GW_OWNER)
         return w->owner;
     const Window* parent = FindWindowRecord(w->parent);
@@ -127,8 +141,6 @@ HWND WINAPI GetWindow(HWND hwnd, UINT cmd)
         return list.front();
     case GW_HWNDLAST:
         return list.back();
-    case GW_HWNDNEXT:
-        return at + 1 < list.size() ? list[at + 1] : 0;
     case GW_HWNDPREV:
         return at > 0 ? list[at - 1] : 0;
     default:
@@ -166,7 +178,7 @@ HWND WINAPI FindWindow(LPCSTR className, LPCSTR windowName)
 HWND WINAPI WindowFromPoint(POINT pt)
 {
     const Window* desktop = FindWindowRecord(DesktopHandle());
-    return desktop ? ChildAt(*desktop, pt, true) : 0;
+    return desktop ? ChildAt(*desktop, ClientOrigin(*desktop), pt, true) : 0;
 }
 
 namespace win16::user {
@@ -177,7 +189,7 @@ HWND WindowBeneath(HWND hwnd, POINT screen)
     const Window* parent = w ? FindWindowRecord(w->parent) : nullptr;
     if (!parent)
         return 0;
-    if (HWND below = ChildAt(*parent, screen, true, w->zIndex + 1))
+    if (HWND below = ChildAt(*parent, ClientOrigin(*parent), screen, true, w->zIndex + 1))
         return below;
     return parent->hwnd == DesktopHandle() ? 0 : parent->hwnd;
 }

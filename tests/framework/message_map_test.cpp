@@ -30,6 +30,7 @@ class CDerivedTarget : public CBaseTarget {
 protected:
     void OnFirstHere() { calls.push_back(1000); }
     void OnUpdateFirst(CCmdUI*) { calls.push_back(2000); }
+    LRESULT OnUser(WPARAM, LPARAM) { return 7; }
 
     DECLARE_MESSAGE_MAP()
 };
@@ -37,6 +38,7 @@ protected:
 BEGIN_MESSAGE_MAP(CDerivedTarget, CBaseTarget)
     ON_COMMAND(100, OnFirstHere)
     ON_UPDATE_COMMAND_UI(100, OnUpdateFirst)
+    ON_MESSAGE(WM_USER + 1, OnUser)
 END_MESSAGE_MAP()
 
 }  // namespace
@@ -77,4 +79,20 @@ TEST(MessageMap, RegisteredEntriesCompareTheVariableAtDispatchTime)
     EXPECT_EQ(target.FindMessageEntry(0xC123), nullptr);
     // A command entry never answers a window message of its number.
     EXPECT_EQ(target.FindMessageEntry(100), nullptr);
+}
+
+// The answer for a message is the map's own: asked again, and through
+// another class's map, each finds what its chain holds.
+TEST(MessageMap, AWindowMessageIsFoundInTheMapOfTheTargetsClass)
+{
+    CBaseTarget base;
+    CDerivedTarget derived;
+    for (int again = 0; again < 2; ++again) {
+        SCOPED_TRACE(again);
+        EXPECT_EQ(base.FindMessageEntry(WM_USER + 1), nullptr);
+        const AFX_MSGMAP_ENTRY* entry = derived.FindMessageEntry(WM_USER + 1);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->pfn(&derived, 0, 0), 7);
+        EXPECT_EQ(derived.FindMessageEntry(WM_USER + 2), nullptr);
+    }
 }

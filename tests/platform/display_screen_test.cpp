@@ -147,6 +147,34 @@ TEST_F(Screen, WindowScrollBarsShowArrowsAndThumbWhereThePositionIs)
     EXPECT_NE(Rows(desktop::ScreenText())[13].find('#'), std::string::npos) << desktop::ScreenText();
 }
 
+// A scroll-bar control is drawn as a window's own bar is: outline, arrow
+// glyphs, a raised thumb, and in the text '^', '#', '.', 'v'.
+TEST_F(Screen, AScrollBarControlLooksAsAWindowsOwnBar)
+{
+    HWND hwnd = Overlapped("Control", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND bar = CreateWindow("ScrollBar", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 40, 16, 17, 96, hwnd, (HMENU)1, 0,
+                            nullptr);
+    SetScrollRange(bar, SB_CTL, 0, 100, FALSE);
+    SetScrollPos(bar, SB_CTL, 0, TRUE);
+    Pump();
+    RECT rc;
+    GetWindowRect(bar, &rc);
+    const desktop::ScreenPicture picture = desktop::ScreenPixels();
+    EXPECT_EQ(picture.At((rc.left + rc.right) / 2, rc.top), kBlack) << "the outline";
+    EXPECT_GT(Count(picture, RECT{(SHORT)(rc.left + 1), (SHORT)(rc.top + 1), (SHORT)(rc.right - 1), (SHORT)(rc.top + 16)}, kBlack), 4)
+        << "the up arrow's glyph";
+    EXPECT_GT(Count(picture, RECT{(SHORT)(rc.left + 1), (SHORT)(rc.top + 17), (SHORT)(rc.right - 1), (SHORT)(rc.top + 34)}, kWhite), 0)
+        << "the thumb's lit face at the top";
+    // Six rows of cells, the bar's column: arrow, thumb, track, arrow.
+    const std::vector<std::string> rows = Rows(desktop::ScreenText());
+    const std::size_t column = (std::size_t)rc.left / 8;
+    std::vector<std::string> cells;
+    for (const std::string& row : rows)
+        if (row.size() > column + 1 && (!cells.empty() || row.substr(column, 2) == "^^") && cells.size() < 6)
+            cells.push_back(row.substr(column, 2));
+    EXPECT_EQ(cells, (std::vector<std::string>{"^^", "##", "..", "..", "..", "vv"})) << desktop::ScreenText();
+}
+
 TEST_F(Screen, TheSameScreenGivesTheSamePngBytes)
 {
     Overlapped("Same", WS_OVERLAPPEDWINDOW | WS_VISIBLE);

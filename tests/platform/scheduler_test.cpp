@@ -196,6 +196,34 @@ TEST(Scheduler, ATaskUnwoundAtShutdownMayWaitInADestructor)
     EXPECT_EQ(trace, (std::vector<std::string>{"first's destructor went on"}));
 }
 
+// The same with a directed yield in the destructor (an answer handed back to
+// its sender): the task goes on, and is not unwound again there.
+TEST(Scheduler, ATaskUnwoundAtShutdownMayYieldToAnotherInADestructor)
+{
+    std::vector<std::string> trace;
+    {
+        desktop::Session session;
+        Scheduler& s = *Scheduler::Get();
+        HTASK second = 0;
+        s.Start("first", [&] {
+            struct Answer {
+                Scheduler& s;
+                HTASK& to;
+                std::vector<std::string>& trace;
+                ~Answer()
+                {
+                    s.YieldTo(to);
+                    trace.push_back("first's destructor went on");
+                }
+            } answer{s, second, trace};
+            s.WaitUntil([] { return false; });
+        });
+        second = s.Start("second", [&] { s.WaitUntil([] { return false; }); });
+        desktop::RunUntilIdle();
+    }
+    EXPECT_EQ(trace, (std::vector<std::string>{"first's destructor went on"}));
+}
+
 // A desktop runs far more tasks over its life than there are task handles:
 // an ended task's slot goes to a later one. Its handle is handed out again
 // only after every other one, so a stale handle names no task for as long

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/layout.h"
+#include "desktop/screen.h"
 #include "gesture_fixture.h"
 
 using desktop::SpyEvent;
@@ -187,6 +189,34 @@ TEST_F(SystemCommands, APressOnAMaximisedCaptionEntersTheMoveLoopWhichEndsAtOnce
     const RECT after = WindowRect(m_hwnd);
     EXPECT_TRUE(EqualRect(&before, &after));
     EXPECT_EQ(GetCapture(), 0);
+}
+
+// A caption button shows pushed in while the press holds it, raised again
+// while the mouse is off it, and acts only when let go over it.
+TEST_F(SystemCommands, ACaptionButtonShowsPushedInWhileThePressHoldsIt)
+{
+    const RECT button = desktop::FrameLayoutOf(m_hwnd).minButton;
+    // Just inside the face's top left: highlight when raised, shadow pushed in.
+    auto corner = [&] { return desktop::ScreenPixels().At(button.left + 2, button.top); };
+    const COLORREF raised = corner();
+    EXPECT_EQ(raised, GetSysColor(COLOR_BTNHIGHLIGHT));
+    const int x = (button.left + button.right) / 2, y = (button.top + button.bottom) / 2;
+    desktop::MouseMove(x, y);
+    desktop::MouseDown(desktop::MouseButton::Left);
+    desktop::RunUntilIdle();
+    EXPECT_EQ(corner(), GetSysColor(COLOR_BTNSHADOW));
+    desktop::MouseMove(x, y + 60);
+    desktop::RunUntilIdle();
+    EXPECT_EQ(corner(), raised) << "off the button";
+    desktop::MouseMove(x, y);
+    desktop::RunUntilIdle();
+    EXPECT_EQ(corner(), GetSysColor(COLOR_BTNSHADOW)) << "back on it";
+    desktop::MouseUp(desktop::MouseButton::Left);
+    desktop::RunUntilIdle();
+    EXPECT_TRUE(IsIconic(m_hwnd));
+    ShowWindow(m_hwnd, SW_RESTORE);
+    desktop::RunUntilIdle();
+    EXPECT_EQ(corner(), raised) << "let go, it is raised again";
 }
 
 TEST_F(SystemCommands, TheSystemMenuOffersWhatTheStateAllows)

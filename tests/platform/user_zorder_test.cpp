@@ -73,6 +73,36 @@ TEST_F(ZOrder, TreeLinks)
     EXPECT_FALSE(DestroyWindow(GetDesktopWindow()));
 }
 
+// A walk by GW_CHILD/GW_HWNDNEXT sees every move between parents, and a
+// window that is gone (or its children) leads nowhere.
+TEST_F(ZOrder, TheWalkFollowsReparentingAndDestruction)
+{
+    HWND first = Overlapped("First");
+    HWND a = Child(first, 1), b = Child(first, 2), c = Child(first, 3);
+    HWND second = Overlapped("Second");
+    HWND grandchild = Child(b, 4);
+
+    SetParent(b, second);
+    EXPECT_EQ(Order(first), (std::vector<HWND>{a, c}));
+    EXPECT_EQ(ReverseOrder(first), Order(first));
+    EXPECT_EQ(Order(second), (std::vector<HWND>{b}));
+    EXPECT_EQ(Order(b), (std::vector<HWND>{grandchild}));
+
+    DestroyWindow(first);
+    EXPECT_EQ(Order(GetDesktopWindow()), (std::vector<HWND>{second}));
+    for (HWND gone : {first, a, c}) {
+        EXPECT_EQ(GetWindow(gone, GW_CHILD), 0) << gone;
+        EXPECT_EQ(GetWindow(gone, GW_HWNDNEXT), 0) << gone;
+    }
+    DestroyWindow(b);
+    EXPECT_EQ(GetWindow(second, GW_CHILD), 0);
+    EXPECT_EQ(GetWindow(b, GW_CHILD), 0);
+    EXPECT_EQ(GetWindow(grandchild, GW_HWNDNEXT), 0);
+    // Not a window handle at all: nothing either.
+    EXPECT_EQ(GetWindow(1, GW_CHILD), 0);
+    EXPECT_EQ(GetWindow(0xFFFF, GW_HWNDNEXT), 0);
+}
+
 TEST_F(ZOrder, SetWindowPosMovesAmongSiblings)
 {
     HWND parent = Overlapped("Parent");

@@ -2,6 +2,7 @@
 // moving the clock a millisecond at a time does, however long the time.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,82 @@ TEST(VirtualClock, ADayPassesWithoutStepping)
     desktop::LetTimePass(24u * 60 * 60 * 1000);
     EXPECT_EQ(desktop::ClockNow() - start, 24u * 60 * 60 * 1000);
     EXPECT_EQ(g_fired.size(), 24u * 60);
+}
+
+// A journal playback gives its events after these waits, each counted from
+// when the hook is asked for it.
+struct PlayedEvent {
+    UINT message;
+    UINT paramL;
+    UINT paramH;
+    LONG wait;
+};
+const PlayedEvent kPlayed[] = {{WM_MOUSEMOVE, 40, 50, 250}, {WM_KEYDOWN, 'A', 0, 0},  {WM_KEYUP, 'A', 0, 1000},
+                               {WM_MOUSEMOVE, 60, 70, 37},  {WM_KEYDOWN, 'B', 0, 1}, {WM_KEYUP, 'B', 0, 5000}};
+size_t g_played = 0;
+HHOOK g_playback = 0;
+DWORD g_playStart = 0;
+
+LRESULT CALLBACK Playback(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_SKIP && ++g_played == std::size(kPlayed)) {
+        UnhookWindowsHookEx(g_playback);
+        g_playback = 0;
+    }
+    if (code == HC_GETNEXT) {
+        const PlayedEvent& next = kPlayed[g_played];
+        *(EVENTMSG*)lParam = EVENTMSG{next.message, next.paramL, next.paramH, 0};
+        return next.wait;
+    }
+    return code < 0 ? CallNextHookEx(g_playback, code, wParam, lParam) : 0;
+}
+
+// What a window with the focus and a timer took, with each message's time,
+// while the journal played and the time passed.
+std::vector<std::string> PlayedWhile(void (*pass)(DWORD), DWORD milliseconds)
+{
+    g_fired.clear();
+    g_played = 0;
+    desktop::Session session;
+    win16::Scheduler::Get()->Start("PLAYED", [] {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = DefWindowProc;
+        wc.lpszClassName = "Played";
+        RegisterClass(&wc);
+        HWND hwnd = CreateWindow("Played", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 200, 0, 0, 0, nullptr);
+        SetFocus(hwnd);
+        SetTimer(0, 0, 400, Fired);
+        MSG msg;
+        while (GetMessage(&msg, 0, 0, 0)) {
+            if (msg.message == WM_KEYDOWN || msg.message == WM_KEYUP || msg.message == WM_MOUSEMOVE)
+                g_fired.push_back(std::to_string(msg.message) + ":" + std::to_string(msg.wParam) + "," +
+                                  std::to_string(msg.lParam) + "@" + std::to_string(msg.time - g_playStart));
+            DispatchMessage(&msg);
+        }
+    });
+    desktop::RunUntilIdle();
+    g_playStart = desktop::ClockNow();
+    g_playback = SetWindowsHookEx(WH_JOURNALPLAYBACK, Playback, 0, 0);
+    pass(milliseconds);
+    EXPECT_EQ(g_playback, 0u) << "played to the end";
+    return g_fired;
+}
+
+// Played input waiting for its time is reached by jumping to that time, as
+// stepping reaches it; the clock does not move past it to the next timer.
+TEST(VirtualClock, LettingTimePassPlaysJournalInputWhenItIsDue)
+{
+    const std::vector<std::string> jumped = PlayedWhile(desktop::LetTimePass, 7000);
+    EXPECT_EQ(jumped, PlayedWhile(StepByStep, 7000));
+    const auto at = [&](const std::string& prefix) {
+        for (const std::string& line : jumped)
+            if (line.rfind(prefix, 0) == 0)
+                return line.substr(line.find('@') + 1);
+        return std::string("none");
+    };
+    EXPECT_EQ(at(std::to_string(WM_MOUSEMOVE) + ":"), "250");
+    EXPECT_EQ(at(std::to_string(WM_KEYDOWN) + ":66"), std::to_string(250 + 1000 + 37 + 1));
+    EXPECT_EQ(at(std::to_string(WM_KEYUP) + ":66"), std::to_string(250 + 1000 + 37 + 1 + 5000));
 }
 
 // A window's timer set again with no time between firings fires once a

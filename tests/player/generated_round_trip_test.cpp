@@ -2,9 +2,13 @@
 // desktop, a seeded user at work in them, the script played back on a fresh
 // desktop. TOLVEX_ROUNDTRIP_SEED, _FIRST (session), _SESSIONS, _ACTIONS
 // and _VERBOSE choose the run (scripts/roundtrip.sh); CI runs the default slice.
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +16,7 @@
 #include "session_generator.h"
 
 #ifndef TOLVEX_ROUNDTRIP_DEFAULT_SESSIONS
-#define TOLVEX_ROUNDTRIP_DEFAULT_SESSIONS 20
+#define TOLVEX_ROUNDTRIP_DEFAULT_SESSIONS 60
 #endif
 
 namespace player_test {
@@ -24,35 +28,88 @@ std::uint64_t Setting(const char* name, std::uint64_t fallback)
     return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
 }
 
-// Sessions of the default slice that a known fault breaks, kept out of it
-// until the fault is mended (run them with scripts/roundtrip.sh 1 N).
-struct KnownFault {
-    std::uint64_t session;
-    const char* fault;
-};
-const KnownFault kKnownFaults[] = {
-    {12, "keys to an active icon: Alt's release writes a system command in the playback only (an icon's focus)"},
-};
-
-const char* KnownFaultOf(std::uint64_t seed, std::uint64_t session)
-{
-    for (const KnownFault& known : kKnownFaults) {
-        if (seed == 1 && known.session == session)
-            return known.fault;
-    }
-    return nullptr;
-}
-
 const char* const kSetup = "start KERDANE\nstart PANELS\n";
 
-std::string FirstDifference(const std::string& a, const std::string& b)
+// The statements the session had written before the line: it recorded
+// again up to there, what waited written at the end (a gesture of a menu
+// writes it when it shows or hides a popup).
+std::vector<std::string> StatementsBefore(std::uint64_t sessionSeed, std::uint64_t actions, std::size_t line)
+{
+    DriverDesktop desktop;
+    const std::string file = desktop.ScratchFile("before.txt");
+    desktop.Run(std::string(kSetup) + "record\n");
+    SessionGenerator user(sessionSeed, desktop, line);
+    for (std::uint64_t i = 0; i < actions; i++)
+        user.Act();
+    desktop.Run("stop " + file + "\n");
+    std::vector<std::string> statements;
+    std::istringstream in(ReadWholeFile(file));
+    for (std::string statement; std::getline(in, statement);)
+        statements.push_back(statement);
+    return statements;
+}
+
+// A window statement that a gesture wrote is one the player takes as
+// played by it; any other would be written twice.
+bool IsWindowStatement(const std::string& statement)
+{
+    for (const char* name : {"SetWindowRect", "BringWindowToTop", "minwindow", "maxwindow", "restorewindow", "closewindow"}) {
+        if (statement.starts_with(name))
+            return true;
+    }
+    return false;
+}
+
+// The session's mouse gestures of the menus and loops the keys worked that
+// wrote nothing but window statements (the one that ends a menu may write a
+// click or a menu choice, which the playback gives), each with the
+// statement it came before in the script.
+std::map<std::size_t, std::string> MouseGestures(std::uint64_t sessionSeed, std::uint64_t actions, const std::string& session,
+                                                 const UnwrittenGesture& unwritten)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(session);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    std::map<std::size_t, std::string> before;
+    for (std::size_t line : unwritten.mouseLines) {
+        const std::size_t statements = StatementsBefore(sessionSeed, actions, line).size();
+        const std::vector<std::string> after = StatementsBefore(sessionSeed, actions, line + 1);
+        if (std::all_of(after.begin() + (std::ptrdiff_t)std::min(statements, after.size()), after.end(), IsWindowStatement))
+            before[statements] += lines[line] + "\n";
+    }
+    return before;
+}
+
+std::size_t DifferenceAt(const std::string& a, const std::string& b)
 {
     std::size_t at = 0;
     while (at < a.size() && at < b.size() && a[at] == b[at])
         at++;
+    return at;
+}
+
+std::string FirstDifference(const std::string& a, const std::string& b)
+{
+    const std::size_t at = DifferenceAt(a, b);
     const std::size_t line = a.rfind('\n', at == 0 ? 0 : at - 1);
     const std::size_t start = line == std::string::npos ? 0 : line + 1;
     return "recorded: " + a.substr(start, a.find('\n', at) - start) + "\nplayed:   " + b.substr(start, b.find('\n', at) - start);
+}
+
+// Session N of seed S, recorded and played back; seen is shown the user
+// once the session is done.
+RoundTrip Generated(std::uint64_t seed, std::uint64_t session, std::uint64_t actions,
+                    const std::function<void(const SessionGenerator&)>& seen)
+{
+    return RecordAndPlay(kSetup, [&](DriverDesktop& desktop) {
+        SessionGenerator user(seed * 1000003 + session, desktop);
+        for (std::uint64_t i = 0; i < actions; i++)
+            user.Act();
+        user.Finish();
+        seen(user);
+        return user.Lines();
+    });
 }
 
 TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
@@ -62,51 +119,87 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
     const std::uint64_t sessions = Setting("TOLVEX_ROUNDTRIP_SESSIONS", TOLVEX_ROUNDTRIP_DEFAULT_SESSIONS);
     const std::uint64_t actions = Setting("TOLVEX_ROUNDTRIP_ACTIONS", 40);
     const bool verbose = Setting("TOLVEX_ROUNDTRIP_VERBOSE", 0) != 0;
-    std::uint64_t identical = 0, otherBar = 0, statements = 0;
+    std::uint64_t identical = 0, otherBar = 0, mouseMenu = 0, statements = 0;
     for (std::uint64_t session = first; session < first + sessions; session++) {
         const std::uint64_t sessionSeed = seed * 1000003 + session;
-        const RoundTrip trip = RecordAndPlay(kSetup, [&](DriverDesktop& desktop) {
-            SessionGenerator user(sessionSeed, desktop);
-            for (std::uint64_t i = 0; i < actions; i++)
-                user.Act();
-            user.Finish();
+        std::optional<UnwrittenGesture> unwritten;
+        const RoundTrip trip = Generated(seed, session, actions, [&](const SessionGenerator& user) {
+            unwritten = user.FirstUnwritten();
             if (verbose)
                 std::cout << "session " << session << ":\n" << user.Lines() << std::flush;
-            return user.Lines();
         });
         statements += (std::uint64_t)std::count(trip.first.begin(), trip.first.end(), '\n');
         if (trip.Identical()) {
             identical++;
             continue;
         }
-        if (const char* fault = KnownFaultOf(seed, session); fault && !verbose) {
-            std::cout << "session " << session << " differs by a known fault: " << fault << "\n";
-            continue;
-        }
         // The script cannot say which of a window's bars the user worked. A
         // playback that took another one before the scripts part is played
         // again on the user's bars: told apart when that one is identical.
         std::string onTheUsersBars;
-        if (const std::optional<std::string> other = trip.OtherBarBeforeDifference(); other && !verbose) {
+        if (const std::optional<std::string> other = trip.OtherBarBeforeDifference()) {
             const Playback again = PlayBack(kSetup, trip.first, trip.firstBars);
-            if (again.script == trip.first) {
+            if (again.script == trip.first && !verbose) {
                 otherBar++;
                 std::cout << "session " << session << " differs after a scroll statement played on another bar: " << *other
                           << "\n";
                 continue;
             }
-            onTheUsersBars = "\non the user's bars (" + *other + "):\n" + FirstDifference(trip.first, again.script) +
-                             "\nplayer: " + again.report;
+            onTheUsersBars = "\non the user's bars (" + *other + "): " +
+                             (again.script == trip.first ? "identical"
+                                                         : "\n" + FirstDifference(trip.first, again.script) +
+                                                               "\nplayer: " + again.report);
+        }
+        // Keys worked a menu or loop the mouse had opened, which the script
+        // cannot say: played again with the mouse's part given to the player
+        // where it came, the session is told apart when that is identical.
+        std::string withTheMouse;
+        if (unwritten) {
+            const Playback again =
+                PlayBack(kSetup, trip.first, trip.firstBars, MouseGestures(sessionSeed, actions, trip.session, *unwritten));
+            if (again.script == trip.first && !verbose) {
+                mouseMenu++;
+                std::cout << "session " << session << " differs after line " << unwritten->line + 1 << ": "
+                          << unwritten->gesture << "\n";
+                continue;
+            }
+            withTheMouse = "\nwith the mouse's part (" + unwritten->gesture + "): " +
+                           (again.script == trip.first ? "identical"
+                                                       : "\n" + FirstDifference(trip.first, again.script) +
+                                                             "\nplayer: " + again.report);
         }
         ADD_FAILURE() << "seed " << seed << " session " << session << " (scripts/roundtrip.sh " << seed << " "
                       << session << ")\n"
                       << trip.sessionError << FirstDifference(trip.first, trip.second) << "\nplayer: " << trip.playReport
-                      << onTheUsersBars
+                      << onTheUsersBars << withTheMouse
                       << (verbose ? "\nrecorded:\n" + trip.first + "played:\n" + trip.second : "");
     }
     std::cout << "round trip: " << identical << " of " << sessions << " sessions identical (" << sessions * actions
               << " actions, " << statements << " statements); " << otherBar
-              << " differ after a scroll statement played on another of the window's bars\n";
+              << " differ after a scroll statement played on another of the window's bars, " << mouseMenu
+              << " after keys worked a menu or loop the mouse had opened\n";
+}
+
+// Sessions of other seeds that once played back into another script, kept
+// as they showed a fault of the window system or the player (a change to the
+// generator makes them other sessions: pick them again then).
+TEST(RoundTrip, GeneratedSessionsOnceMendedStayIdentical)
+{
+    const struct {
+        std::uint64_t seed, session;
+        const char* fault;
+    } sessions[] = {
+        {6, 122, "of two tool windows, the icon moved and not the window over it"},
+        {11, 205, "a tool window raised through its owner's icon before its maximise box"},
+        {14, 105, "a caption pressed off the screen, where the press lands on another window"},
+        {14, 232, "of two tool windows, the one raised that showed the point of the click after"},
+        {16, 188, "a border pressed off the screen, where the press lands in the client area"},
+    };
+    for (const auto& pinned : sessions) {
+        SCOPED_TRACE(std::to_string(pinned.seed) + "/" + std::to_string(pinned.session) + ": " + pinned.fault);
+        const RoundTrip trip = Generated(pinned.seed, pinned.session, 40, [](const SessionGenerator&) {});
+        EXPECT_TRUE(trip.Identical()) << FirstDifference(trip.first, trip.second) << "\nplayer: " << trip.playReport;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "desktop.h"
 #include "driver/session_runner.h"
+#include "player/input.h"
 #include "player/player.h"
 
 namespace player_test {
@@ -77,9 +78,38 @@ std::vector<std::string> LinesOf(const std::string& script)
 {
     std::vector<std::string> lines;
     std::istringstream in(script);
-    for (std::string line; std::getline(in, line);)
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         lines.push_back(line);
+    }
     return lines;
+}
+
+desktop::MouseButton ButtonNamed(const std::string& name)
+{
+    return name == "right" ? desktop::MouseButton::Right : name == "middle" ? desktop::MouseButton::Middle : desktop::MouseButton::Left;
+}
+
+// Session lines of the mouse (move, press, release, click, dblclick, drag)
+// run as the user's session ran them, the player's hands told where the
+// mouse is and which press a next one would make a double-click with.
+void GiveMouseLines(DriverDesktop& desktop, tolvex::Input& hands, const std::string& lines)
+{
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line);) {
+        desktop.Run(line + "\n");
+        std::istringstream words(line);
+        std::string command, button;
+        words >> command >> button;
+        POINT cursor{};
+        GetCursorPos(&cursor);
+        const bool pressed = command == "press" || command == "click" || command == "dblclick" || command == "drag";
+        std::optional<desktop::MouseButton> which;
+        if (pressed)
+            which = ButtonNamed(button);
+        hands.MouseGivenElsewhere(cursor, which, command == "dblclick");
+    }
 }
 
 }  // namespace
@@ -171,7 +201,8 @@ RoundTrip RecordAndPlay(const std::string& setup, const std::function<std::strin
     return trip;
 }
 
-Playback PlayBack(const std::string& setup, const std::string& script, const std::vector<HWND>& scrollBars)
+Playback PlayBack(const std::string& setup, const std::string& script, const std::vector<HWND>& scrollBars,
+                  const std::map<std::size_t, std::string>& linesBefore)
 {
     Playback playback;
     DriverDesktop player;
@@ -181,6 +212,10 @@ Playback PlayBack(const std::string& setup, const std::string& script, const std
         const desktop::MessageSpy spy;
         tolvex::PlayOptions options;
         options.scrollBars = scrollBars;
+        options.beforeStatement = [&](std::size_t statement, tolvex::Input& hands) {
+            if (const auto lines = linesBefore.find(statement); lines != linesBefore.end())
+                GiveMouseLines(player, hands, lines->second);
+        };
         std::ostringstream report;
         tolvex::WriteReport(tolvex::Play(script, options), "tolvex: " + player.ScratchFile("first.txt"), report);
         playback.report = report.str();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,13 +41,16 @@ RoundTrip RecordAndPlay(const std::string& setup, const std::function<std::strin
 RoundTrip RecordAndPlay(const std::string& setup, const std::string& actions);
 
 // script played on a fresh desktop with recording on, each scroll
-// statement on the bar scrollBars gives it where it can be.
+// statement on the bar scrollBars gives it where it can be, and the
+// session lines of linesBefore run before the statement of their key's
+// place in the script (from 0).
 struct Playback {
     std::string script;        // what the playback recorded
     std::string report;        // the player's report
     std::vector<HWND> bars;    // the bar behind each scroll statement
 };
-Playback PlayBack(const std::string& setup, const std::string& script, const std::vector<HWND>& scrollBars = {});
+Playback PlayBack(const std::string& setup, const std::string& script, const std::vector<HWND>& scrollBars = {},
+                  const std::map<std::size_t, std::string>& linesBefore = {});
 
 // A fresh desktop that runs session lines through the driver, with a
 // scratch folder for the script files.

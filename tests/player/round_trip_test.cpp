@@ -60,94 +60,66 @@ TEST(RoundTrip, EveryExampleSessionPlaysBackIntoItsOwnScript)
     EXPECT_GT(recorded, 0);
 }
 
-// Two PANELS tool windows have one designator; what a statement did tells
-// which it was: the one raised was not on top, the one minimised not an
-// icon, the one restored not normal.
-TEST(RoundTrip, OfTwoWindowsNamedAlikeTheOneTheStatementFitsIsTaken)
+// Window management that the script tells less than the user did: each
+// session's script holds the statement that shows the case, and plays
+// back into itself.
+TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
 {
-    const RoundTrip trip = RecordAndPlay("start KERDANE\nstart PANELS\n",
-                                         "key alt\nkey v\nkey t\n"              // a tool window
-                                         "drag left 480 214 300 114\n"          // moved aside
-                                         "click left 100 10\n"                  // PANELS again
-                                         "key alt\nkey v\nkey t\n"              // the second, on top
-                                         "click left 250 114\n"                 // the first raised
-                                         "click left 387 114\ntype \"a\"\n"     // maximised
-                                         "click left 631 10\n"                  // restored
-                                         "click left 549 214\n"                 // the second minimised
-                                         "dblclick left 32 440\n");             // and opened again
-    ASSERT_EQ(trip.sessionError, "");
-    EXPECT_NE(trip.first.find("BringWindowToTop({\"Tools\"});\r\nmaxwindow({\"Tools\"});"), std::string::npos) << trip.first;
-    EXPECT_NE(trip.first.find("minwindow({\"Tools\"});\r\nrestorewindow({\"Tools\"});"), std::string::npos) << trip.first;
-    EXPECT_EQ(trip.second, trip.first) << trip.playReport;
+    const struct {
+        const char* what;
+        const char* setup;
+        const char* actions;
+        const char* recorded;  // a part of the script the case writes
+    } sessions[] = {
+        {"of two tool windows with one designator, the one the statement could have been written for",
+         // Raised: the one not on top; minimised: not an icon; restored:
+         // not normal.
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\ndrag left 480 214 300 114\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+         "click left 250 114\nclick left 387 114\ntype \"a\"\nclick left 631 10\nclick left 549 214\n"
+         "dblclick left 32 440\n",
+         "BringWindowToTop({\"Tools\"});\r\nmaxwindow({\"Tools\"});\r\ntypetext{{\"Tools\"},\"a\"};\r\n"
+         "restorewindow({\"Tools\"});\r\nSetWindowRect{{\"Tools\"},{{200,100},{400,250}}};\r\n"
+         "BringWindowToTop({\"Tools\"});\r\nminwindow({\"Tools\"});\r\nrestorewindow({\"Tools\"});"},
+        {"of two tool windows with one designator, the icon moved, not the window over it", "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\nclick left 100 10\nkey alt\nkey v\nkey t\nclick left 549 214\nclick left 480 210\n"
+         "drag left 32 440 100 400\n",
+         "BringWindowToTop({\"Tools\"});\r\nSetWindowRect{{\"Tools\"},{{84,384},{116,416}}};"},
+        {"a tool window raised with its owner's icon (a click that writes nothing), then maximised",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\nclick left 329 14\nclick left 240 10\nclick left 32 440\nmove 121 319\n"
+         "click left 121 319\nclick left 567 214\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\nmaxwindow({\"Tools\"});"},
+        {"a caption whose only uncovered parts are off the screen and right of the window over it",
+         "start KERDANE\nstart PANELS\n", "drag left 420 10 347 31\nclick left 100 10\nclick left 362 32\n",
+         "BringWindowToTop({\"Panels\"});\r\nBringWindowToTop({\"Kerdane Windows Application\"});\r\n"},
+        {"Shift let go after a shift-click, before keys for a window a click on its system-menu box made active",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\nkeydown shift\nclick left 72 60\nkeyup shift\nclick left 393 214\nkey escape\n"
+         "click left 100 10\n",
+         "typetext{{\"Tools\"},-16,27};"},
+        {"an icon that was maximised opens maximised at its double-click, and its restore box restores it",
+         "start KERDANE\n", "click left 467 14\nclick left 613 10\ndblclick left 32 440\nclick left 631 10\n",
+         "restorewindow({\"Kerdane Windows Application\"});\r\nrestorewindow({\"Kerdane Windows Application\"});"
+         "\r\nSetWindowRect"},
+        {"an icon dragged by its edge partly off the screen", "start KERDANE\n",
+         "click left 449 14\ndrag left 44 438 5 450\n",
+         "SetWindowRect{{\"Kerdane Windows Application\"},{{-23,436},{9,468}}};"},
+        {"an icon's system menu opened with the keys and its Restore clicked", "start KERDANE\nstart PANELS\n",
+         "click left 329 14\nclick left 449 14\nkey alt\nkey return\nmove 121 286\nclick left 121 286\n",
+         "typetext{{\"Panels\"},13};\r\nrestorewindow({\"Panels\"});"},
+        {"a left edge off the screen moved back by the top-left corner, dragged level", "start KERDANE\n",
+         "drag left 240 10 228 10\ndrag left 2 1 14 1\n",
+         "SetWindowRect{{\"Kerdane Windows Application\"},{{0,0},{468,360}}};"},
+    };
+    for (const auto& session : sessions) {
+        SCOPED_TRACE(session.what);
+        const RoundTrip trip = RecordAndPlay(session.setup, session.actions);
+        ASSERT_EQ(trip.sessionError, "");
+        EXPECT_NE(trip.first.find(session.recorded), std::string::npos) << trip.first;
+        EXPECT_EQ(trip.second, trip.first) << trip.playReport;
+    }
 }
-
-// Shift let go after a shift-click, then keys for a window that a click on
-// its system-menu box made active (which wrote nothing): the playback makes
-// it active first, and the Shift released before the keys is released there too.
-TEST(RoundTrip, AModifierLetGoBeforeTheKeysOfAWindowMadeActiveIsLetGo)
-{
-    const RoundTrip trip = RecordAndPlay("start KERDANE\nstart PANELS\n",
-                                         "key alt\nkey v\nkey t\n"
-                                         "keydown shift\nclick left 72 60\nkeyup shift\n"
-                                         "click left 393 214\nkey escape\nclick left 100 10\n");
-    ASSERT_EQ(trip.sessionError, "");
-    EXPECT_NE(trip.first.find("typetext{{\"Tools\"},-16,27};"), std::string::npos) << trip.first;
-    EXPECT_EQ(trip.second, trip.first) << trip.playReport;
-}
-
-// Two restorewindow in a row: an icon that was maximised opens maximised at
-// its double-click, and its restore box restores it.
-TEST(RoundTrip, AnIconOpenedMaximisedAndThenRestoredPlaysBackAsTwoRestores)
-{
-    const RoundTrip trip = RecordAndPlay("start KERDANE\n", "click left 467 14\nclick left 613 10\n"
-                                                            "dblclick left 32 440\nclick left 631 10\n");
-    ASSERT_EQ(trip.sessionError, "");
-    EXPECT_NE(trip.first.find("restorewindow({\"Kerdane Windows Application\"});\r\n"
-                              "restorewindow({\"Kerdane Windows Application\"});\r\nSetWindowRect"),
-              std::string::npos)
-        << trip.first;
-    EXPECT_EQ(trip.second, trip.first) << trip.playReport;
-}
-
-// An icon dragged by its edge partly off the screen: the playback presses
-// where the same move keeps the cursor on the screen.
-TEST(RoundTrip, AnIconDraggedPartlyOffTheScreenIsDraggedSoAgain)
-{
-    const RoundTrip trip = RecordAndPlay("start KERDANE\n", "click left 449 14\ndrag left 44 438 5 450\n");
-    ASSERT_EQ(trip.sessionError, "");
-    EXPECT_NE(trip.first.find("SetWindowRect{{\"Kerdane Windows Application\"},{{-23,436},{9,468}}};"), std::string::npos)
-        << trip.first;
-    EXPECT_EQ(trip.second, trip.first) << trip.playReport;
-}
-
-// An icon's system menu opened with the keys and its Restore clicked: the
-// playback's keys open the menu again, and Restore is chosen from it.
-TEST(RoundTrip, ARestoreChosenFromASystemMenuTheKeysOpenedIsChosenFromIt)
-{
-    const RoundTrip trip = RecordAndPlay("start KERDANE\nstart PANELS\n", "click left 329 14\nclick left 449 14\n"
-                                                                          "key alt\nkey return\n"
-                                                                          "move 121 286\nclick left 121 286\n");
-    ASSERT_EQ(trip.sessionError, "");
-    EXPECT_NE(trip.first.find("typetext{{\"Panels\"},13};\r\nrestorewindow({\"Panels\"});"), std::string::npos) << trip.first;
-    EXPECT_EQ(trip.second, trip.first) << trip.playReport;
-}
-
-// A left edge off the screen is moved back by the top-left corner, dragged
-// level: the playback finds that press too.
-TEST(RoundTrip, AnEdgeOffTheScreenIsSizedByItsCorner)
-{
-    const RoundTrip trip = RecordAndPlay("start KERDANE\n", "drag left 240 10 228 10\ndrag left 2 1 14 1\n");
-    ASSERT_EQ(trip.sessionError, "");
-    EXPECT_NE(trip.first.find("SetWindowRect{{\"Kerdane Windows Application\"},{{0,0},{468,360}}};"), std::string::npos)
-        << trip.first;
-    EXPECT_EQ(trip.second, trip.first) << trip.playReport;
-}
-
-}  // namespace
-}  // namespace player_test
-
-namespace player_test {
-namespace {
 
 // Sessions a user could give that once played back into another script:
 // the user's script, to show the session does what it says, then the round trip.
@@ -180,6 +152,52 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\nminwindow({\"Kerdane Windows Application\"});\r\n"
          "BringWindowToTop({\"Panels\"});\r\nSelectMenu{{\"Panels\"},301};\r\nlclick{{\"Tools\"},{96,76},0};\r\n"
          "BringWindowToTop({\"Panels\"});\r\n", true},
+        {"Control pressed again for each of three clicks in two windows",
+         "keydown control\nclick left 115 204\nkeyup control\nkeydown control\nclick left 109 57\nkeyup control\n"
+         "keydown control\nclick right 100 59\nkeyup control\n",
+         "lclick{{\"Panels\"},{111,162},control};\r\nlclick{{\"Panels\",\">edit\"},{94,4},control};\r\n"
+         "rclick{{\"Panels\",\">edit\"},{85,6},control};\r\n", false},
+        {"a click on a grayed item closes the menu the keys opened; typing with one of its letters follows",
+         "click left 300 345\nkey alt\nkey e\nmove 100 51\nclick left 100 51\ntype \"xuz\"\nkey end\nkey alt\nkey escape\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},18,-18};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"e\"};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"xuz\",35,18,-18};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},27};\r\n", false},
+        {"a click on the command the keys highlighted chooses it; a click where the menu lay follows",
+         "click left 300 345\nkey alt\nkey f\nmove 77 51\nclick left 77 51\n"
+         "keydown control\nclick left 84 94\nkeyup control\ntype \"ab\"\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},18,-18};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"f\"};\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{80,52},control};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},-17,\"ab\"};\r\n", false},
+        {"a click on the command the keys highlighted opens the dialog the next statement needs",
+         "click left 300 345\nkey alt\nkey h\nmove 181 51\nclick left 181 51\nclick left 456 112\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},18,-18};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"h\"};\r\n"
+         "lclick{{\"About Kerdane\",\"OK\"},{32,14},0};\r\n", false},
+        {"a double-click whose first click the keys wrote apart is one press, not a click more",
+         // File Open's OK twice at once, Return between closing the box the
+         // first click opened: a second click more would open it again.
+         "click left 300 345\nclick left 28 33\nmove 81 67\nclick left 81 67\ntype \"zhec\"\nclick left 286 164\n"
+         "key return\nclick left 286 164\nkey return\nkey escape\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "SelectMenu{{\"Kerdane Windows Application\"},-7935};\r\ntypetext{{\"File Open\",\">edit\"},\"zhec\"};\r\n"
+         "lclick{{\"File Open\",\"OK\"},{46,14},0};\r\ntypetext{{\"Open\",\"OK\"},13};\r\n"
+         "ldoubleclick{{\"File Open\",\"OK\"},{46,14},0};\r\ntypetext{{\"Open\",\"OK\"},13};\r\n"
+         "typetext{{\"File Open\",\">edit\"},27};\r\n", false},
+        {"the Task List chosen from a system menu with the mouse writes nothing but the typing before it",
+         "click left 300 345\ntype \"ab\"\nclick left 12 12\nmove 100 158\nclick left 100 158\nkey escape\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"ab\"};\r\n"
+         "typetext{{\"Task List\",\">listbox\"},27};\r\n", false},
     };
     for (const auto& session : sessions) {
         SCOPED_TRACE(session.what);
@@ -191,6 +209,26 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
             EXPECT_EQ(trip.secondBars, trip.firstBars);
         }
     }
+}
+
+// PANELS' vertical scroll-bar control, then its own vertical bar: the script
+// names the window twice, the playback presses the window's own bar twice,
+// unless the user's bars are given.
+TEST(RoundTrip, AScrollStatementIsPlayedOnTheBarTheUserWorkedWhereItIsKnown)
+{
+    const RoundTrip trip = RecordAndPlay("start PANELS\n", "click left 330 193\nclick left 347 270\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_EQ(trip.first, "vscrolllinedown({\"Panels\"});\r\nvscrolllinedown({\"Panels\"});\r\n");
+    EXPECT_EQ(trip.second, trip.first) << trip.playReport;
+    ASSERT_EQ(trip.firstBars.size(), 2u);
+    EXPECT_NE(trip.firstBars[0], trip.firstBars[1]);
+    EXPECT_EQ(trip.secondBars, std::vector<HWND>(2, trip.firstBars[1]));
+    const std::optional<std::string> other = trip.OtherBarBeforeDifference();
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->rfind("vscrolllinedown({\"Panels\"}); on the bar of", 0), 0u) << *other;
+    const Playback again = PlayBack("start PANELS\n", trip.first, trip.firstBars);
+    EXPECT_EQ(again.script, trip.first) << again.report;
+    EXPECT_EQ(again.bars, trip.firstBars);
 }
 
 TEST(RoundTrip, TheSavedRecordingPlaysBackIntoItself)

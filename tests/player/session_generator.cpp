@@ -49,9 +49,10 @@ std::string Point(POINT pt) { return std::to_string(pt.x) + " " + std::to_string
 POINT Centre(const RECT& rc) { return POINT{(SHORT)((rc.left + rc.right) / 2), (SHORT)((rc.top + rc.bottom) / 2)}; }
 bool OnScreen(POINT pt) { return pt.x >= 0 && pt.y >= 0 && pt.x < 640 && pt.y < 480; }
 
+// A point off the screen is nowhere: no user can press there.
 int HitAt(HWND hwnd, POINT pt)
 {
-    if (WindowFromPoint(pt) != hwnd)
+    if (!OnScreen(pt) || WindowFromPoint(pt) != hwnd)
         return HTNOWHERE;
     return (int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0, (LPARAM)(DWORD)MAKELONG(pt.x, pt.y));
 }
@@ -76,8 +77,60 @@ int Random::Below(int n) { return n < 1 ? 0 : (int)(Next() % (std::uint64_t)n); 
 
 void SessionGenerator::Emit(const std::string& line)
 {
+    if (m_lineCount >= m_lineLimit)
+        return;
+    // Keys that work a menu or a move or size loop the mouse opened or
+    // moved in are written as typing for the window; the mouse's part
+    // writes nothing.
+    const bool keys = line.starts_with("key ") || line.starts_with("type ");
+    if (keys && m_menuOrLoop && m_mouseWorked && !m_keysWorked) {
+        if (!m_unwritten)
+            m_unwritten = UnwrittenGesture{m_lineCount, "keys worked a menu or loop the mouse had opened or moved in (" + line + ")", {}};
+        // The gesture that ended the menu before may have opened this one.
+        for (std::size_t mouseLine : m_mouseLines) {
+            if (m_unwritten->mouseLines.empty() || m_unwritten->mouseLines.back() < mouseLine)
+                m_unwritten->mouseLines.push_back(mouseLine);
+        }
+        m_keysWorked = true;
+    }
+    const bool mouse = !keys && !line.starts_with("keydown ") && !line.starts_with("keyup ") && !line.starts_with("wait ");
     m_lines += line + "\n";
     m_desktop.Run(line + "\n");
+    WatchMenusAndLoops(mouse);
+    m_lineCount++;
+}
+
+void SessionGenerator::WatchMenusAndLoops(bool mouseLine)
+{
+    // The gesture that ends a menu or loop the keys worked is the mouse's part too.
+    if (mouseLine && m_keysWorked)
+        m_unwritten->mouseLines.push_back(m_lineCount);
+    bool menuBegan = false, mouseHighlight = false;
+    for (const desktop::SpyRecord& record : m_spy.Records()) {
+        if (record.event != desktop::SpyEvent::Sent)
+            continue;
+        if (record.message == WM_INITMENU)
+            menuBegan = true;
+        else if (record.message == WM_MENUSELECT && (LOWORD((DWORD)record.lParam) & MF_MOUSESELECT) &&
+                 LOWORD((DWORD)record.lParam) != 0xFFFF)
+            mouseHighlight = true;
+    }
+    m_spy.Clear();
+    // A menu (its loop holds the capture, in the bar too) or a move or size
+    // loop runs on after the line.
+    const bool running = !desktop::OpenPopupMenus().empty() || GetCapture() != 0;
+    if (!running || menuBegan || !m_menuOrLoop) {
+        m_keysWorked = false;
+        m_mouseWorked = false;
+        m_mouseLines.clear();
+    }
+    m_menuOrLoop = running;
+    if (!running)
+        return;
+    if (mouseLine || mouseHighlight)
+        m_mouseWorked = true;
+    if (mouseLine)
+        m_mouseLines.push_back(m_lineCount);
 }
 
 bool SessionGenerator::Act()

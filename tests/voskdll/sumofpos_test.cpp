@@ -267,6 +267,37 @@ TEST_F(SumOfPositivesTest, MalformedBlocksEndTheWalkCleanly)
         EXPECT_EQ(SumOf(Sum(c.value)), c.sum) << c.what;
 }
 
+// Runs of t_double are taken several at a time: a run still ends with its
+// array, at the first other element and at the block's end, and its numbers
+// are added one after another (1e16 + 1 gives 1e16 again, so four ones
+// added after 1e16 leave it as it was, while summed first they would not).
+TEST_F(SumOfPositivesTest, RunsOfDoublesEndWithTheirArrayAndKeepTheirOrder)
+{
+    auto doubles = [](int count, double value) { return std::vector<Bytes>(static_cast<std::size_t>(count), Double(value)); };
+    auto join = [](std::vector<Bytes> a, const std::vector<Bytes>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    Bytes cutRun = Array(doubles(9, 1.0));
+    cutRun.resize(cutRun.size() - 3);
+    struct Case {
+        const char* what;
+        Bytes value;
+        double sum;
+    };
+    const Case cases[] = {
+        { "inner run ends within four", Array(join({ Array(doubles(5, 1.0)) }, doubles(3, 10.0))), 35.0 },
+        { "run ends at its count, more doubles after its array",
+            Array({ Array(doubles(2, 1.0)), Double(100.0), Double(100.0) }), 202.0 },
+        { "a t_int among four", Array(join(join(doubles(6, 1.0), { Int(20) }), doubles(5, 2.0))), 36.0 },
+        { "a negative among four", Array(join(doubles(3, 1.0), join({ Double(-8.0) }, doubles(4, 1.0)))), 7.0 },
+        { "block ends within the run", cutRun, 8.0 },
+        { "added in stored order", Array(join({ Double(1e16) }, doubles(4, 1.0))), 1e16 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SumOf(Sum(c.value)), c.sum) << c.what;
+}
+
 TEST_F(SumOfPositivesTest, NestingOfAnyDepthThatFitsABlock)
 {
     // [[[...[1]...]]]: 16,381 arrays nested in last place around a t_int.

@@ -9,8 +9,9 @@ namespace desktop {
 
 void AdvanceClock(DWORD milliseconds);
 // Runs every task until all wait, then lets milliseconds pass: the clock
-// jumps from one timer's due time to the next, every task running until all
-// wait at each, so timers fire as often as they would if it moved a
+// jumps from one timer's due time to the next, and to the time a journal
+// playback's next event is due, every task running until all wait at each,
+// so timers fire and played input arrives when they would if it moved a
 // millisecond at a time.
 void LetTimePass(DWORD milliseconds);
 DWORD ClockNow();

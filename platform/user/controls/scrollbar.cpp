@@ -1,6 +1,7 @@
 // The "ScrollBar" control: a bar whose range and position the window system
 // keeps (SetScrollRange, SetScrollPos with SB_CTL); it draws them and turns
 // presses and keys into scroll notifications to its parent.
+#include "gdi/gdi.h"
 #include "user/controls/control_state.h"
 #include "user/scrollbar_layout.h"
 #include "user/tracking.h"
@@ -41,35 +42,21 @@ void Paint(HWND hwnd)
     HDC hdc = BeginPaint(hwnd, &ps);
     RECT rc;
     GetClientRect(hwnd, &rc);
-    const HBRUSH frame = (HBRUSH)GetStockObject(BLACK_BRUSH);
-    FillRect(hdc, &rc, ControlColor(hwnd, hdc, CTLCOLOR_SCROLLBAR));
+    // The track in the brush the parent gives; the rest as every scroll bar.
+    const HBRUSH track = ControlColor(hwnd, hdc, CTLCOLOR_SCROLLBAR);
+    FillRect(hdc, &rc, track);
     if (!(ControlStyle(hwnd) & SBS_SIZEBOX)) {
-        const bool vertical = IsVertical(hwnd);
         const ScrollBarLayout l = LayoutOf(hwnd);
-        RECT first = rc, second = rc;
-        if (vertical) {
-            first.bottom = (SHORT)(rc.top + l.arrow);
-            second.top = (SHORT)(rc.bottom - l.arrow);
-        } else {
-            first.right = (SHORT)(rc.left + l.arrow);
-            second.left = (SHORT)(rc.right - l.arrow);
-        }
-        FrameRect(hdc, &first, frame);
-        FrameRect(hdc, &second, frame);
-        DrawText(hdc, vertical ? "^" : "<", 1, &first, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        DrawText(hdc, vertical ? "v" : ">", 1, &second, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        if (l.hasThumb) {
-            RECT box = rc;
-            if (vertical) {
-                box.top = (SHORT)(rc.top + l.thumbAt);
-                box.bottom = (SHORT)(box.top + l.thumb);
-            } else {
-                box.left = (SHORT)(rc.left + l.thumbAt);
-                box.right = (SHORT)(box.left + l.thumb);
-            }
-            FillRect(hdc, &box, (HBRUSH)(COLOR_BTNFACE + 1));
-            FrameRect(hdc, &box, frame);
-        }
+        gdi::ScrollBarPicture bar;
+        bar.vertical = IsVertical(hwnd);
+        bar.enabled = IsWindowEnabled(hwnd) != FALSE;
+        bar.arrow = l.arrow;
+        bar.hasThumb = l.hasThumb;
+        bar.thumbAt = l.thumbAt;
+        bar.thumb = l.thumb;
+        if (!gdi::BrushColor(track, &bar.track))
+            bar.track = GetSysColor(COLOR_SCROLLBAR);
+        gdi::DrawScrollBar(hdc, rc, bar);
     }
     EndPaint(hwnd, &ps);
 }

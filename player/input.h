@@ -3,7 +3,6 @@
 // recorder's view of the keys kept alongside (RecorderShadow).
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,13 +76,16 @@ private:
     // and scroll notifications).
     void Ran();
 
+    // The press a press of the same button may make a double-click with:
+    // one of another button in between ends it.
     struct LastPress {
         bool made = false;
+        desktop::MouseButton button{};
         DWORD time = 0;
         POINT at{};
         HWND window = 0;  // under the cursor at the press
     };
-    std::array<LastPress, 3> m_lastPress{};
+    LastPress m_lastPress;
     POINT m_cursor{-1, -1};
     struct Written {
         std::string statement;

@@ -192,6 +192,15 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "lclick{{\"File Open\",\"OK\"},{46,14},0};\r\ntypetext{{\"Open\",\"OK\"},13};\r\n"
          "ldoubleclick{{\"File Open\",\"OK\"},{46,14},0};\r\ntypetext{{\"Open\",\"OK\"},13};\r\n"
          "typetext{{\"File Open\",\">edit\"},27};\r\n", false},
+        {"a press of another button between ends a double-click",
+         "click left 300 345\nclick left 300 345\nclick left 300 345\nclick middle 200 200\n"
+         "click left 300 345\nclick left 300 345\nclick left 300 345\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "ldoubleclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "mclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{196,158},0};\r\n"
+         "ldoubleclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n", false},
         {"the Task List chosen from a system menu with the mouse writes nothing but the typing before it",
          "click left 300 345\ntype \"ab\"\nclick left 12 12\nmove 100 158\nclick left 100 158\nkey escape\n",
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"

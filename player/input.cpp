@@ -15,8 +15,6 @@ namespace {
 constexpr DWORD kDoubleClickTime = 500;
 constexpr int kDoubleClickDistance = 4;
 
-std::size_t IndexOf(desktop::MouseButton button) { return (std::size_t)button; }
-
 }  // namespace
 
 void Input::Ran()
@@ -57,18 +55,24 @@ void Input::MoveTo(POINT screen)
     Ran();
 }
 
+bool Input::PressMakesDoubleClick(desktop::MouseButton button) const
+{
+    const LastPress& last = m_lastPress;
+    return last.made && last.button == button && desktop::ClockNow() - last.time <= kDoubleClickTime &&
+           last.window == WindowFromPoint(m_cursor) && std::abs(m_cursor.x - last.at.x) <= kDoubleClickDistance &&
+           std::abs(m_cursor.y - last.at.y) <= kDoubleClickDistance;
+}
+
 void Input::Press(desktop::MouseButton button, bool secondOfDoubleClick)
 {
-    LastPress& last = m_lastPress[IndexOf(button)];
-    const DWORD elapsed = desktop::ClockNow() - last.time;
-    if (!secondOfDoubleClick && last.made && elapsed <= kDoubleClickTime &&
-        std::abs(m_cursor.x - last.at.x) <= kDoubleClickDistance && std::abs(m_cursor.y - last.at.y) <= kDoubleClickDistance) {
-        desktop::AdvanceClock(kDoubleClickTime + 1 - elapsed);
+    LastPress& last = m_lastPress;
+    if (!secondOfDoubleClick && PressMakesDoubleClick(button)) {
+        desktop::AdvanceClock(kDoubleClickTime + 1 - (desktop::ClockNow() - last.time));
         desktop::RunUntilIdle();
-    Ran();
+        Ran();
     }
     desktop::MouseDown(button);
-    last = {!secondOfDoubleClick, desktop::ClockNow(), m_cursor};
+    last = {!secondOfDoubleClick, button, desktop::ClockNow(), m_cursor, WindowFromPoint(m_cursor)};
     desktop::RunUntilIdle();
     Ran();
 }
@@ -91,7 +95,7 @@ void Input::MouseGivenElsewhere(POINT at, std::optional<desktop::MouseButton> pr
 {
     m_cursor = at;
     if (pressed)
-        m_lastPress[IndexOf(*pressed)] = {!secondOfDoubleClick, desktop::ClockNow(), at};
+        m_lastPress = {!secondOfDoubleClick, *pressed, desktop::ClockNow(), at, WindowFromPoint(at)};
     Ran();
 }
 

@@ -3,7 +3,6 @@
 // recorder's view of the keys kept alongside (RecorderShadow).
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +26,9 @@ public:
     // A press that is not the second of a double-click waits out the
     // double-click time when it would make one with the press before.
     void Press(desktop::MouseButton button, bool secondOfDoubleClick = false);
+    // Whether a press at the cursor now would be the second of a
+    // double-click with the press before, in the same window.
+    bool PressMakesDoubleClick(desktop::MouseButton button) const;
     void Release(desktop::MouseButton button);
     void Click(desktop::MouseButton button, POINT screen);
     // Mouse input given past these hands (a test's): the cursor now at, and
@@ -74,12 +76,16 @@ private:
     // and scroll notifications).
     void Ran();
 
+    // The press a press of the same button may make a double-click with:
+    // one of another button in between ends it.
     struct LastPress {
         bool made = false;
+        desktop::MouseButton button{};
         DWORD time = 0;
         POINT at{};
+        HWND window = 0;  // under the cursor at the press
     };
-    std::array<LastPress, 3> m_lastPress{};
+    LastPress m_lastPress;
     POINT m_cursor{-1, -1};
     struct Written {
         std::string statement;

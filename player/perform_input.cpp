@@ -45,6 +45,18 @@ void PerformMouse(PlayContext& context, const Statement& statement)
     if (early)
         input.HoldModifiers(mouse.modifiers);
     input.MoveTo(from);
+    // A double-click whose first click was written apart (by keys between)
+    // was one press that the window system took for the second: so it is
+    // while it still would be.
+    if (mouse.gesture == MouseArguments::Gesture::DoubleClick && input.PressMakesDoubleClick(button)) {
+        input.Press(button, true);
+        shadow.SecondPress(hwnd);
+        if (!early)
+            input.HoldModifiers(mouse.modifiers);
+        input.Release(button);
+        shadow.ClientButton(hwnd, false);
+        return;
+    }
     input.Press(button);
     shadow.ClientButton(hwnd, true);
     if (!early)

@@ -5,6 +5,7 @@
 
 #include "input.h"
 #include "statement_kinds.h"
+#include "statement_performers.h"
 #include "window_finder.h"
 
 namespace tolvex {
@@ -12,6 +13,9 @@ namespace {
 
 // How far the clock moves between two looks for a window that is not there yet.
 constexpr DWORD kWaitStep = 10;
+
+// The designator of the shell's Task List and of its controls.
+constexpr std::string_view kTaskList = "{\"Task List\"";
 
 std::string Joined(const std::vector<std::string>& texts)
 {
@@ -61,13 +65,16 @@ HWND PlayContext::Window(const Statement& statement, const StatementWindow& writ
             return search.fits.front();
         }
         // A command the keys highlighted and a click chose writes nothing:
-        // the window it opened is all that shows of it.
+        // the window it opened is all that shows of it. So does the Task
+        // List chosen from a system menu.
         if (!choseHighlighted) {
             choseHighlighted = true;
             if (const std::optional<POINT> item = m_input.CommandTheKeysHighlighted()) {
                 m_input.Click(desktop::MouseButton::Left, *item);
                 continue;
             }
+            if (designator.starts_with(kTaskList) && OpenTaskList(*this))
+                continue;
         }
         if (desktop::ClockNow() - start >= m_options.timeout) {
             throw StatementFailed("no window fits " + designator + " after " + std::to_string(m_options.timeout) +

@@ -61,7 +61,11 @@ void RecorderShadow::ClientButton(HWND window, bool press)
 void RecorderShadow::SecondPress(HWND window)
 {
     OtherButton(window);
-    m_held = m_mousePending;
+    if (!m_mousePending) {
+        m_mousePending = true;
+        m_window = window;
+    }
+    m_held = true;
 }
 
 void RecorderShadow::FlushFinishedMouse()

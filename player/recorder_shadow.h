@@ -28,7 +28,8 @@ public:
     // A button message in the client area of window: a press starts a
     // mouse statement, a release finishes it.
     void ClientButton(HWND window, bool press);
-    // The second press of a double-click goes on with the click before it.
+    // The second press of a double-click goes on with the click before it,
+    // or starts a mouse statement of its own where none is pending.
     void SecondPress(HWND window);
     // A button message the recorder takes but records nothing for (outside
     // the client area, or while a menu is tracked).

@@ -113,27 +113,61 @@ bool UnderOpenMenu(POINT screen)
 
 bool WriteWhatWaits(PlayContext& context) { return TouchSystemMenu(context, GetActiveWindow()); }
 
-bool TouchSystemMenu(PlayContext& context, HWND window)
+namespace {
+
+// Where a press opens the window's system menu: its box, or the whole of
+// an icon; nothing when no press reaches it.
+std::optional<POINT> SystemMenuBox(HWND window)
 {
     if (!window)
-        return false;
-    // An icon is its own system-menu box.
+        return std::nullopt;
     RECT box = desktop::FrameLayoutOf(window).sysMenu;
     if (IsIconic(window))
         GetWindowRect(window, &box);
     if (IsRectEmpty(&box) || WindowFromPoint(Centre(box)) != window ||
         (!IsIconic(window) && !Reaches(window, Centre(box), HTSYSMENU)))
+        return std::nullopt;
+    return Centre(box);
+}
+
+}  // namespace
+
+bool TouchSystemMenu(PlayContext& context, HWND window)
+{
+    const std::optional<POINT> at = SystemMenuBox(window);
+    if (!at)
         return false;
     Input& input = context.Gestures();
     // The press is a system command, which writes what waits; the second
     // click, on the box again, closes the menu it opened.
     input.Shadow().FlushAll();
-    input.Click(desktop::MouseButton::Left, Centre(box));
-    input.Click(desktop::MouseButton::Left, Centre(box));
+    input.Click(desktop::MouseButton::Left, *at);
+    input.Click(desktop::MouseButton::Left, *at);
     // A menu that was open already took the first click to close.
     for (int tries = 0; tries < 2 && !desktop::OpenPopupMenus().empty(); tries++)
-        input.Click(desktop::MouseButton::Left, Centre(box));
+        input.Click(desktop::MouseButton::Left, *at);
     return true;
+}
+
+bool OpenTaskList(PlayContext& context)
+{
+    const HWND active = GetActiveWindow();
+    const std::optional<POINT> box = SystemMenuBox(active);
+    if (!box)
+        return false;
+    Input& input = context.Gestures();
+    input.Click(desktop::MouseButton::Left, *box);
+    for (const desktop::OpenPopupMenu& open : desktop::OpenPopupMenus()) {
+        for (int i = 0; i < (int)open.items.size(); i++) {
+            if (GetMenuItemID(open.menu, i) == SC_TASKLIST &&
+                !(GetMenuState(open.menu, (UINT)i, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED))) {
+                input.Click(desktop::MouseButton::Left, Centre(open.items[(std::size_t)i]));
+                return true;
+            }
+        }
+    }
+    CloseOpenMenus(context);
+    return false;
 }
 
 desktop::MouseButton ButtonOf(char letter)

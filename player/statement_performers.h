@@ -38,6 +38,10 @@ class PlayContext;
 bool TouchSystemMenu(PlayContext& context, HWND window);
 // The same with the active window.
 bool WriteWhatWaits(PlayContext& context);
+// Opens the Task List from the active window's system menu with the mouse:
+// its system command writes what waits, and nothing of its own. False when
+// that menu offers no Task List.
+bool OpenTaskList(PlayContext& context);
 // Closes the popup menus open now with a click on what opened them (their
 // bar item, the system-menu box): the recorder takes no statement from it.
 void CloseOpenMenus(PlayContext& context);

@@ -20,10 +20,16 @@ public:
         : m_first(first)
         , m_mask((unsigned)step - 1)
         , m_shift((unsigned)std::countr_zero(step))
-        , m_slots(((0xFFFFu - first) >> m_shift) + 1)
+        , m_slots(SlotsFor(first, step))
     {
         if (!std::has_single_bit(step))
             std::abort();
+    }
+
+    // How many handles a table from first by step has: its Capacity().
+    static constexpr std::size_t SlotsFor(std::uint16_t first, std::uint16_t step)
+    {
+        return ((0xFFFFu - first) >> std::countr_zero(step)) + 1;
     }
 
     // Takes ownership; returns 0 when every handle is in use.
@@ -54,6 +60,18 @@ public:
             return nullptr;
         --m_live;
         return std::move(m_slots[IndexOf(handle)]);
+    }
+
+    // The slot of a handle in a table from first by step, for a walk that
+    // knows the table's numbers when it is compiled; SlotsFor(first, step) or
+    // more for a handle that is none of that table's.
+    static constexpr std::size_t IndexIn(std::uint16_t handle, std::uint16_t first, std::uint16_t step)
+    {
+        // A handle below the first wraps round to an offset far past the end.
+        const unsigned offset = (unsigned)handle - first;
+        if ((offset & (step - 1u)) != 0)
+            return SlotsFor(first, step);
+        return offset >> std::countr_zero(step);
     }
 
     // The slot of a handle, from 0 up; Capacity() or more for a handle that

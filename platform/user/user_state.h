@@ -142,12 +142,17 @@ public:
     UserState();
     ~UserState();
 
-    HandleTable<Window> windows{0x1000, 4};
+    // Window handles from kFirstWindow by kWindowStep: known when compiling,
+    // so a walk finds a window's slot without reading the table.
+    static constexpr std::uint16_t kFirstWindow = 0x1000;
+    static constexpr std::uint16_t kWindowStep = 4;
+    static constexpr std::size_t kWindowSlots = HandleTable<Window>::SlotsFor(kFirstWindow, kWindowStep);
+    HandleTable<Window> windows{kFirstWindow, kWindowStep};
     // Every window's first child and next sibling by its slot in windows,
     // kept as the tree changes (and 0 for a slot without a window): a walk of
     // the tree asks for both at every window, and this flat table answers
     // without reaching into the records.
-    std::vector<TreeLinks> links = std::vector<TreeLinks>(windows.Capacity());
+    std::vector<TreeLinks> links = std::vector<TreeLinks>(kWindowSlots);
     std::vector<std::unique_ptr<WindowClass>> classes;
     ATOM nextClassAtom = 0xC000;
     HWND desktop = 0;

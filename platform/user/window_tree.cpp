@@ -121,8 +121,8 @@ HWND WINAPI GetWindow(HWND hwnd, UINT cmd)
     // The steps of a walk come from the flat links, which hold 0 for a
     // window that is gone.
     if (cmd == GW_HWNDNEXT || cmd == GW_CHILD) {
-        const size_t at = state->windows.IndexOf(hwnd);
-        if (at >= state->links.size())
+        const size_t at = HandleTable<Window>::IndexIn(hwnd, UserState::kFirstWindow, UserState::kWindowStep);
+        if (at >= UserState::kWindowSlots)
             return 0;
         return cmd == GW_HWNDNEXT ? state->links[at].below : state->links[at].child;
     }

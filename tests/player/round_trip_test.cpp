@@ -181,6 +181,32 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},18,-18};\r\n"
          "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"h\"};\r\n"
          "lclick{{\"About Kerdane\",\"OK\"},{32,14},0};\r\n", false},
+        {"a double-click whose first click the keys wrote apart is one press, not a click more",
+         // File Open's OK twice at once, Return between closing the box the
+         // first click opened: a second click more would open it again.
+         "click left 300 345\nclick left 28 33\nmove 81 67\nclick left 81 67\ntype \"zhec\"\nclick left 286 164\n"
+         "key return\nclick left 286 164\nkey return\nkey escape\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "SelectMenu{{\"Kerdane Windows Application\"},-7935};\r\ntypetext{{\"File Open\",\">edit\"},\"zhec\"};\r\n"
+         "lclick{{\"File Open\",\"OK\"},{46,14},0};\r\ntypetext{{\"Open\",\"OK\"},13};\r\n"
+         "ldoubleclick{{\"File Open\",\"OK\"},{46,14},0};\r\ntypetext{{\"Open\",\"OK\"},13};\r\n"
+         "typetext{{\"File Open\",\">edit\"},27};\r\n", false},
+        {"a press of another button between ends a double-click",
+         "click left 300 345\nclick left 300 345\nclick left 300 345\nclick middle 200 200\n"
+         "click left 300 345\nclick left 300 345\nclick left 300 345\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "ldoubleclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "mclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{196,158},0};\r\n"
+         "ldoubleclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n", false},
+        {"the Task List chosen from a system menu with the mouse writes nothing but the typing before it",
+         "click left 300 345\ntype \"ab\"\nclick left 12 12\nmove 100 158\nclick left 100 158\nkey escape\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"ab\"};\r\n"
+         "typetext{{\"Task List\",\">listbox\"},27};\r\n", false},
     };
     for (const auto& session : sessions) {
         SCOPED_TRACE(session.what);

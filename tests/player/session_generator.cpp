@@ -49,9 +49,10 @@ std::string Point(POINT pt) { return std::to_string(pt.x) + " " + std::to_string
 POINT Centre(const RECT& rc) { return POINT{(SHORT)((rc.left + rc.right) / 2), (SHORT)((rc.top + rc.bottom) / 2)}; }
 bool OnScreen(POINT pt) { return pt.x >= 0 && pt.y >= 0 && pt.x < 640 && pt.y < 480; }
 
+// A point off the screen is nowhere: no user can press there.
 int HitAt(HWND hwnd, POINT pt)
 {
-    if (WindowFromPoint(pt) != hwnd)
+    if (!OnScreen(pt) || WindowFromPoint(pt) != hwnd)
         return HTNOWHERE;
     return (int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0, (LPARAM)(DWORD)MAKELONG(pt.x, pt.y));
 }

@@ -59,6 +59,14 @@ void RunPlay(CommandContext& context, Arguments& args)
     if (path.empty())
         throw BadInputAt(args.Column(), "expected a script file");
     const std::string script = ReadInputFile(path, "script");
+    // A report that cannot be written is known before anything is played.
+    std::ofstream report;
+    const std::string cannotWriteReport = junit ? "cannot write the JUnit report " + Excerpt(*junit, kLongestPathShown) : "";
+    if (junit) {
+        report.open(*junit, std::ios::binary | std::ios::trunc);
+        if (!report)
+            throw CommandFailure(ExitStatus::Failed, cannotWriteReport + " (nothing was played)");
+    }
     for (const std::string& module : modules)
         StartModule(context, module);
     const PlayResult result = Play(script, options);
@@ -66,10 +74,9 @@ void RunPlay(CommandContext& context, Arguments& args)
     if (json)
         WriteJsonLines(result, context.Out());
     if (junit) {
-        std::ofstream file(*junit, std::ios::binary);
-        WriteJUnit(result, path, file);
-        if (!file.flush())
-            throw CommandFailure(ExitStatus::Failed, "cannot write the JUnit report " + Excerpt(*junit, 1024));
+        WriteJUnit(result, path, report);
+        if (!report.flush())
+            throw CommandFailure(ExitStatus::Failed, cannotWriteReport);
     }
     switch (result.Outcome()) {
     case PlayOutcome::Unreadable:

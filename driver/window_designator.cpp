@@ -16,6 +16,8 @@ namespace {
 constexpr char kWhich = '@';
 // The recorder writes no longer designator: an error quotes it whole.
 constexpr std::size_t kLongestDesignator = 255;
+constexpr std::string_view kNoWindowsAtAll =
+    " (the desktop has no windows: start the program first; each tolvex COMMAND boots a fresh desktop)";
 
 // The N of an @N at the start of text; how many characters it took, 0 when
 // text does not start with one.
@@ -67,8 +69,10 @@ HWND ResolveDesignator(const std::string& designatorText, int which)
         throw CommandFailure(ExitStatus::BadInput, "window designator " + named + " names no window");
     const WindowSearch search = FindWindows(designatorText);
     const std::string count = std::to_string(search.fits.size());
+    // On a desktop without windows the user most likely forgot to start the program.
     if (search.fits.empty())
-        throw CommandFailure(ExitStatus::Failed, "no window fits the designator " + named);
+        throw CommandFailure(ExitStatus::Failed, "no window fits the designator " + named +
+            (GetWindow(GetDesktopWindow(), GW_CHILD) ? "" : std::string(kNoWindowsAtAll)));
     if (which > (int)search.fits.size())
         throw CommandFailure(ExitStatus::Failed, "the designator " + named + " fits " + count +
                                                      (search.fits.size() == 1 ? " window" : " windows") + ", not " +

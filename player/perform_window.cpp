@@ -337,6 +337,11 @@ void PerformSetWindowRect(PlayContext& context, const Statement& statement)
     const HWND hwnd = context.Window(statement, {reaches, "one move or size away from it"});
     if (at(hwnd))
         return;
+    // The menu of an icon that the keys left running (its loop holds the
+    // capture) would take the press: ended first, by clicks on the icon,
+    // which write nothing.
+    if (const HWND menuIcon = GetCapture(); menuIcon && IsIconic(menuIcon))
+        TouchSystemMenu(context, menuIcon);
     const RECT now = RectangleOf(hwnd);
     const int dx = want.left - now.left, dy = want.top - now.top;
     const bool sameSize = want.right - want.left == now.right - now.left && want.bottom - want.top == now.bottom - now.top;

@@ -78,9 +78,14 @@ TEST_F(ScriptStatements, ChecksThatHoldPassAndTheActsChangeTheView)
     EXPECT_EQ(objects[2]["statement"], "act{" + kView + ",\"SetValues\",[42, \"a \\\"b\\\"\"]};");
     EXPECT_EQ(objects[2]["detail"], "the act answered 0");
 
-    o = Play("--junit " + ::testing::TempDir() + "no/such/folder/report.xml", script);
-    EXPECT_EQ(o.status, ExitStatus::Failed);
-    EXPECT_NE(o.err.find("cannot write the JUnit report"), std::string::npos) << o.err;
+    // A report that cannot be written fails the command before anything plays.
+    for (const std::string& report : { ::testing::TempDir() + "no/such/folder/report.xml", ::testing::TempDir() }) {
+        const DWORD unplayed = desktop::ClockNow();
+        o = Play("--junit " + report, script);
+        EXPECT_EQ(o.status, ExitStatus::Failed) << report;
+        EXPECT_EQ(o.err, "tolvex: play: cannot write the JUnit report '" + report + "' (nothing was played)\n");
+        EXPECT_EQ(desktop::ClockNow(), unplayed) << report << ": nothing played";
+    }
 }
 
 TEST_F(ScriptStatements, EveryFailedCheckIsReportedAndTheScriptGoesOn)

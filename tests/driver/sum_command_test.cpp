@@ -197,6 +197,9 @@ TEST(TolvexProgram, ExitStatusesAndOutput)
             "block's bytes)\nexample:\n    sum [3, -1.5, float(2.5), [complex(4.0, -9.0), \"7\"], bool(1)]\n" },
         { "help summ", 2, "tolvex: help: column 1: no command 'summ' (tolvex help lists them)\n" },
         { "--version", 0, "tolvex " TOLVEX_VERSION "\n" },
+        { "--png", 2, "tolvex: --png takes a FILE, then a command: tolvex --png FILE COMMAND [ARGUMENTS...]\n" },
+        { "--png /nonexistent/screen.png", 2,
+            "tolvex: --png takes a FILE, then a command: tolvex --png FILE COMMAND [ARGUMENTS...]\n" },
     };
     for (const Case& c : cases) {
         ProgramRun run = RunTolvex(c.arguments);

@@ -177,7 +177,22 @@ TEST_F(WindowDesignatorTest, ADesignatorThatNamesNoWindowOrSeveralFailsNamingIt)
             const std::string message = failure.what();
             EXPECT_NE(message.find(c.designator), std::string::npos) << message;
             EXPECT_NE(message.find(c.complaint), std::string::npos) << message;
+            EXPECT_EQ(message.find("start the program"), std::string::npos) << message;
         }
+    }
+}
+
+TEST(WindowDesignatorOnAnEmptyDesktop, NoWindowFitsSaysThatNoProgramRuns)
+{
+    desktop::Session session;
+    try {
+        tolvex::ResolveDesignator("{\"Kerdane Windows Application\"}");
+        ADD_FAILURE() << "resolved";
+    } catch (const CommandFailure& failure) {
+        EXPECT_EQ(failure.Status(), ExitStatus::Failed);
+        EXPECT_EQ(std::string(failure.what()),
+            "no window fits the designator '{\"Kerdane Windows Application\"}' (the desktop has no windows: start "
+            "the program first; each tolvex COMMAND boots a fresh desktop)");
     }
 }
 

@@ -194,6 +194,7 @@ TEST(RoundTrip, GeneratedSessionsOnceMendedStayIdentical)
         {14, 105, "a caption pressed off the screen, where the press lands on another window"},
         {14, 232, "of two tool windows, the one raised that showed the point of the click after"},
         {16, 188, "a border pressed off the screen, where the press lands in the client area"},
+        {30, 65, "an icon dragged while the menu the keys opened on it runs, which takes the press"},
     };
     for (const auto& pinned : sessions) {
         SCOPED_TRACE(std::to_string(pinned.seed) + "/" + std::to_string(pinned.session) + ": " + pinned.fault);

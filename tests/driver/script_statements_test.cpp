@@ -139,6 +139,16 @@ TEST_F(ScriptStatements, EveryFailedCheckIsReportedAndTheScriptGoesOn)
     EXPECT_EQ(failures, std::size(checks));
 }
 
+// A caption in a script may hold any byte; the terminal gets none that acts on it.
+TEST_F(ScriptStatements, TheReportShowsBytesThatDoNotPrintAsHex)
+{
+    const Outcome o = Play("", "checkwindow({\"Red \x1B[31m\xE9\"});\n");
+    EXPECT_EQ(o.status, ExitStatus::Failed);
+    EXPECT_EQ(o.err.rfind("tolvex: " + m_script + ":1: checkwindow({\"Red \\x1B[31m\\xE9\"});: failed: no window fits "
+                          "{\"Red \\x1B[31m\\xE9\"}", 0), 0u) << o.err;
+    EXPECT_EQ(o.err.find('\x1B'), std::string::npos) << o.err;
+}
+
 TEST_F(ScriptStatements, AScriptThatDoesNotReadIsReportedAndNotPlayed)
 {
     Outcome o = Play("--json --junit " + m_junit, "act{" + kView + ",\"SetValues\",[5, \"five\"]};\nwait(x);\n");

@@ -238,7 +238,7 @@ TEST(SumWithoutVoskdll, AMissingModuleIsAFailure)
     const Outcome r = tolvex::testing::RunSessionLine("sum 5", "t:1");
     EXPECT_EQ(r.status, ExitStatus::Failed);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind("tolvex: t:1:1: cannot load VOSKDLL", 0), 0u) << r.err;
+    EXPECT_EQ(r.err, "tolvex: t:1:1: cannot load VOSKDLL: no module VOSKDLL on the module path (LoadLibrary gave 2)\n");
 }
 
 TEST(Help, EveryCommandHasAnExampleThatReads)

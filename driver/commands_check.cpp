@@ -73,7 +73,7 @@ void RunCheck(CommandContext& context, Arguments& args)
     if (!reading.errors.empty())
         throw CommandFailure(ExitStatus::BadInput, std::to_string(reading.errors.size()) + " of " +
             std::to_string(reading.errors.size() + reading.statements.size()) + " statements of " +
-            Excerpt(path, 1024) + " do not read");
+            Excerpt(path, kLongestPathShown) + " do not read");
 
     std::size_t unnamed = 0;
     std::size_t unchecked = 0;

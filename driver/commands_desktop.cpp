@@ -255,11 +255,12 @@ void RunKey(CommandContext&, Arguments& args)
 // The text of a quoted value, with the value notation's escapes.
 std::string TakeText(Arguments& args)
 {
-    if (args.AtEnd())
-        throw BadInputAt(args.Column(), "expected a text in quotes");
-    const std::optional<std::string> text = StringText(args.TakeValue());
+    // A shell takes the quotes off a text given on the command line.
+    const std::size_t column = args.Column();
+    const bool quoted = !args.AtEnd() && args.Rest().front() == '"';
+    const std::optional<std::string> text = quoted ? StringText(args.TakeValue()) : std::nullopt;
     if (!text)
-        Bad(args, "type takes a text in quotes");
+        throw BadInputAt(column, "expected a text in quotes: type \"hello\" (in a shell: type '\"hello\"')");
     return *text;
 }
 

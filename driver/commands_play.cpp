@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "command_failure.h"
@@ -59,17 +60,29 @@ void RunPlay(CommandContext& context, Arguments& args)
     if (path.empty())
         throw BadInputAt(args.Column(), "expected a script file");
     const std::string script = ReadInputFile(path, "script");
+    // A report that cannot be written is known before anything is played.
+    std::ofstream junitFile;
+    const std::string cannotWriteReport = junit ? "cannot write the JUnit report " + Excerpt(*junit, kLongestPathShown) : "";
+    if (junit) {
+        junitFile.open(*junit, std::ios::binary | std::ios::trunc);
+        if (!junitFile)
+            throw CommandFailure(ExitStatus::Failed, cannotWriteReport + " (nothing was played)");
+    }
     for (const std::string& module : modules)
         StartModule(context, module);
     const PlayResult result = Play(script, options);
-    WriteReport(result, "tolvex: " + path, context.Runner().Errors());
+    // The report quotes the script: its bytes that do not print go to the terminal as \xHH.
+    std::ostringstream report;
+    WriteReport(result, "tolvex: " + path, report);
+    std::istringstream reportLines(report.str());
+    for (std::string line; std::getline(reportLines, line);)
+        context.Runner().Errors() << Printable(line) << '\n';
     if (json)
         WriteJsonLines(result, context.Out());
     if (junit) {
-        std::ofstream file(*junit, std::ios::binary);
-        WriteJUnit(result, path, file);
-        if (!file.flush())
-            throw CommandFailure(ExitStatus::Failed, "cannot write the JUnit report " + Excerpt(*junit, 1024));
+        WriteJUnit(result, path, junitFile);
+        if (!junitFile.flush())
+            throw CommandFailure(ExitStatus::Failed, cannotWriteReport);
     }
     switch (result.Outcome()) {
     case PlayOutcome::Unreadable:

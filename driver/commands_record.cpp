@@ -66,6 +66,9 @@ void RunStop(CommandContext& context, Arguments& args)
 {
     const bool asValue = args.TakeFlag("--value");
     const std::string path = args.TakeRest();
+    // Refused before the recording ends, so that it goes on.
+    if (asValue && !path.empty())
+        throw BadInputAt(args.LastColumn(), "stop takes --value or FILE, not both (FILE gets the exact text)");
     const HGLOBAL handle = context.Modules().ExportAs<StopRecording>(kRecorder, "UNDORECORD")();
     if (!handle)
         throw CommandFailure(ExitStatus::Failed, "UNDORECORD gave no script: no recording runs");
@@ -102,10 +105,11 @@ void RunHasDone(CommandContext& context, Arguments& args)
 
 const CommandRegistration kRecord{"record", "", "TOLVEXDLL's DORECORD: starts recording what the user does", RunRecord,
                                   "record"};
-const CommandRegistration kStop{"stop", "[--value]",
+const CommandRegistration kStop{"stop", "[--value | FILE]",
                                 "TOLVEXDLL's UNDORECORD: ends the recording and shows the script, one statement a line\n"
-                                "    (--value: its exact text as one value); fails when the recorder's limit cut it short",
-                                RunStop, "stop"};
+                                "    (--value: its exact text as one value; FILE: written to FILE byte for byte);\n"
+                                "    fails when the recorder's limit cut it short",
+                                RunStop, "stop recorded.script"};
 const CommandRegistration kHasDone{"hasdone", "", "TOLVEXDLL's HASDONE: 1 once the user pressed Shift+Esc", RunHasDone,
                                    "hasdone"};
 

@@ -10,6 +10,8 @@ namespace tolvex {
 
 // Longest piece of input an error message quotes.
 constexpr std::size_t kExcerptLength = 40;
+// A file's name is quoted whole unless it is absurdly long.
+constexpr std::size_t kLongestPathShown = 1024;
 
 // text with every byte that does not print (controls, DEL, bytes above 0x7E)
 // written as \xHH.

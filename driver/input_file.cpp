@@ -9,13 +9,6 @@
 
 namespace tolvex {
 
-namespace {
-
-// A file's name is quoted whole unless it is absurdly long.
-constexpr std::size_t kLongestPathShown = 1024;
-
-}  // namespace
-
 std::ifstream OpenInputFile(const std::string& path, std::string_view what)
 {
     const std::string named = std::string(what) + " " + Excerpt(path, kLongestPathShown);

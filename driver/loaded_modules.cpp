@@ -1,6 +1,7 @@
 #include "loaded_modules.h"
 
 #include "command_failure.h"
+#include "desktop.h"
 
 namespace tolvex {
 
@@ -16,8 +17,8 @@ HINSTANCE LoadedModules::Library(const std::string& module)
         return it->second;
     HINSTANCE instance = LoadLibrary(module.c_str());
     if (instance < HINSTANCE_ERROR)
-        throw CommandFailure(
-            ExitStatus::Failed, "cannot load " + module + " (LoadLibrary gave " + std::to_string(instance) + ")");
+        throw CommandFailure(ExitStatus::Failed, "cannot load " + module + ": " + desktop::LastModuleError() +
+                                                     " (LoadLibrary gave " + std::to_string(instance) + ")");
     m_libraries.emplace(module, instance);
     return instance;
 }

@@ -22,7 +22,11 @@ int main(int argc, char** argv)
 {
     // --png PICTURE first: the screen as a picture once the command is done.
     std::string picture;
-    if (argc >= 3 && std::string(argv[1]) == "--png") {
+    if (argc >= 2 && std::string(argv[1]) == "--png") {
+        if (argc < 4) {
+            std::cerr << "tolvex: --png takes a FILE, then a command: tolvex --png FILE COMMAND [ARGUMENTS...]\n";
+            return static_cast<int>(tolvex::ExitStatus::BadInput);
+        }
         picture = argv[2];
         argc -= 2;
         argv += 2;

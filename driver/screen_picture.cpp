@@ -1,9 +1,12 @@
 #include "screen_picture.h"
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <vector>
 
 #include "desktop.h"
+#include "excerpt.h"
 
 namespace tolvex {
 
@@ -18,7 +21,9 @@ bool WriteScreenPicture(const std::string& path, std::string& error)
     file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     file.close();
     if (!file) {
-        error = "cannot write " + path;
+        std::error_code ignored;
+        error = "cannot write the picture " + Excerpt(path, kLongestPathShown) +
+            (std::filesystem::is_directory(path, ignored) ? ": it is a folder" : "");
         return false;
     }
     return true;

@@ -16,6 +16,8 @@ namespace {
 constexpr char kWhich = '@';
 // The recorder writes no longer designator: an error quotes it whole.
 constexpr std::size_t kLongestDesignator = 255;
+constexpr std::string_view kNoWindowsAtAll =
+    " (the desktop has no windows: start the program first; each tolvex COMMAND boots a fresh desktop)";
 
 // The N of an @N at the start of text; how many characters it took, 0 when
 // text does not start with one.
@@ -41,23 +43,18 @@ DesignatorText TakeDesignator(std::string_view text, std::size_t firstColumn)
     while (start < text.size() && text[start] == ' ')
         start++;
     // Captions may hold blanks and braces, so the designator is the shortest
-    // text that reads as one and ends at a blank, a closing bracket or the end.
-    SyntaxError furthest;
-    for (std::size_t end = start + 1; end <= text.size(); end++) {
-        if (end < text.size() && text[end] != ' ' && text[end - 1] != '}' && text[end - 1] != ')')
-            continue;
-        SyntaxError error;
-        if (ParseDesignator(text.substr(start, end - start), &error)) {
-            DesignatorText taken { std::string(text.substr(start, end - start)), end, 0 };
-            taken.consumed += TakeWhich(text.substr(end), taken.which, firstColumn + end);
-            return taken;
-        }
-        if (error.offset >= furthest.offset)
-            furthest = error;
+    // text there that reads as one.
+    if (const std::optional<size_t> length = ShortestDesignator(text.substr(start))) {
+        const size_t end = start + *length;
+        DesignatorText taken{std::string(text.substr(start, *length)), end, 0};
+        taken.consumed += TakeWhich(text.substr(end), taken.which, firstColumn + end);
+        return taken;
     }
     if (start == text.size())
         throw BadInputAt(firstColumn + start, "expected a window designator such as {\"Caption\",\"$name\"}");
-    throw BadInputAt(firstColumn + start + furthest.offset, "bad window designator: " + furthest.message);
+    SyntaxError error;
+    ParseDesignator(text.substr(start), &error);
+    throw BadInputAt(firstColumn + start + error.offset, "bad window designator: " + error.message);
 }
 
 HWND ResolveDesignator(const std::string& designatorText, int which)
@@ -72,8 +69,10 @@ HWND ResolveDesignator(const std::string& designatorText, int which)
         throw CommandFailure(ExitStatus::BadInput, "window designator " + named + " names no window");
     const WindowSearch search = FindWindows(designatorText);
     const std::string count = std::to_string(search.fits.size());
+    // On a desktop without windows the user most likely forgot to start the program.
     if (search.fits.empty())
-        throw CommandFailure(ExitStatus::Failed, "no window fits the designator " + named);
+        throw CommandFailure(ExitStatus::Failed, "no window fits the designator " + named +
+            (GetWindow(GetDesktopWindow(), GW_CHILD) ? "" : std::string(kNoWindowsAtAll)));
     if (which > (int)search.fits.size())
         throw CommandFailure(ExitStatus::Failed, "the designator " + named + " fits " + count +
                                                      (search.fits.size() == 1 ? " window" : " windows") + ", not " +

@@ -173,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::StartTestPrograms();
     HINSTANCE recorder = LoadLibrary("TOLVEXDLL");
     if (recorder < HINSTANCE_ERROR)
-        Fault("TOLVEXDLL cannot be loaded", input);
+        Fault(("TOLVEXDLL cannot be loaded: " + desktop::LastModuleError()).c_str(), input);
     auto start = reinterpret_cast<StartRecording>(reinterpret_cast<void (*)()>(GetProcAddress(recorder, "DORECORD")));
     auto stop = reinterpret_cast<StopRecording>(reinterpret_cast<void (*)()>(GetProcAddress(recorder, "UNDORECORD")));
     const HMODULE recorderModule = GetModuleHandle("TOLVEXDLL");

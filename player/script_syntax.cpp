@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <functional>
 
 #include "statement_kinds.h"
@@ -21,13 +22,65 @@ constexpr std::string_view kRecordedEnd = ";\r\n";
 // writing a script may.
 enum class Ending { Recorded, Line };
 
-bool HasUpperCase(const std::string& text)
-{
-    for (char c : text) {
-        if (c >= 'A' && c <= 'Z')
-            return true;
+constexpr std::string_view kExpectedItem = "an item: a quoted name, caption or class, or a position";
+constexpr std::string_view kExpectedClosingQuote = "a closing quote";
+constexpr std::string_view kExpectedAfterItem = "\",\" or \"}\" after an item";
+constexpr std::string_view kExpectedMostItems = "at most 19 items";
+constexpr std::string_view kExpectedGuessBrace = "\"{\" after GuessClient(";
+constexpr std::string_view kExpectedGuessClose = "\"})\" closing GuessClient(";
+constexpr std::string_view kExpectedDesignator = "\"{\" starting a designator";
+
+bool IsUpperCase(char c) { return c >= 'A' && c <= 'Z'; }
+
+// What ends the run of places where a quoted item's closing quote may be:
+// names and classes hold no upper case, captions no "&" (they are written
+// without it).
+enum class Stop { UpperCase, Ampersand };
+
+bool Stops(Stop stop, char c) { return stop == Stop::UpperCase ? IsUpperCase(c) : c == '&'; }
+
+// One way to read a quoted item: its closing quote is one of the quotes
+// from closes on, before the first character that stops it.
+struct QuotedReading {
+    DesignatorItem::Kind kind;
+    size_t textStart;
+    size_t closes;
+    Stop stop;
+    int rank;
+
+    DesignatorItem Item(std::string_view text, size_t close) const
+    {
+        DesignatorItem item{kind, std::string(text.substr(textStart, close - textStart))};
+        item.rank = rank;
+        return item;
     }
-    return false;
+};
+
+// The readings of an item whose text starts at start, in the order they are
+// tried: a script name ("$"), a class (">" once per rank), a caption.
+struct QuotedReadings {
+    QuotedReading readings[3];
+    size_t count = 0;
+
+    const QuotedReading* begin() const { return readings; }
+    const QuotedReading* end() const { return readings + count; }
+};
+
+QuotedReadings ReadingsOfQuoted(std::string_view text, size_t start)
+{
+    using Kind = DesignatorItem::Kind;
+    QuotedReadings out;
+    if (start < text.size() && text[start] == '$')
+        out.readings[out.count++] = {Kind::Named, start + 1, start + 1, Stop::UpperCase, 0};
+    if (start < text.size() && text[start] == '>') {
+        size_t name = start;
+        while (name < text.size() && text[name] == '>')
+            name++;
+        if (name < text.size() && !IsUpperCase(text[name]))
+            out.readings[out.count++] = {Kind::Class, name, name + 1, Stop::UpperCase, (int)(name - start)};
+    }
+    out.readings[out.count++] = {Kind::Caption, start, start, Stop::Ampersand, 0};
+    return out;
 }
 
 // Backtracking recursive descent: each rule hands the position after what it
@@ -44,13 +97,13 @@ public:
         if (At(pos, kGuessClient)) {
             out.guessClient = true;
             pos += kGuessClient.size();
-            if (!Expect(pos, "{", "\"{\" after GuessClient("))
+            if (!Expect(pos, "{", kExpectedGuessBrace))
                 return false;
             return ReadItem(pos + 1, out.items, [&](size_t p) {
-                return Expect(p, "})", "\"})\" closing GuessClient(") && next(p + 2);
+                return Expect(p, "})", kExpectedGuessClose) && next(p + 2);
             });
         }
-        if (!Expect(pos, "{", "\"{\" starting a designator"))
+        if (!Expect(pos, "{", kExpectedDesignator))
             return false;
         if (At(pos + 1, "}") && next(pos + 2))
             return true;
@@ -124,11 +177,11 @@ private:
     bool ReadItems(size_t pos, std::vector<DesignatorItem>& items, const Next& next)
     {
         if (items.size() == kMostItems)
-            return Fail(pos, "at most 19 items");
+            return Fail(pos, kExpectedMostItems);
         return ReadItem(pos, items, [&](size_t p) {
             if (At(p, ",") && ReadItems(p + 1, items, next))
                 return true;
-            if (Expect(p, "}", "\",\" or \"}\" after an item") && next(p + 1))
+            if (Expect(p, "}", kExpectedAfterItem) && next(p + 1))
                 return true;
             return false;
         });
@@ -153,43 +206,246 @@ private:
             auto after = ReadPoint(pos, &item.x, &item.y);
             return after && tryItem(item, *after);
         }
-        if (!Expect(pos, "\"", "an item: a quoted name, caption or class, or a position"))
+        if (!Expect(pos, "\"", kExpectedItem))
             return false;
         const size_t start = pos + 1;
-
-        if (At(start, "$")) {
-            for (size_t close = start + 1; close < m_text.size(); close++) {
-                if (m_text[close] != '"')
-                    continue;
-                DesignatorItem item{DesignatorItem::Kind::Named, std::string(m_text.substr(start + 1, close - start - 1))};
-                if (!HasUpperCase(item.text) && tryItem(item, close + 1))
+        for (const QuotedReading& reading : ReadingsOfQuoted(m_text, start)) {
+            for (size_t close = reading.closes; close < m_text.size() && !Stops(reading.stop, m_text[close]); close++) {
+                if (m_text[close] == '"' && tryItem(reading.Item(m_text, close), close + 1))
                     return true;
             }
         }
-        if (At(start, ">")) {
-            size_t name = start;
-            while (At(name, ">"))
-                name++;
-            for (size_t close = name + 1; close < m_text.size(); close++) {
-                if (m_text[close] != '"')
-                    continue;
-                DesignatorItem item{DesignatorItem::Kind::Class, std::string(m_text.substr(name, close - name))};
-                item.rank = (int)(name - start);
-                if (!HasUpperCase(item.text) && tryItem(item, close + 1))
-                    return true;
-            }
-        }
-        for (size_t close = start; close < m_text.size(); close++) {
-            if (m_text[close] == '&')
-                break;  // captions are written without their "&"
-            if (m_text[close] != '"')
-                continue;
-            DesignatorItem item{DesignatorItem::Kind::Caption, std::string(m_text.substr(start, close - start))};
-            if (tryItem(item, close + 1))
-                return true;
-        }
-        return Fail(start, "a closing quote");
+        return Fail(start, kExpectedClosingQuote);
     }
+};
+
+// What a reading that failed noted last at the furthest place it reached,
+// as ArgumentReader::Fail keeps it; nothing when it noted nothing.
+struct Noted {
+    size_t pos = 0;
+    std::string_view expected;  // empty: nothing noted
+
+    // What is kept when later is noted after this.
+    Noted Then(const Noted& later) const
+    {
+        return later.expected.empty() || (!expected.empty() && later.pos < pos) ? *this : later;
+    }
+};
+
+// How designators read from one place on: the nearest end (just after the
+// closing bracket) that the reading accepts, and what the readings that do
+// not get there noted.
+struct Reach {
+    size_t end = std::string_view::npos;
+    Noted noted;
+
+    bool Found() const { return end != std::string_view::npos; }
+    Reach Then(const Reach& later) const { return {std::min(end, later.end), noted.Then(later.noted)}; }
+};
+
+// Reads a designator without trying any reading twice: the readings that the
+// backtracking parser would try are worked out from the last place to the
+// first, one item level at a time, so that each place is looked at once per
+// level. It finds the same reading as Parser::ReadDesignator and, when there
+// is none, notes the same error.
+class DesignatorTable : ArgumentReader {
+public:
+    // anyEnd: a designator may end anywhere (the shortest is wanted), not
+    // only where the text does.
+    DesignatorTable(std::string_view text, bool anyEnd)
+        : ArgumentReader(text)
+        , m_anyEnd(anyEnd)
+        , m_n(text.size())
+    {
+        m_top = Read();
+    }
+
+    const Reach& Result() const { return m_top; }
+
+    SyntaxError Error() const
+    {
+        if (m_top.noted.expected.empty())
+            return {0, "expected a statement"};
+        return {m_top.noted.pos, "expected " + std::string(m_top.noted.expected)};
+    }
+
+    // The reading found, as Parser::ReadDesignator takes it first.
+    Designator Reading()
+    {
+        Designator out;
+        if (At(0, kGuessClient)) {
+            out.guessClient = true;
+            TakeItem(kGuessClient.size() + 1, out.items, [&](size_t a) { return GuessEnds(a); });
+            return out;
+        }
+        if (At(1, "}") && Accepts(2))
+            return out;
+        size_t pos = 1;
+        for (size_t level = 0;; level++) {
+            const size_t after = TakeItem(pos, out.items, [&](size_t a) { return ItemEnds(level, a); });
+            if (!At(after, ","))
+                return out;
+            pos = after + 1;
+        }
+    }
+
+private:
+    using Outcomes = std::vector<Reach>;
+
+    bool Accepts(size_t end) const { return m_anyEnd || end == m_n; }
+
+    Reach Read()
+    {
+        if (At(0, kGuessClient)) {
+            const size_t pos = kGuessClient.size();
+            if (!At(pos, "{"))
+                return {std::string_view::npos, {pos, kExpectedGuessBrace}};
+            Outcomes after(m_n + 1);
+            for (size_t a = 0; a <= m_n; a++)
+                after[a] = GuessEnd(a);
+            Fold(after);
+            return ItemAt(pos + 1, after);
+        }
+        if (!At(0, "{"))
+            return {std::string_view::npos, {0, kExpectedDesignator}};
+        if (At(1, "}") && Accepts(2))
+            return {2, {}};
+        // An item after the first follows a comma right after an item's
+        // closing quote or brace, so there are no more levels than such
+        // commas and one.
+        size_t separators = 0;
+        for (size_t i = 1; i < m_n; i++)
+            separators += m_text[i] == ',' && EndsItem(i);
+        const size_t levels = std::min(kMostItems, separators + 1);
+        m_itemFits.assign(levels, std::vector<bool>(m_n + 2));
+        Outcomes next(m_n + 2);
+        if (levels == kMostItems) {
+            for (size_t p = 0; p < next.size(); p++)
+                next[p] = {std::string_view::npos, {p, kExpectedMostItems}};
+        }
+        Outcomes items(m_n + 2), after(m_n + 1);
+        for (size_t level = levels; level-- > 0;) {
+            // Only what an item's end can lead to, and only items that can
+            // start there, are worked out.
+            for (size_t a = 1; a <= m_n; a++) {
+                if (EndsItem(a))
+                    after[a] = ItemEnd(next, a);
+            }
+            Fold(after);
+            for (size_t p = 1; p <= m_n; p++) {
+                if (p == 1 || (m_text[p - 1] == ',' && EndsItem(p - 1))) {
+                    items[p] = ItemAt(p, after);
+                    m_itemFits[level][p] = items[p].Found();
+                }
+            }
+            std::swap(items, next);
+        }
+        return next[1];
+    }
+
+    // Whether an item may end at a: after a quote or a brace.
+    bool EndsItem(size_t a) const { return m_text[a - 1] == '"' || m_text[a - 1] == '}'; }
+
+    // What follows an item that ends at a: another one at the next level, or
+    // the closing brace.
+    Reach ItemEnd(const Outcomes& nextLevel, size_t a) const
+    {
+        const char c = a < m_n ? m_text[a] : '\0';
+        if (c == ',') {
+            Reach more = nextLevel[a + 1];
+            more.noted = more.noted.Then({a, kExpectedAfterItem});
+            return more;
+        }
+        if (c == '}')
+            return Accepts(a + 1) ? Reach{a + 1, {}} : Reach{};
+        return {std::string_view::npos, {a, kExpectedAfterItem}};
+    }
+    bool ItemEnds(size_t level, size_t a) const
+    {
+        if (At(a, ","))
+            return level + 1 < m_itemFits.size() && m_itemFits[level + 1][a + 1];
+        return At(a, "}") && Accepts(a + 1);
+    }
+
+    Reach GuessEnd(size_t a) const
+    {
+        if (!At(a, "})"))
+            return {std::string_view::npos, {a, kExpectedGuessClose}};
+        return Accepts(a + 2) ? Reach{a + 2, {}} : Reach{};
+    }
+    bool GuessEnds(size_t a) const { return At(a, "})") && Accepts(a + 2); }
+
+    // For every place i and each kind of stop: what the closing quotes from
+    // i on lead to, up to the first character that stops the item.
+    void Fold(const Outcomes& after)
+    {
+        for (Outcomes& fold : m_folds)
+            fold.assign(m_n + 2, Reach{});
+        Outcomes& names = m_folds[(int)Stop::UpperCase];
+        Outcomes& captions = m_folds[(int)Stop::Ampersand];
+        for (size_t i = m_n; i-- > 0;) {
+            const char c = m_text[i];
+            if (c == '"') {
+                names[i] = after[i + 1].Then(names[i + 1]);
+                captions[i] = after[i + 1].Then(captions[i + 1]);
+                continue;
+            }
+            if (!IsUpperCase(c))
+                names[i] = names[i + 1];
+            if (c != '&')
+                captions[i] = captions[i + 1];
+        }
+    }
+
+    // An item at p, followed by whatever after says (folded by Fold).
+    Reach ItemAt(size_t p, const Outcomes& after)
+    {
+        if (At(p, "{")) {
+            m_furthest = 0;
+            m_expected.clear();
+            if (const std::optional<size_t> end = ReadPoint(p))
+                return after[*end];
+            m_notes.push_back(m_expected);
+            return {std::string_view::npos, {m_furthest, m_notes.back()}};
+        }
+        if (!At(p, "\""))
+            return {std::string_view::npos, {p, kExpectedItem}};
+        Reach reach;
+        for (const QuotedReading& reading : ReadingsOfQuoted(m_text, p + 1))
+            reach = reach.Then(m_folds[(int)reading.stop][reading.closes]);
+        reach.noted = reach.noted.Then({p + 1, kExpectedClosingQuote});
+        return reach;
+    }
+
+    // Appends the first reading of the item at pos after which ends(a)
+    // holds; gives where it ends.
+    template <typename Ends>
+    size_t TakeItem(size_t pos, std::vector<DesignatorItem>& items, const Ends& ends)
+    {
+        if (At(pos, "{")) {
+            DesignatorItem item;
+            item.kind = DesignatorItem::Kind::Position;
+            const size_t end = *ReadPoint(pos, &item.x, &item.y);
+            items.push_back(std::move(item));
+            return end;
+        }
+        for (const QuotedReading& reading : ReadingsOfQuoted(m_text, pos + 1)) {
+            for (size_t close = reading.closes; close < m_n && !Stops(reading.stop, m_text[close]); close++) {
+                if (m_text[close] == '"' && ends(close + 1)) {
+                    items.push_back(reading.Item(m_text, close));
+                    return close + 1;
+                }
+            }
+        }
+        std::abort();  // Read found a reading here
+    }
+
+    bool m_anyEnd;
+    size_t m_n;
+    std::vector<std::vector<bool>> m_itemFits;  // per level, per place
+    Outcomes m_folds[2];                         // by Stop
+    std::deque<std::string> m_notes;           // what points noted; kept where Noted can see it
+    Reach m_top;
 };
 
 void Report(const Parser& parser, SyntaxError* error)
@@ -261,12 +517,20 @@ SyntaxError ArgumentReader::Error() const
 
 std::optional<Designator> ParseDesignator(std::string_view text, SyntaxError* error)
 {
-    Parser parser(text);
-    Designator designator;
-    if (parser.ReadDesignator(0, designator, [&](size_t end) { return end == text.size(); }))
-        return designator;
-    Report(parser, error);
+    DesignatorTable table(text, false);
+    if (table.Result().Found())
+        return table.Reading();
+    if (error)
+        *error = table.Error();
     return std::nullopt;
+}
+
+std::optional<size_t> ShortestDesignator(std::string_view text)
+{
+    const DesignatorTable table(text, true);
+    if (!table.Result().Found())
+        return std::nullopt;
+    return table.Result().end;
 }
 
 std::optional<Statement> ParseStatement(std::string_view text, SyntaxError* error)

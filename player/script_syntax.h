@@ -47,6 +47,9 @@ struct SyntaxError {
 // brace inside one can make a text read in more than one way; each parse
 // takes the first reading that makes the whole text well-formed.
 std::optional<Designator> ParseDesignator(std::string_view text, SyntaxError* error = nullptr);
+// How many characters the shortest designator at the start of text takes;
+// nullopt when no start of it reads as one.
+std::optional<size_t> ShortestDesignator(std::string_view text);
 // One statement exactly as the recorder writes it, ";" and CR LF included.
 std::optional<Statement> ParseStatement(std::string_view text, SyntaxError* error = nullptr);
 // A whole recorded script: statements one after the other, each ended by CR LF.

@@ -10,14 +10,28 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-10}
 shift || true
+# libFuzzer reads a time it cannot parse as 0: no limit at all.
+if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
+  echo "fuzz: SECONDS must be a whole number above 0, not '$seconds'" >&2
+  echo "usage: scripts/fuzz.sh [SECONDS [TARGET...]]" >&2
+  exit 2
+fi
 scripts/setup.sh --fuzz
 
+built=()
+for program in build-fuzz/fuzz/*_fuzz; do
+  built+=("$(basename "$program")")
+done
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  for program in build-fuzz/fuzz/*_fuzz; do
-    targets+=("$(basename "$program")")
-  done
+  targets=("${built[@]}")
 fi
+for target in "${targets[@]}"; do
+  if [ ! -x "build-fuzz/fuzz/$target" ]; then
+    echo "fuzz: no target $target (the targets: ${built[*]})" >&2
+    exit 2
+  fi
+done
 mkdir -p build-fuzz/crashes
 status=0
 for target in "${targets[@]}"; do

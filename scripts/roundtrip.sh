@@ -6,7 +6,18 @@
 #   (the session's lines, both scripts) when its scripts differ.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seed=${1:?usage: scripts/roundtrip.sh SEED [SESSION [COUNT [ACTIONS]]]}
+usage="usage: scripts/roundtrip.sh SEED [SESSION [COUNT [ACTIONS]]]   (each a whole number)"
+if [ $# -lt 1 ] || [ $# -gt 4 ]; then
+  echo "$usage" >&2
+  exit 2
+fi
+for number in "$@"; do
+  if ! [[ $number =~ ^[0-9]+$ ]]; then
+    echo "roundtrip: '$number' is not a whole number; $usage" >&2
+    exit 2
+  fi
+done
+seed=$1
 if [ $# -ge 2 ]; then
   export TOLVEX_ROUNDTRIP_FIRST=$2 TOLVEX_ROUNDTRIP_SESSIONS=${3:-1} TOLVEX_ROUNDTRIP_VERBOSE=1
 else

@@ -20,7 +20,7 @@ public:
         : m_first(first)
         , m_mask((unsigned)step - 1)
         , m_shift((unsigned)std::countr_zero(step))
-        , m_slots(SlotsFor(first, step))
+        , m_capacity(SlotsFor(first, step))
     {
         if (!std::has_single_bit(step))
             std::abort();
@@ -35,10 +35,12 @@ public:
     // Takes ownership; returns 0 when every handle is in use.
     std::uint16_t Add(std::unique_ptr<T> object)
     {
-        const std::size_t count = m_slots.size();
-        for (std::size_t tried = 0; tried < count; ++tried) {
+        for (std::size_t tried = 0; tried < m_capacity; ++tried) {
             const std::size_t index = m_cursor;
-            m_cursor = m_cursor + 1 == count ? 0 : m_cursor + 1;
+            m_cursor = m_cursor + 1 == m_capacity ? 0 : m_cursor + 1;
+            // Slots are made as the cursor first reaches them.
+            if (index == m_slots.size())
+                m_slots.emplace_back();
             if (!m_slots[index]) {
                 m_slots[index] = std::move(object);
                 ++m_live;
@@ -81,14 +83,15 @@ public:
         // A handle below the first wraps round to an offset far past the end.
         const unsigned offset = (unsigned)handle - m_first;
         if ((offset & m_mask) != 0)
-            return m_slots.size();
+            return m_capacity;
         return offset >> m_shift;
     }
-    std::size_t Capacity() const { return m_slots.size(); }
+    std::size_t Capacity() const { return m_capacity; }
 
     std::size_t Size() const { return m_live; }
 
-    // Visits live objects in handle order.
+    // Visits live objects in handle order; costs as many steps as handles
+    // have been handed out (up to the capacity), not the capacity.
     template <typename F>
     void ForEach(F&& visit) const
     {
@@ -103,7 +106,8 @@ private:
     std::uint16_t m_first;
     unsigned m_mask;
     unsigned m_shift;
-    std::vector<std::unique_ptr<T>> m_slots;
+    std::size_t m_capacity;
+    std::vector<std::unique_ptr<T>> m_slots;  // the slots handed out so far
     std::size_t m_cursor = 0;
     std::size_t m_live = 0;
 };

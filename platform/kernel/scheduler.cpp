@@ -256,7 +256,7 @@ Scheduler::Task* Scheduler::PickNext(const Task* from, bool includeFrom) const
 
 // Switches from the running task to next and returns when a task switches
 // back. A finished task switches away for good: whoever runs next frees its
-// stack.
+// stack and its slot.
 void Scheduler::Resume(Task* self, Task* next)
 {
     ExceptionState* exceptions = ThreadExceptions();
@@ -279,11 +279,15 @@ void Scheduler::Resume(Task* self, Task* next)
 
 void Scheduler::Arrived(Task* from, void* context)
 {
-    if (from->finished) {
-        ReleaseStack(from->stack);
-    } else {
+    if (!from->finished) {
         from->context = context;
+        return;
     }
+    // The task is over and off its stack: its slot goes to a later task, and
+    // its handle too, but only once every other handle has been handed out.
+    ReleaseStack(from->stack);
+    std::erase(m_order, from->id);
+    m_tasks.Remove(from->id);
 }
 
 void Scheduler::Switch(ReadyCheck ready)

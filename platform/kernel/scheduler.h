@@ -46,7 +46,10 @@ public:
     std::string NameOf(HTASK task) const;
     std::vector<HTASK> Tasks() const;
     // Where a task stands among every task handle there can be, from 0 up,
-    // for tables kept per task; Slots() for a handle that is no task's.
+    // for tables kept per task; Slots() for a handle that is no task's. An
+    // ended task's slot and handle go to a later task, the handle only once
+    // every other one has been handed out: what is kept per task must go
+    // with it (an exit handler).
     std::size_t SlotOf(HTASK task) const { return std::min(m_tasks.IndexOf(task), m_tasks.Capacity()); }
     std::size_t Slots() const { return m_tasks.Capacity(); }
 

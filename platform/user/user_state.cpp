@@ -40,6 +40,8 @@ void EndTask(HTASK task)
         DestroyWindow(hwnd);
     RemoveHooksOfTask(task);
     std::erase_if(state->timers, [&](const Timer& t) { return t.task == task; });
+    if (state->input.lockedBy == task)
+        state->input.lockedBy = 0;
     if (MessageQueue* queue = FindQueue(task)) {
         for (auto& sent : queue->inbox)
             sent->done = true;

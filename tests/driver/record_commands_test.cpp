@@ -90,6 +90,11 @@ TEST_F(RecordCommands, OutOfTurnIsAnError)
     ASSERT_EQ(Line("record"), ExitStatus::Ok);
     EXPECT_EQ(Line("record"), ExitStatus::Failed);
     EXPECT_NE(m_err.str().find("DORECORD answered 0"), std::string::npos) << m_err.str();
+    // Both ways of giving the script at once is bad input, and the recording goes on.
+    const std::string file = tolvex::testing::TestFilePath(".script");
+    EXPECT_EQ(Line("stop --value " + file), ExitStatus::BadInput);
+    EXPECT_EQ(m_err.str(), "tolvex: t:1:14: stop takes --value or FILE, not both (FILE gets the exact text)\n");
+    EXPECT_FALSE(std::ifstream(file)) << "no file is written";
     ASSERT_EQ(Line("stop --value"), ExitStatus::Ok);
     EXPECT_EQ(m_out.str(), "\"\"\n") << "an empty recording is an empty text";
 

@@ -135,7 +135,10 @@ TEST_F(ScreenPicture, ScreenPngWritesTheScreensPictureOrSaysWhyNot)
 
     const tolvex::testing::Outcome refused = RunSessionText("screen --png /nonexistent/folder/x.png\n", "t");
     EXPECT_EQ(refused.status, ExitStatus::Failed);
-    EXPECT_NE(refused.err.find("cannot write /nonexistent/folder/x.png\n"), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.err, "tolvex: t:1:1: cannot write the picture '/nonexistent/folder/x.png'\n");
+    const tolvex::testing::Outcome folder = RunSessionText("screen --png " + ::testing::TempDir() + "\n", "t");
+    EXPECT_EQ(folder.status, ExitStatus::Failed);
+    EXPECT_EQ(folder.err, "tolvex: t:1:1: cannot write the picture '" + ::testing::TempDir() + "': it is a folder\n");
     EXPECT_EQ(RunSessionText("screen --png\n", "t").status, ExitStatus::BadInput);
 }
 

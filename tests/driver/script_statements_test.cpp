@@ -78,9 +78,14 @@ TEST_F(ScriptStatements, ChecksThatHoldPassAndTheActsChangeTheView)
     EXPECT_EQ(objects[2]["statement"], "act{" + kView + ",\"SetValues\",[42, \"a \\\"b\\\"\"]};");
     EXPECT_EQ(objects[2]["detail"], "the act answered 0");
 
-    o = Play("--junit " + ::testing::TempDir() + "no/such/folder/report.xml", script);
-    EXPECT_EQ(o.status, ExitStatus::Failed);
-    EXPECT_NE(o.err.find("cannot write the JUnit report"), std::string::npos) << o.err;
+    // A report that cannot be written fails the command before anything plays.
+    for (const std::string& report : { ::testing::TempDir() + "no/such/folder/report.xml", ::testing::TempDir() }) {
+        const DWORD unplayed = desktop::ClockNow();
+        o = Play("--junit " + report, script);
+        EXPECT_EQ(o.status, ExitStatus::Failed) << report;
+        EXPECT_EQ(o.err, "tolvex: play: cannot write the JUnit report '" + report + "' (nothing was played)\n");
+        EXPECT_EQ(desktop::ClockNow(), unplayed) << report << ": nothing played";
+    }
 }
 
 TEST_F(ScriptStatements, EveryFailedCheckIsReportedAndTheScriptGoesOn)
@@ -132,6 +137,16 @@ TEST_F(ScriptStatements, EveryFailedCheckIsReportedAndTheScriptGoesOn)
     for (std::size_t at = junit.find("<failure "); at != std::string::npos; at = junit.find("<failure ", at + 1))
         ++failures;
     EXPECT_EQ(failures, std::size(checks));
+}
+
+// A caption in a script may hold any byte; the terminal gets none that acts on it.
+TEST_F(ScriptStatements, TheReportShowsBytesThatDoNotPrintAsHex)
+{
+    const Outcome o = Play("", "checkwindow({\"Red \x1B[31m\xE9\"});\n");
+    EXPECT_EQ(o.status, ExitStatus::Failed);
+    EXPECT_EQ(o.err.rfind("tolvex: " + m_script + ":1: checkwindow({\"Red \\x1B[31m\\xE9\"});: failed: no window fits "
+                          "{\"Red \\x1B[31m\\xE9\"}", 0), 0u) << o.err;
+    EXPECT_EQ(o.err.find('\x1B'), std::string::npos) << o.err;
 }
 
 TEST_F(ScriptStatements, AScriptThatDoesNotReadIsReportedAndNotPlayed)

@@ -197,6 +197,9 @@ TEST(TolvexProgram, ExitStatusesAndOutput)
             "block's bytes)\nexample:\n    sum [3, -1.5, float(2.5), [complex(4.0, -9.0), \"7\"], bool(1)]\n" },
         { "help summ", 2, "tolvex: help: column 1: no command 'summ' (tolvex help lists them)\n" },
         { "--version", 0, "tolvex " TOLVEX_VERSION "\n" },
+        { "--png", 2, "tolvex: --png takes a FILE, then a command: tolvex --png FILE COMMAND [ARGUMENTS...]\n" },
+        { "--png /nonexistent/screen.png", 2,
+            "tolvex: --png takes a FILE, then a command: tolvex --png FILE COMMAND [ARGUMENTS...]\n" },
     };
     for (const Case& c : cases) {
         ProgramRun run = RunTolvex(c.arguments);
@@ -235,7 +238,7 @@ TEST(SumWithoutVoskdll, AMissingModuleIsAFailure)
     const Outcome r = tolvex::testing::RunSessionLine("sum 5", "t:1");
     EXPECT_EQ(r.status, ExitStatus::Failed);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind("tolvex: t:1:1: cannot load VOSKDLL", 0), 0u) << r.err;
+    EXPECT_EQ(r.err, "tolvex: t:1:1: cannot load VOSKDLL: no module VOSKDLL on the module path (LoadLibrary gave 2)\n");
 }
 
 TEST(Help, EveryCommandHasAnExampleThatReads)

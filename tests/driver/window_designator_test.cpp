@@ -129,6 +129,27 @@ TEST_F(WindowDesignatorTest, TextThatIsNoDesignatorIsBadInputAtItsColumn)
     }
 }
 
+// A caption full of blanks, quotes and commas gives many places where the
+// designator might end; reading each of them again from the start took
+// minutes for a text of this size.
+TEST(TakeDesignator, ALongCaptionIsTakenInOnePass)
+{
+    std::string caption;
+    for (int i = 0; i < 4000; i++)
+        caption += "w \",\" ";
+    const std::string designator = "{\"" + caption + "\"}";
+    const tolvex::DesignatorText taken = tolvex::TakeDesignator(designator + "@2 GetValues", 1);
+    EXPECT_EQ(taken.text, designator);
+    EXPECT_EQ(taken.which, 2);
+    try {
+        tolvex::TakeDesignator("{\"" + caption, 1);
+        ADD_FAILURE() << "a designator without its end taken";
+    } catch (const BadInputAt& failure) {
+        // after the caption's last quote, where no reading goes on
+        EXPECT_EQ(failure.Column(), caption.size() + 2) << failure.what();
+    }
+}
+
 TEST_F(WindowDesignatorTest, ADesignatorThatNamesNoWindowOrSeveralFailsNamingIt)
 {
     Window("Plain", "Twin", WS_OVERLAPPEDWINDOW, 0);
@@ -156,7 +177,22 @@ TEST_F(WindowDesignatorTest, ADesignatorThatNamesNoWindowOrSeveralFailsNamingIt)
             const std::string message = failure.what();
             EXPECT_NE(message.find(c.designator), std::string::npos) << message;
             EXPECT_NE(message.find(c.complaint), std::string::npos) << message;
+            EXPECT_EQ(message.find("start the program"), std::string::npos) << message;
         }
+    }
+}
+
+TEST(WindowDesignatorOnAnEmptyDesktop, NoWindowFitsSaysThatNoProgramRuns)
+{
+    desktop::Session session;
+    try {
+        tolvex::ResolveDesignator("{\"Kerdane Windows Application\"}");
+        ADD_FAILURE() << "resolved";
+    } catch (const CommandFailure& failure) {
+        EXPECT_EQ(failure.Status(), ExitStatus::Failed);
+        EXPECT_EQ(std::string(failure.what()),
+            "no window fits the designator '{\"Kerdane Windows Application\"}' (the desktop has no windows: start "
+            "the program first; each tolvex COMMAND boots a fresh desktop)");
     }
 }
 

@@ -2,9 +2,12 @@
 
 #include <windows.h>
 
+#include <link.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -224,6 +227,50 @@ TEST(ModuleUnload, TellsTheHandlersAfterWep)
     FreeLibrary(LoadLibrary("TESTLIB"));
     FreeLibrary(GetModuleHandle("TESTLIB"));
     EXPECT_EQ(unloaded.size(), 1u) << "a handler lasts one desktop";
+}
+
+// What a process holds: its open files, the mappings of module image
+// copies, and the objects the dynamic loader has loaded.
+struct ProcessHoldings {
+    std::size_t files = 0;
+    std::size_t imageMappings = 0;
+    std::size_t objects = 0;
+
+    bool operator==(const ProcessHoldings&) const = default;
+
+    static ProcessHoldings Now()
+    {
+        ProcessHoldings now;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+            now.files++;
+        std::ifstream maps("/proc/self/maps");
+        for (std::string line; std::getline(maps, line);)
+            now.imageMappings += line.find("win16-") != std::string::npos;
+        dl_iterate_phdr([](dl_phdr_info*, std::size_t, void* count) { return ++*static_cast<std::size_t*>(count), 0; },
+                        &now.objects);
+        return now;
+    }
+};
+
+// A process boots many desktops (a fuzzer, a long suite): every image a
+// desktop loaded, for a library or a program's instance, is given back with
+// its file and mappings when the desktop shuts down.
+TEST(ModuleUnload, DesktopsGiveBackEveryImageTheyLoaded)
+{
+    { desktop::Session warmUp; }  // what the first boot keeps for the process
+    const ProcessHoldings before = ProcessHoldings::Now();
+    for (int round = 0; round < 20; ++round) {
+        desktop::Session session;
+        ASSERT_GE(LoadLibrary("TESTLIB"), (HINSTANCE)HINSTANCE_ERROR);
+        ASSERT_GE(desktop::StartProgram("GALLERY"), (HINSTANCE)HINSTANCE_ERROR);
+        ASSERT_GE(desktop::StartProgram("GALLERY"), (HINSTANCE)HINSTANCE_ERROR);
+        desktop::RunUntilIdle();
+        EXPECT_GT(ProcessHoldings::Now().imageMappings, before.imageMappings) << "no image mapped in round " << round;
+    }
+    const ProcessHoldings after = ProcessHoldings::Now();
+    EXPECT_EQ(after.files, before.files);
+    EXPECT_EQ(after.imageMappings, before.imageMappings);
+    EXPECT_EQ(after.objects, before.objects);
 }
 
 TEST(ModulePath, BootOptionsThenEnvironmentThenBuildFolder)

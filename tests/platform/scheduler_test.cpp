@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "desktop.h"
 #include "kernel/scheduler.h"
+#include "windows.h"
 
 using win16::Scheduler;
 
@@ -220,4 +222,38 @@ TEST(Scheduler, ATaskUnwoundAtShutdownMayYieldToAnotherInADestructor)
         desktop::RunUntilIdle();
     }
     EXPECT_EQ(trace, (std::vector<std::string>{"first's destructor went on"}));
+}
+
+// A desktop runs far more tasks over its life than there are task handles:
+// an ended task's slot goes to a later one. Its handle is handed out again
+// only after every other one, so a stale handle names no task for as long
+// as can be; and the later task in its slot starts with an empty queue.
+TEST(Scheduler, EndedTasksGiveTheirSlotsToLaterTasks)
+{
+    desktop::Session session;
+    Scheduler& s = *Scheduler::Get();
+    const std::size_t handles = s.Slots() - 1;  // the host holds one
+    const std::size_t rounds = handles + 100;
+    std::vector<HTASK> started;
+    std::size_t ran = 0;
+    std::size_t leftOver = 0;
+    for (std::size_t i = 0; i < rounds; i++) {
+        const HTASK task = s.Start("T", [&] {
+            MSG msg;
+            leftOver += PeekMessage(&msg, 0, 0, 0, PM_REMOVE) != FALSE;
+            PostAppMessage(GetCurrentTask(), WM_USER, 0, 0);  // left for whoever comes next
+            ++ran;
+        });
+        ASSERT_NE(task, 0) << "no slot for task " << i;
+        desktop::RunUntilIdle();
+        ASSERT_FALSE(s.IsTask(task));
+        started.push_back(task);
+    }
+    EXPECT_EQ(ran, rounds);
+    EXPECT_EQ(leftOver, 0u);
+    EXPECT_EQ(s.Tasks(), std::vector<HTASK>{s.Host()});
+    std::vector<HTASK> firstRound(started.begin(), started.begin() + (long)handles);
+    std::sort(firstRound.begin(), firstRound.end());
+    EXPECT_EQ(std::unique(firstRound.begin(), firstRound.end()), firstRound.end()) << "a handle given twice in a round";
+    EXPECT_EQ(started[handles], started[0]);
 }

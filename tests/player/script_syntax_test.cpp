@@ -120,7 +120,20 @@ TEST(ScriptSyntax, TextsThatCannotBeReadFailQuickly)
     EXPECT_TRUE(tolvex::ParseDesignator(nineteen + "}").has_value());
     EXPECT_FALSE(tolvex::ParseDesignator(nineteen + ",{19,0}}").has_value());
 
-    // Quotes everywhere and no ending: refused without trying every reading.
+    // Quotes and commas everywhere: each place is weighed once, however many
+    // readings there are (the last item takes the rest as its caption).
+    std::string items = "{";
+    for (int i = 0; i < 2000; i++)
+        items += "\",\"";
+    auto many = tolvex::ParseDesignator(items + "\"}");
+    ASSERT_TRUE(many.has_value());
+    EXPECT_EQ(many->items.size(), 19u);
+    EXPECT_EQ(many->items[0].text, ",\"");
+    tolvex::SyntaxError unended;
+    EXPECT_FALSE(tolvex::ParseDesignator(items, &unended).has_value());
+    EXPECT_EQ(unended.message, "expected \",\" or \"}\" after an item");
+
+    // A statement still gives up on quotes everywhere and no ending.
     std::string quotes = "maxwindow({";
     for (int i = 0; i < 300; i++)
         quotes += "\",\"";

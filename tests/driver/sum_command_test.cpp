@@ -189,6 +189,9 @@ TEST(TolvexProgram, ExitStatusesAndOutput)
         { "sum '[1, x]'", 2, "tolvex: sum: column 5: unknown word 'x'\n" },
         { "frobnicate", 2, "tolvex: unknown command 'frobnicate' (tolvex help lists them)\n" },
         { "run /nonexistent.tolvex", 2, "tolvex: run: cannot open session file '/nonexistent.tolvex': there is no such file\n" },
+        { "play " TOLVEX_SOURCE_DIR "/examples/kerdane.script --json", 2,
+            "tolvex: play: cannot open script '" TOLVEX_SOURCE_DIR "/examples/kerdane.script --json': there is no such "
+            "file (flags go before the file's name)\n" },
         { "run " TOLVEX_SOURCE_DIR "/examples", 2,
             "tolvex: run: session file '" TOLVEX_SOURCE_DIR "/examples' is a folder\n" },
         { "", 2, "usage: tolvex COMMAND [ARGUMENTS...]   (tolvex help lists the commands)\n" },

@@ -36,6 +36,9 @@ void Arguments::RefuseUnknownFlag()
     for (const std::string& flag : m_flags)
         known += (known.empty() ? "" : ", ") + flag;
     const std::string_view word = rest.substr(0, std::min(rest.find_first_of(" \t"), rest.size()));
+    // A flag the command took once already, given again.
+    if (std::find(m_flags.begin(), m_flags.end(), word) != m_flags.end())
+        throw BadInputAt(ColumnAt(m_pos), "the flag " + Excerpt(word) + " is given twice");
     throw BadInputAt(ColumnAt(m_pos), "unknown flag " + Excerpt(word) +
                                           (known.empty() ? " (the command takes none)" : " (the command takes " + known + ")"));
 }

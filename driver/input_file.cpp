@@ -17,9 +17,13 @@ std::ifstream OpenInputFile(const std::string& path, std::string_view what)
     if (std::filesystem::is_directory(path, error))
         throw CommandFailure(ExitStatus::BadInput, named + " is a folder");
     std::ifstream file(path, std::ios::binary);
-    if (!file)
+    if (!file) {
+        // The file's name is the rest of the line, so flags after it are part of it.
+        const bool flagsAfter = path.find(" --") != std::string::npos;
         throw CommandFailure(ExitStatus::BadInput, "cannot open " + named +
-            (std::filesystem::exists(path, error) ? "" : ": there is no such file"));
+            (std::filesystem::exists(path, error) ? "" : ": there is no such file") +
+            (flagsAfter ? " (flags go before the file's name)" : ""));
+    }
     return file;
 }
 

@@ -35,8 +35,10 @@ int main(int argc, char** argv)
         return Usage();
     std::string command = argv[1];
     if (command == "--version") {
+        if (argc > 2)
+            return Usage();
         std::cout << "tolvex " << TOLVEX_VERSION << '\n';
-        return argc == 2 ? 0 : Usage();
+        return 0;
     }
     if (command == "--help" || command == "-h")
         command = "help";

@@ -103,7 +103,7 @@ TEST_F(SumCommand, BadNotationSaysWhereAndCallsNothing)
         { "sum 5000000000", "tolvex: t:1:5: an integer (write 5.0 for a real) must fit 32 bits signed\n" },
         { "summ 1", "tolvex: t:1:1: unknown command 'summ' (tolvex help lists them)\n" },
         { "sum --HEX 5", "tolvex: t:1:5: unknown flag '--HEX' (the command takes --hex)\n" },
-        { "sum --hex --hex 5", "tolvex: t:1:11: unknown flag '--hex' (the command takes --hex)\n" },
+        { "sum --hex --hex 5", "tolvex: t:1:11: the flag '--hex' is given twice\n" },
     };
     for (const Case& c : cases) {
         Outcome outcome = Line(c.line);
@@ -189,6 +189,9 @@ TEST(TolvexProgram, ExitStatusesAndOutput)
         { "sum '[1, x]'", 2, "tolvex: sum: column 5: unknown word 'x'\n" },
         { "frobnicate", 2, "tolvex: unknown command 'frobnicate' (tolvex help lists them)\n" },
         { "run /nonexistent.tolvex", 2, "tolvex: run: cannot open session file '/nonexistent.tolvex': there is no such file\n" },
+        { "play " TOLVEX_SOURCE_DIR "/examples/kerdane.script --json", 2,
+            "tolvex: play: cannot open script '" TOLVEX_SOURCE_DIR "/examples/kerdane.script --json': there is no such "
+            "file (flags go before the file's name)\n" },
         { "run " TOLVEX_SOURCE_DIR "/examples", 2,
             "tolvex: run: session file '" TOLVEX_SOURCE_DIR "/examples' is a folder\n" },
         { "", 2, "usage: tolvex COMMAND [ARGUMENTS...]   (tolvex help lists the commands)\n" },
@@ -197,6 +200,7 @@ TEST(TolvexProgram, ExitStatusesAndOutput)
             "block's bytes)\nexample:\n    sum [3, -1.5, float(2.5), [complex(4.0, -9.0), \"7\"], bool(1)]\n" },
         { "help summ", 2, "tolvex: help: column 1: no command 'summ' (tolvex help lists them)\n" },
         { "--version", 0, "tolvex " TOLVEX_VERSION "\n" },
+        { "--version now", 2, "usage: tolvex COMMAND [ARGUMENTS...]   (tolvex help lists the commands)\n" },
         { "--png", 2, "tolvex: --png takes a FILE, then a command: tolvex --png FILE COMMAND [ARGUMENTS...]\n" },
         { "--png /nonexistent/screen.png", 2,
             "tolvex: --png takes a FILE, then a command: tolvex --png FILE COMMAND [ARGUMENTS...]\n" },

@@ -33,6 +33,21 @@ bool Reaches(HWND hwnd, POINT screen, int hit)
     return (int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0, (LPARAM)(DWORD)MAKELONG(screen.x, screen.y)) == hit;
 }
 
+namespace {
+
+// A system menu holds system commands. (Asking GetSystemMenu would give the
+// window a copy of its own, which the menu open now is not.)
+bool IsSystemMenu(HMENU menu)
+{
+    for (int i = 0; i < GetMenuItemCount(menu); i++) {
+        if (GetMenuItemID(menu, i) == SC_CLOSE)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void CloseOpenMenus(PlayContext& context)
 {
     for (int tries = 0; tries < 3; tries++) {
@@ -44,7 +59,7 @@ void CloseOpenMenus(PlayContext& context)
         const HMENU first = open.back().menu;
         std::optional<POINT> opener;
         const RECT box = desktop::FrameLayoutOf(active).sysMenu;
-        if (first == GetSystemMenu(active, FALSE) && !IsRectEmpty(&box))
+        if (IsSystemMenu(first) && !IsRectEmpty(&box))
             opener = Centre(box);
         const HMENU bar = GetMenu(active);
         const std::vector<RECT> items = desktop::MenuBarItems(active);

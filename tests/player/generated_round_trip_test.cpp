@@ -190,6 +190,7 @@ TEST(RoundTrip, GeneratedSessionsOnceMendedStayIdentical)
         const char* fault;
     } sessions[] = {
         {6, 122, "of two tool windows, the icon moved and not the window over it"},
+        {11, 105, "a system menu the keys opened and a click on a grayed item closed, closed before Alt"},
         {11, 205, "a tool window raised through its owner's icon before its maximise box"},
         {14, 105, "a caption pressed off the screen, where the press lands on another window"},
         {14, 232, "of two tool windows, the one raised that showed the point of the click after"},

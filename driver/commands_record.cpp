@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "commands_record.h"
+
 #include "command_failure.h"
 #include "command_registry.h"
 #include "desktop.h"
@@ -114,5 +116,20 @@ const CommandRegistration kHasDone{"hasdone", "", "TOLVEXDLL's HASDONE: 1 once t
                                    "hasdone"};
 
 }  // namespace
+
+void StopForgottenRecording(CommandContext& context, std::ostream& err)
+{
+    if (!context.Modules().Has(kRecorder))
+        return;
+    const HGLOBAL handle = context.Modules().ExportAs<StopRecording>(kRecorder, "UNDORECORD")();
+    if (!handle)
+        return;
+    GlobalBlock block(handle);
+    const Bytes text = ScriptText(block);
+    const std::string_view script((const char*)text.data(), text.size());
+    err << "tolvex: the recording was never stopped (stop or stop FILE ends it); it held "
+        << (script.empty() ? "no statement" : "these statements:") << '\n';
+    PrintStatements(err, script);
+}
 
 }  // namespace tolvex

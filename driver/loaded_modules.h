@@ -18,6 +18,8 @@ public:
 
     // LoadLibrary on first use; CommandFailure when the module cannot be loaded.
     HINSTANCE Library(const std::string& module);
+    // Whether the session has loaded the module.
+    bool Has(const std::string& module) const { return m_libraries.count(module) != 0; }
     // An export of a library by name; CommandFailure when there is none.
     FARPROC Export(const std::string& module, const std::string& name);
     // The same export, called as the function type it has.

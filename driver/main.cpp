@@ -51,6 +51,7 @@ int main(int argc, char** argv)
     for (int i = 2; i < argc; ++i)
         arguments += (i > 2 ? " " : "") + std::string(argv[i]);
     tolvex::ExitStatus status = runner.RunArguments(command, arguments);
+    runner.Finish();
     // The picture shows how the command left the screen, failed or not.
     if (std::string error; !picture.empty() && !tolvex::WriteScreenPicture(picture, error)) {
         std::cerr << "tolvex: " << error << '\n';

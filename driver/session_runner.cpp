@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "commands_record.h"
 #include "excerpt.h"
 
 namespace tolvex {
@@ -108,6 +109,8 @@ ExitStatus SessionRunner::RunSession(std::istream& in, const std::string& name)
               << (notRun == 1 ? " line after it was" : " lines after it were") << " not run\n";
     return status;
 }
+
+void SessionRunner::Finish() { StopForgottenRecording(m_context, m_err); }
 
 ExitStatus SessionRunner::RunArguments(const std::string& command, std::string_view arguments)
 {

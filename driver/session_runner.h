@@ -28,6 +28,10 @@ public:
     // the arguments after the command's name, joined by blanks.
     ExitStatus RunArguments(const std::string& command, std::string_view arguments);
 
+    // The end of the program's session: a recording still running is
+    // stopped and shown on the errors, so that it is not lost unseen.
+    void Finish();
+
     // Where error messages go, for commands that report more than one.
     std::ostream& Errors() { return m_err; }
     // How many session files run inside one another just now.

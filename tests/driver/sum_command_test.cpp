@@ -204,6 +204,7 @@ TEST(TolvexProgram, ExitStatusesAndOutput)
         { "--png", 2, "tolvex: --png takes a FILE, then a command: tolvex --png FILE COMMAND [ARGUMENTS...]\n" },
         { "--png /nonexistent/screen.png", 2,
             "tolvex: --png takes a FILE, then a command: tolvex --png FILE COMMAND [ARGUMENTS...]\n" },
+        { "record", 0, "tolvex: the recording was never stopped (stop or stop FILE ends it); it held no statement\n" },
     };
     for (const Case& c : cases) {
         ProgramRun run = RunTolvex(c.arguments);
@@ -218,6 +219,12 @@ TEST(TolvexProgram, ExitStatusesAndOutput)
     EXPECT_EQ(fromInput.status, 2);
     EXPECT_EQ(fromInput.out, "2.0\ntolvex: -:2:5: unknown word 'x'\n"
                              "tolvex: -: the session stopped at line 2; 2 lines after it were not run\n");
+
+    // A recording the session never stopped is shown, not lost with the desktop.
+    fromInput = RunTolvex("run -", "start KERDANE\nrecord\ntype \"ab\"\n");
+    EXPECT_EQ(fromInput.status, 0);
+    EXPECT_EQ(fromInput.out, "tolvex: the recording was never stopped (stop or stop FILE ends it); it held these statements:\n"
+                             "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"ab\"};\n");
 
     // --help and -h are help: every command is listed, run among them.
     for (const char* flag : { "--help", "-h", "help" }) {

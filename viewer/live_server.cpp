@@ -179,6 +179,12 @@ bool Serve(const ServeOptions& options, std::ostream& out, std::string& error)
         return false;
     }
     httplib::Server server;
+    // One server to a port: the address may be taken again from a closed
+    // server's connections, but not shared with one that still listens.
+    server.set_socket_options([](socket_t sock) {
+        const int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&yes), sizeof yes);
+    });
     const int port = options.port ? (server.bind_to_port(options.host.c_str(), options.port) ? options.port : -1)
                                   : server.bind_to_any_port(options.host.c_str());
     if (port <= 0) {

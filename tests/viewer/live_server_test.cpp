@@ -50,6 +50,21 @@ TEST_F(LiveServerTest, TheAddressIsLocalAndCarriesARandomToken)
     EXPECT_NE(other.Token(), m_server.Token()) << "every server makes its own";
 }
 
+TEST_F(LiveServerTest, ASecondServerOnTheSamePortIsRefused)
+{
+    const std::string command = std::string("timeout 20 ") + TOLVEX_PROGRAM + " serve --port " +
+                                std::to_string(m_server.Port()) + " 2>&1";
+    FILE* run = popen(command.c_str(), "r");
+    ASSERT_NE(run, nullptr);
+    std::string said;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, run))
+        said += buffer;
+    const int status = pclose(run);
+    EXPECT_EQ(WEXITSTATUS(status), 1) << said;
+    EXPECT_NE(said.find("cannot listen on 127.0.0.1:" + std::to_string(m_server.Port())), std::string::npos) << said;
+}
+
 TEST_F(LiveServerTest, RequestsWithoutTheTokenOrFromElsewhereAreRefused)
 {
     const std::string own = "http://127.0.0.1:" + std::to_string(m_server.Port());

@@ -215,7 +215,11 @@ bool Serve(const ServeOptions& options, std::ostream& out, std::string& error)
         const CommandResult ran = session.RunFile(options.session);
         out << ran.out;
         if (ran.status != ExitStatus::Ok) {
-            error = ran.err.empty() ? "the session failed" : ran.err.substr(0, ran.err.find_last_not_of('\n') + 1);
+            // The session's own errors, without the program's name a second time.
+            std::string said = ran.err.substr(0, ran.err.find_last_not_of('\n') + 1);
+            if (said.rfind("tolvex: ", 0) == 0)
+                said.erase(0, 8);
+            error = said.empty() ? "the session failed" : said;
             return false;
         }
     }

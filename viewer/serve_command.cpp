@@ -3,6 +3,7 @@
 
 #include "driver/command_failure.h"
 #include "driver/command_registry.h"
+#include "driver/input_file.h"
 #include "viewer/live_server.h"
 
 namespace tolvex {
@@ -29,6 +30,9 @@ void RunServe(CommandContext& context, Arguments& args)
             args.ExpectEnd();
         }
     }
+    // A session that cannot be read is bad input, as for run, before any server starts.
+    if (!options.session.empty())
+        OpenInputFile(options.session, "session file");
     std::string error;
     if (!viewer::Serve(options, context.Out(), error))
         throw CommandFailure(ExitStatus::Failed, error);

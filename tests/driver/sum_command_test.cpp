@@ -204,6 +204,10 @@ TEST(TolvexProgram, ExitStatusesAndOutput)
         { "--png", 2, "tolvex: --png takes a FILE, then a command: tolvex --png FILE COMMAND [ARGUMENTS...]\n" },
         { "--png /nonexistent/screen.png", 2,
             "tolvex: --png takes a FILE, then a command: tolvex --png FILE COMMAND [ARGUMENTS...]\n" },
+        { "serve /nonexistent.tolvex", 2,
+            "tolvex: serve: cannot open session file '/nonexistent.tolvex': there is no such file\n" },
+        { "serve " TOLVEX_SOURCE_DIR "/examples", 2,
+            "tolvex: serve: session file '" TOLVEX_SOURCE_DIR "/examples' is a folder\n" },
         { "record", 0, "tolvex: the recording was never stopped (stop or stop FILE ends it); it held no statement\n" },
     };
     for (const Case& c : cases) {

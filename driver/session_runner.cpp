@@ -94,6 +94,9 @@ ExitStatus SessionRunner::RunSession(std::istream& in, const std::string& name)
     int number = 1;
     ExitStatus status = ExitStatus::Ok;
     for (; std::getline(in, line); ++number) {
+        // A file saved by an editor that marks UTF-8 starts with the mark.
+        if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)
+            line.erase(0, 3);
         status = RunLine(line, name + ":" + std::to_string(number));
         if (status != ExitStatus::Ok)
             break;

@@ -224,6 +224,11 @@ TEST(TolvexProgram, ExitStatusesAndOutput)
     EXPECT_EQ(fromInput.out, "2.0\ntolvex: -:2:5: unknown word 'x'\n"
                              "tolvex: -: the session stopped at line 2; 2 lines after it were not run\n");
 
+    // A session saved with a UTF-8 mark at its start.
+    fromInput = RunTolvex("run -", "\357\273\277sum 2\n");
+    EXPECT_EQ(fromInput.status, 0) << fromInput.out;
+    EXPECT_EQ(fromInput.out, "2.0\n");
+
     // A recording the session never stopped is shown, not lost with the desktop.
     fromInput = RunTolvex("run -", "start KERDANE\nrecord\ntype \"ab\"\n");
     EXPECT_EQ(fromInput.status, 0);

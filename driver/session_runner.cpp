@@ -69,14 +69,12 @@ ExitStatus SessionRunner::Run(
 ExitStatus SessionRunner::RunLine(std::string_view line, const std::string& name)
 {
     line = WithoutComment(line);
-    std::size_t start = line.find_first_not_of(" \t\r");
-    if (start == std::string_view::npos)
+    const std::string_view commandName = CommandWord(line);
+    if (commandName.empty())
         return ExitStatus::Ok;
+    const std::size_t start = (std::size_t)(commandName.data() - line.data());
+    const std::size_t end = start + commandName.size();
     const Where where { name, true, start + 1 };
-    std::size_t end = line.find_first_of(" \t\r", start);
-    if (end == std::string_view::npos)
-        end = line.size();
-    std::string_view commandName = line.substr(start, end - start);
     const Command* command = CommandRegistry::Get().Find(std::string(commandName));
     if (!command)
         return Report(where, start + 1, ExitStatus::BadInput,
@@ -111,6 +109,15 @@ ExitStatus SessionRunner::RunSession(std::istream& in, const std::string& name)
         m_err << "tolvex: " << Printable(name) << ": the session stopped at line " << number << "; " << notRun
               << (notRun == 1 ? " line after it was" : " lines after it were") << " not run\n";
     return status;
+}
+
+std::string_view CommandWord(std::string_view line)
+{
+    const std::size_t start = line.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos)
+        return {};
+    const std::size_t end = line.find_first_of(" \t\r", start);
+    return line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
 void SessionRunner::Finish() { StopForgottenRecording(m_context, m_err); }

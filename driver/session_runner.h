@@ -55,6 +55,9 @@ private:
 
 // A session line without its comment (from a '#' outside quotes on).
 std::string_view WithoutComment(std::string_view line);
+// The word that names a line's command: from its first character that is
+// not a blank to the next blank (space, tab or CR); empty for a blank line.
+std::string_view CommandWord(std::string_view line);
 
 // Thrown by a command whose own errors are reported already (a session it
 // ran): the status alone goes on.

@@ -64,9 +64,8 @@ void CheckDesignatorGrammar(std::string_view text, const std::string& input)
 
 void CheckLine(std::string_view line, const std::string& input)
 {
-    std::string_view command = tolvex::WithoutComment(line);
-    command.remove_prefix(std::min(command.find_first_not_of(' '), command.size()));
-    command = command.substr(0, command.find(' '));
+    // The command word exactly as the runner takes it (a tab or CR ends it too).
+    const std::string_view command = tolvex::CommandWord(tolvex::WithoutComment(line));
     if (tolvex::CommandRegistry::Get().Find(std::string(command)) && !kLookingCommands.contains(command))
         return;
     FixedDesktop& fixed = TheDesktop();

@@ -46,4 +46,9 @@ void AddModuleUnloadHandler(std::function<void(HMODULE)> handler)
     ModuleTable::AddUnloadHandler(std::move(handler));
 }
 
+void AddInstanceEndHandler(std::function<void(HINSTANCE)> handler)
+{
+    ModuleTable::AddInstanceEndHandler(std::move(handler));
+}
+
 } // namespace win16

@@ -28,5 +28,8 @@ bool FindResourceData(HINSTANCE instance, LPCSTR type, LPCSTR name, ResourceData
 // Called when a module's last reference goes, after its WEP. Register from a
 // layer's boot hook: the handler lasts as long as the desktop.
 void AddModuleUnloadHandler(std::function<void(HMODULE)> handler);
+// Called when an instance goes (each copy of a program, a library's one),
+// before its image does; registered as above.
+void AddInstanceEndHandler(std::function<void(HINSTANCE)> handler);
 
 } // namespace win16

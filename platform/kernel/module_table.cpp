@@ -14,6 +14,7 @@ namespace {
 
 std::unique_ptr<ModuleTable> g_table;
 std::vector<ModuleTable::UnloadHandler> g_unloadHandlers;
+std::vector<ModuleTable::InstanceEndHandler> g_instanceEndHandlers;
 
 // Folders separated by ':'; the boot options first, then WIN16_MODULE_PATH,
 // then the build's module folder.
@@ -55,6 +56,7 @@ const bool g_registered = [] {
     RegisterLayer(LayerOrder::Kernel, { Boot, {}, [] {
                                            g_table.reset();
                                            g_unloadHandlers.clear();
+                                           g_instanceEndHandlers.clear();
                                        } });
     return true;
 }();
@@ -69,6 +71,11 @@ ModuleTable* ModuleTable::Get()
 void ModuleTable::AddUnloadHandler(UnloadHandler handler)
 {
     g_unloadHandlers.push_back(std::move(handler));
+}
+
+void ModuleTable::AddInstanceEndHandler(InstanceEndHandler handler)
+{
+    g_instanceEndHandlers.push_back(std::move(handler));
 }
 
 ModuleTable::ModuleTable(std::vector<std::string> searchPath)
@@ -179,6 +186,9 @@ void ModuleTable::RemoveInstance(HINSTANCE handle, std::optional<int> wepExitTyp
     std::erase(m_loadOrder, handle);
     const HMODULE moduleHandle = module->handle;
     const bool moduleGoes = module->instances.empty();
+    if (!m_shuttingDown)
+        for (const InstanceEndHandler& handler : std::vector<InstanceEndHandler>(g_instanceEndHandlers))
+            handler(handle);
     if (moduleGoes && !m_shuttingDown)
         for (const UnloadHandler& handler : std::vector<UnloadHandler>(g_unloadHandlers))
             handler(moduleHandle);

@@ -49,6 +49,7 @@ struct ModuleInstance {
 class ModuleTable {
 public:
     using UnloadHandler = std::function<void(HMODULE)>;
+    using InstanceEndHandler = std::function<void(HINSTANCE)>;
 
     // The table of the running desktop; null when none is booted.
     static ModuleTable* Get();
@@ -83,6 +84,7 @@ public:
     // Layers register these at boot, and may boot before the module table
     // exists; the handlers last until the desktop shuts down.
     static void AddUnloadHandler(UnloadHandler handler);
+    static void AddInstanceEndHandler(InstanceEndHandler handler);
 
     template <typename F> void ForEachModule(F&& visit) const
     {

@@ -64,6 +64,19 @@ void ForgetModule(HMODULE module)
     });
 }
 
+// Each copy of a program has an image of its own, so the classes it
+// registered point into code that goes with it: a later copy given the same
+// instance handle must not find them.
+void ForgetInstance(HINSTANCE instance)
+{
+    UserState* state = State();
+    if (!state)
+        return;
+    std::erase_if(state->classes, [&](const std::unique_ptr<WindowClass>& cls) {
+        return cls->windows == 0 && !cls->global && cls->wc.hInstance == instance;
+    });
+}
+
 void DestroyWindowsOf(HTASK task)
 {
     UserState* state = State();
@@ -82,6 +95,7 @@ const bool g_registered =
                         detail::g_booted = g_state.get();
                         Scheduler::Get()->AddExitHandler([](HTASK task) { EndTask(task); });
                         AddModuleUnloadHandler([](HMODULE module) { ForgetModule(module); });
+                        AddInstanceEndHandler([](HINSTANCE instance) { ForgetInstance(instance); });
                     },
                     [] {
                         if (g_state)

@@ -249,6 +249,25 @@ TEST_F(NotesProgram, AltMinusOpensTheActiveNotesSystemMenu)
     }
 }
 
+// Each running copy has an image of its own: the classes a copy registered
+// go when it ends, while the first copy keeps its own.
+TEST_F(NotesProgram, TheClassesOfACopyThatEndedGoWithIt)
+{
+    const HINSTANCE first = (HINSTANCE)GetWindowWord(m_frame, GWW_HINSTANCE);
+    const UINT second = WinExec("NOTES", SW_SHOWNORMAL);
+    ASSERT_GE(second, 32u);
+    desktop::RunUntilIdle();
+    WNDCLASS wc{};
+    ASSERT_TRUE(GetClassInfo((HINSTANCE)second, "AfxFrameOrView", &wc));
+    const HWND secondFrame = GetWindow(m_frame, GW_HWNDPREV);
+    ASSERT_EQ((HINSTANCE)GetWindowWord(secondFrame, GWW_HINSTANCE), (HINSTANCE)second);
+    PostMessage(secondFrame, WM_CLOSE, 0, 0);
+    desktop::RunUntilIdle();
+    ASSERT_FALSE(IsWindow(secondFrame));
+    EXPECT_FALSE(GetClassInfo((HINSTANCE)second, "AfxFrameOrView", &wc)) << "the class went with its copy";
+    EXPECT_TRUE(GetClassInfo(first, "AfxFrameOrView", &wc)) << "the first copy keeps its own";
+}
+
 TEST_F(NotesProgram, TypingGoesIntoTheActiveNoteAndOpenMakesAChildOfTheFile)
 {
     HWND note2 = Active();

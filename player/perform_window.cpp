@@ -182,15 +182,25 @@ void RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd)
     }
 }
 
+// The caption button at box where the mouse reaches it (and the window's
+// state lets it act), else the system menu's command, else the command sent
+// and reported.
+void ButtonOrSystemCommand(PlayContext& context, HWND hwnd, bool buttonActs, const RECT& box, int hit, UINT command,
+                           const char* name, const char* button)
+{
+    if (buttonActs && !IsRectEmpty(&box) && Reaches(hwnd, Centre(box), hit))
+        return ClickAt(context, Centre(box));
+    if (!ChooseFromSystemMenu(context, hwnd, command))
+        SendSystemCommand(context, hwnd, command, name,
+                          std::string("the window shows no ") + button + " box or system menu");
+}
+
 void PerformMinimise(PlayContext& context, const Statement& statement)
 {
     const HWND hwnd = context.Window(statement, {[](HWND window) { return !IsIconic(window); }, "not minimised"});
     RaiseOverItsOwnersIcon(context, hwnd);
-    const RECT box = desktop::FrameLayoutOf(hwnd).minButton;
-    if (!IsIconic(hwnd) && !IsRectEmpty(&box) && Reaches(hwnd, Centre(box), HTMINBUTTON))
-        return ClickAt(context, Centre(box));
-    if (!ChooseFromSystemMenu(context, hwnd, SC_MINIMIZE))
-        SendSystemCommand(context, hwnd, SC_MINIMIZE, "SC_MINIMIZE", "the window shows no minimise box or system menu");
+    ButtonOrSystemCommand(context, hwnd, !IsIconic(hwnd), desktop::FrameLayoutOf(hwnd).minButton, HTMINBUTTON,
+                          SC_MINIMIZE, "SC_MINIMIZE", "minimise");
 }
 
 void PerformMaximise(PlayContext& context, const Statement& statement)
@@ -199,11 +209,8 @@ void PerformMaximise(PlayContext& context, const Statement& statement)
     if (IsZoomed(hwnd))
         throw StatementFailed("the window is maximised already: maximising it again writes restorewindow");
     RaiseOverItsOwnersIcon(context, hwnd);
-    const RECT box = desktop::FrameLayoutOf(hwnd).maxButton;
-    if (!IsIconic(hwnd) && !IsRectEmpty(&box) && Reaches(hwnd, Centre(box), HTMAXBUTTON))
-        return ClickAt(context, Centre(box));
-    if (!ChooseFromSystemMenu(context, hwnd, SC_MAXIMIZE))
-        SendSystemCommand(context, hwnd, SC_MAXIMIZE, "SC_MAXIMIZE", "the window shows no maximise box or system menu");
+    ButtonOrSystemCommand(context, hwnd, !IsIconic(hwnd), desktop::FrameLayoutOf(hwnd).maxButton, HTMAXBUTTON,
+                          SC_MAXIMIZE, "SC_MAXIMIZE", "maximise");
 }
 
 // One restorewindow is the restore box (or the system menu's Restore, the
@@ -242,11 +249,8 @@ void PerformRestore(PlayContext& context, const Statement& statement)
             return;
         }
     }
-    const RECT box = desktop::FrameLayoutOf(hwnd).maxButton;
-    if (IsZoomed(hwnd) && !IsRectEmpty(&box) && Reaches(hwnd, Centre(box), HTMAXBUTTON))
-        return ClickAt(context, Centre(box));
-    if (!ChooseFromSystemMenu(context, hwnd, SC_RESTORE))
-        SendSystemCommand(context, hwnd, SC_RESTORE, "SC_RESTORE", "the window shows no restore box or system menu");
+    ButtonOrSystemCommand(context, hwnd, IsZoomed(hwnd), desktop::FrameLayoutOf(hwnd).maxButton, HTMAXBUTTON,
+                          SC_RESTORE, "SC_RESTORE", "restore");
 }
 
 // A pair for one window is the system menu's Close (SC_CLOSE, then

@@ -438,13 +438,14 @@ bool RaiseAnIconOver(PlayContext& context, HWND hwnd)
 }
 
 // Where the next statement is a click in the same window, the raise was
-// that click's: the window raised showed its point before.
-bool ShowsTheNextClick(PlayContext& context, const Statement& statement, HWND window)
+// that click's: the window raised showed its point before. Else a press on
+// its frame raised it, which showed some part of it.
+bool ShowsWhereItWasPressed(PlayContext& context, const Statement& statement, HWND window)
 {
     const Statement* next = context.Next();
     const auto* mouse = next && next->windowText == statement.windowText ? std::any_cast<MouseArguments>(&next->parsed) : nullptr;
     if (!mouse)
-        return true;
+        return FramePoint(window).has_value();
     POINT at{(SHORT)mouse->from.x, (SHORT)mouse->from.y};
     ClientToScreen(window, &at);
     return Reaches(window, at, HTCLIENT);
@@ -455,9 +456,9 @@ void PerformBringToTop(PlayContext& context, const Statement& statement)
     // An icon's raise writes nothing (only its moves do).
     const HWND hwnd = context.Window(statement, {[&](HWND window) {
                                                      return !IsIconic(window) && !IsOnTop(window) &&
-                                                            ShowsTheNextClick(context, statement, window);
+                                                            ShowsWhereItWasPressed(context, statement, window);
                                                  },
-                                                 "not minimised nor on top"});
+                                                 "not minimised nor on top, and shows where it was pressed"});
     if (IsOnTop(hwnd) && !RaiseAnIconOver(context, hwnd))
         return;
     if (const std::optional<POINT> frame = FramePoint(hwnd))

@@ -107,6 +107,14 @@ TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
          "key alt\nkey v\nkey t\nclick left 100 10\nkey alt\nkey v\nkey t\nclick left 549 214\nclick left 420 10\n"
          "click left 567 214\n",
          "BringWindowToTop({\"Tools\"});\r\nmaxwindow({\"Tools\"});"},
+        {"of two tool windows one over the other, the one raised whose caption shows, after an icon came over it",
+         // The icon clicked writes nothing; minimising the tool after
+         // activates PANELS under the icon, which writes its raise.
+         "start KERDANE\nstart PANELS\n",
+         "click left 449 14\nkey alt\nkey v\nkey t\nclick left 100 10\nkey alt\nkey v\nkey t\nclick left 32 440\n"
+         "dblclick left 443 214\nclick left 613 10\n",
+         "BringWindowToTop({\"Tools\"});\r\nmaxwindow({\"Tools\"});\r\nminwindow({\"Tools\"});\r\n"
+         "BringWindowToTop({\"Panels\"});"},
         {"a maximise box off the screen is not pressed at the edge, where the minimise box lies",
          "start KERDANE\nstart PANELS\n",
          "key alt\nkey v\nkey t\ndrag left 480 210 580 210\nclick left 492 212\nmove 510 296\nclick left 510 296\n",

@@ -93,18 +93,27 @@ desktop::MouseButton ButtonNamed(const std::string& name)
 
 // Session lines of the mouse (move, press, release, click, dblclick, drag)
 // run as the user's session ran them, the player's hands told where the
-// mouse is and which press a next one would make a double-click with.
+// mouse is and which press a next one would make a double-click with. Time
+// passed between them in the user's session: a press that is no
+// double-click's there makes none with a press of the playback's.
 void GiveMouseLines(DriverDesktop& desktop, tolvex::Input& hands, const std::string& lines)
 {
     std::istringstream in(lines);
     for (std::string line; std::getline(in, line);) {
-        desktop.Run(line + "\n");
         std::istringstream words(line);
         std::string command, button;
         words >> command >> button;
+        const bool pressed = command == "press" || command == "click" || command == "dblclick" || command == "drag";
+        if (pressed && command != "dblclick") {
+            POINT at{};
+            GetCursorPos(&at);
+            if (int x = 0, y = 0; words >> x >> y)
+                at = POINT{(SHORT)x, (SHORT)y};
+            hands.BeforePressGivenElsewhere(at, ButtonNamed(button));
+        }
+        desktop.Run(line + "\n");
         POINT cursor{};
         GetCursorPos(&cursor);
-        const bool pressed = command == "press" || command == "click" || command == "dblclick" || command == "drag";
         std::optional<desktop::MouseButton> which;
         if (pressed)
             which = ButtonNamed(button);

@@ -182,14 +182,30 @@ void RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd)
     }
 }
 
+// Where a press reaches the caption box: its middle, else the middle of
+// its part on the screen (a press off the screen lands at the edge, on
+// whatever lies there).
+std::optional<POINT> BoxPoint(HWND hwnd, const RECT& box, int hit)
+{
+    const RECT screen{0, 0, (SHORT)GetSystemMetrics(SM_CXSCREEN), (SHORT)GetSystemMetrics(SM_CYSCREEN)};
+    RECT shown;
+    if (!IntersectRect(&shown, &box, &screen))
+        return std::nullopt;
+    for (const POINT pt : {Centre(box), Centre(shown)}) {
+        if (OnScreen(pt) && Reaches(hwnd, pt, hit))
+            return pt;
+    }
+    return std::nullopt;
+}
+
 // The caption button at box where the mouse reaches it (and the window's
 // state lets it act), else the system menu's command, else the command sent
 // and reported.
 void ButtonOrSystemCommand(PlayContext& context, HWND hwnd, bool buttonActs, const RECT& box, int hit, UINT command,
                            const char* name, const char* button)
 {
-    if (buttonActs && !IsRectEmpty(&box) && Reaches(hwnd, Centre(box), hit))
-        return ClickAt(context, Centre(box));
+    if (const std::optional<POINT> at = buttonActs ? BoxPoint(hwnd, box, hit) : std::nullopt)
+        return ClickAt(context, *at);
     if (!ChooseFromSystemMenu(context, hwnd, command))
         SendSystemCommand(context, hwnd, command, name,
                           std::string("the window shows no ") + button + " box or system menu");

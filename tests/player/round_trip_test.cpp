@@ -111,6 +111,8 @@ TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
         {"a left edge off the screen moved back by the top-left corner, dragged level", "start KERDANE\n",
          "drag left 240 10 228 10\ndrag left 2 1 14 1\n",
          "SetWindowRect{{\"Kerdane Windows Application\"},{{0,0},{468,360}}};"},
+        {"a window maximised whose maximise and minimise boxes lie off the screen", "start KERDANE\n",
+         "drag left 240 10 440 10\ndblclick left 400 10\n", "maxwindow({\"Kerdane Windows Application\"});"},
     };
     for (const auto& session : sessions) {
         SCOPED_TRACE(session.what);
@@ -238,6 +240,22 @@ TEST(RoundTrip, AScrollStatementIsPlayedOnTheBarTheUserWorkedWhereItIsKnown)
     const Playback again = PlayBack("start PANELS\n", trip.first, trip.firstBars);
     EXPECT_EQ(again.script, trip.first) << again.report;
     EXPECT_EQ(again.bars, trip.firstBars);
+}
+
+// Clicks on a system-menu box, each menu closed with Escape, the second
+// long after the first: the script holds only the typing. Given to the
+// player before each statement, the clicks are no double-click either,
+// which would close the window.
+TEST(RoundTrip, MouseLinesGivenBeforeStatementsMakeNoDoubleClickTheUsersDidNot)
+{
+    const std::string setup = "start KERDANE\nstart PANELS\n";
+    const RoundTrip trip =
+        RecordAndPlay(setup, "click left 300 345\nclick left 12 12\nkey escape\nwait 600\nclick left 12 12\nkey escape\n");
+    ASSERT_EQ(trip.sessionError, "");
+    const std::string escape = "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},27};\r\n";
+    ASSERT_EQ(trip.first.substr(trip.first.size() - 2 * escape.size()), escape + escape);
+    const Playback again = PlayBack(setup, trip.first, {}, {{2, "click left 12 12\n"}, {3, "click left 12 12\n"}});
+    EXPECT_EQ(again.script, trip.first) << again.report;
 }
 
 TEST(RoundTrip, TheSavedRecordingPlaysBackIntoItself)

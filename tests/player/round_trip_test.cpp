@@ -167,6 +167,16 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"e\"};\r\n"
          "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"xuz\",35,18,-18};\r\n"
          "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},27};\r\n", false},
+        {"a command the keys highlighted in a menu they left open, chosen with the mouse",
+         // A click on a grayed item closed the menu and wrote nothing; the
+         // user opened it again with the mouse.
+         "click left 300 345\nkey alt\nkey f\nmove 77 131\nclick left 77 131\nclick left 28 33\nmove 77 51\n"
+         "click left 77 51\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},18,-18};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"f\"};\r\n"
+         "SelectMenu{{\"Kerdane Windows Application\"},-7936};\r\n", false},
         {"a click on the command the keys highlighted chooses it; a click where the menu lay follows",
          "click left 300 345\nkey alt\nkey f\nmove 77 51\nclick left 77 51\n"
          "keydown control\nclick left 84 94\nkeyup control\ntype \"ab\"\n",

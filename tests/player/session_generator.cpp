@@ -96,15 +96,16 @@ void SessionGenerator::Emit(const std::string& line)
     const bool mouse = !keys && !line.starts_with("keydown ") && !line.starts_with("keyup ") && !line.starts_with("wait ");
     m_lines += line + "\n";
     m_desktop.Run(line + "\n");
-    WatchMenusAndLoops(mouse);
+    WatchMenusAndLoops(mouse, line);
     m_lineCount++;
 }
 
-void SessionGenerator::WatchMenusAndLoops(bool mouseLine)
+void SessionGenerator::WatchMenusAndLoops(bool mouseLine, const std::string& line)
 {
     // The gesture that ends a menu or loop the keys worked is the mouse's part too.
     if (mouseLine && m_keysWorked)
         m_unwritten->mouseLines.push_back(m_lineCount);
+    const bool keysOnly = m_menuOrLoop && !m_mouseWorked;
     bool menuBegan = false, mouseHighlight = false;
     for (const desktop::SpyRecord& record : m_spy.Records()) {
         if (record.event != desktop::SpyEvent::Sent)
@@ -119,6 +120,15 @@ void SessionGenerator::WatchMenusAndLoops(bool mouseLine)
     // A menu (its loop holds the capture, in the bar too) or a move or size
     // loop runs on after the line.
     const bool running = !desktop::OpenPopupMenus().empty() || GetCapture() != 0;
+    // A click that ended a menu or loop the keys alone had worked, where it
+    // reached nothing that writes a statement (a window a dialog disables),
+    // leaves nothing of the ending in the script.
+    if (mouseLine && keysOnly && !running) {
+        if (!m_unwritten)
+            m_unwritten = UnwrittenGesture{m_lineCount, "the mouse ended a menu or loop the keys had opened (" + line + ")", {}};
+        if (m_unwritten->mouseLines.empty() || m_unwritten->mouseLines.back() < m_lineCount)
+            m_unwritten->mouseLines.push_back(m_lineCount);
+    }
     if (!running || menuBegan || !m_menuOrLoop) {
         m_keysWorked = false;
         m_mouseWorked = false;

@@ -105,7 +105,6 @@ void SessionGenerator::WatchMenusAndLoops(bool mouseLine, const std::string& lin
     // The gesture that ends a menu or loop the keys worked is the mouse's part too.
     if (mouseLine && m_keysWorked)
         m_unwritten->mouseLines.push_back(m_lineCount);
-    const bool keysOnly = m_menuOrLoop && !m_mouseWorked;
     bool menuBegan = false, mouseHighlight = false;
     for (const desktop::SpyRecord& record : m_spy.Records()) {
         if (record.event != desktop::SpyEvent::Sent)
@@ -120,19 +119,23 @@ void SessionGenerator::WatchMenusAndLoops(bool mouseLine, const std::string& lin
     // A menu (its loop holds the capture, in the bar too) or a move or size
     // loop runs on after the line.
     const bool running = !desktop::OpenPopupMenus().empty() || GetCapture() != 0;
-    // A click that ended a menu or loop the keys alone had worked, where it
-    // reached nothing that writes a statement (a window a dialog disables),
-    // leaves nothing of the ending in the script.
-    if (mouseLine && keysOnly && !running) {
+    // A click that ended a menu or loop the keys had opened, where it wrote
+    // nothing (on a window a dialog disables, on the command the keys
+    // highlighted), leaves nothing of the ending in the script.
+    if (mouseLine && m_menuOrLoop && m_keysOpened && !running) {
         if (!m_unwritten)
             m_unwritten = UnwrittenGesture{m_lineCount, "the mouse ended a menu or loop the keys had opened (" + line + ")", {}};
-        if (m_unwritten->mouseLines.empty() || m_unwritten->mouseLines.back() < m_lineCount)
-            m_unwritten->mouseLines.push_back(m_lineCount);
+        m_mouseLines.push_back(m_lineCount);
+        for (std::size_t mouse : m_mouseLines) {
+            if (m_unwritten->mouseLines.empty() || m_unwritten->mouseLines.back() < mouse)
+                m_unwritten->mouseLines.push_back(mouse);
+        }
     }
     if (!running || menuBegan || !m_menuOrLoop) {
         m_keysWorked = false;
         m_mouseWorked = false;
         m_mouseLines.clear();
+        m_keysOpened = running && !mouseLine;
     }
     m_menuOrLoop = running;
     if (!running)

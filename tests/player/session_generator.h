@@ -82,6 +82,7 @@ private:
     desktop::MessageSpy m_spy;
     bool m_menuOrLoop = false;               // a menu or a move or size loop runs
     bool m_mouseWorked = false;              // the mouse opened it or worked in it
+    bool m_keysOpened = false;               // the keys opened it
     std::vector<std::size_t> m_mouseLines;   // the lines of the mouse's gestures in it
     bool m_keysWorked = false;               // keys worked it after the mouse did
     std::optional<UnwrittenGesture> m_unwritten;

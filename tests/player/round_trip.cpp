@@ -211,7 +211,7 @@ RoundTrip RecordAndPlay(const std::string& setup, const std::function<std::strin
 }
 
 Playback PlayBack(const std::string& setup, const std::string& script, const std::vector<HWND>& scrollBars,
-                  const std::map<std::size_t, std::string>& linesBefore)
+                  const GivenLines& linesBefore)
 {
     Playback playback;
     DriverDesktop player;
@@ -221,9 +221,18 @@ Playback PlayBack(const std::string& setup, const std::string& script, const std
         const desktop::MessageSpy spy;
         tolvex::PlayOptions options;
         options.scrollBars = scrollBars;
-        options.beforeStatement = [&](std::size_t statement, tolvex::Input& hands) {
-            if (const auto lines = linesBefore.find(statement); lines != linesBefore.end())
+        // Lines before a statement's typing entry run at the first key the
+        // player presses there or after it.
+        GivenLines waiting = linesBefore;
+        const auto give = [&](GivenPlace upTo, tolvex::Input& hands) {
+            for (auto lines = waiting.begin(); lines != waiting.end() && lines->first <= upTo;) {
                 GiveMouseLines(player, hands, lines->second);
+                lines = waiting.erase(lines);
+            }
+        };
+        options.beforeStatement = [&](std::size_t statement, tolvex::Input& hands) { give({statement, 0}, hands); };
+        options.beforeKey = [&](std::size_t statement, std::size_t entry, tolvex::Input& hands) {
+            give({statement, entry}, hands);
         };
         std::ostringstream report;
         tolvex::WriteReport(tolvex::Play(script, options), "tolvex: " + player.ScratchFile("first.txt"), report);

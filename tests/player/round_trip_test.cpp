@@ -264,8 +264,28 @@ TEST(RoundTrip, MouseLinesGivenBeforeStatementsMakeNoDoubleClickTheUsersDidNot)
     ASSERT_EQ(trip.sessionError, "");
     const std::string escape = "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},27};\r\n";
     ASSERT_EQ(trip.first.substr(trip.first.size() - 2 * escape.size()), escape + escape);
-    const Playback again = PlayBack(setup, trip.first, {}, {{2, "click left 12 12\n"}, {3, "click left 12 12\n"}});
+    const Playback again = PlayBack(setup, trip.first, {}, {{{2, 0}, "click left 12 12\n"}, {{3, 0}, "click left 12 12\n"}});
     EXPECT_EQ(again.script, trip.first) << again.report;
+}
+
+// Alt in File Open, a letter the menu takes, a click on the window the
+// dialog disables that ends the menu and writes nothing, Return, Escape: the
+// keys after Alt are one statement. Given between the letter and Return,
+// the click lets Return reach the dialog with its name still empty; given
+// before the statement, the letter goes to the name and Return opens a
+// message box, which Escape closes instead.
+TEST(RoundTrip, MouseLinesGivenWithinTypingComeBetweenItsKeys)
+{
+    const std::string setup = "start KERDANE\nstart PANELS\n";
+    const RoundTrip trip = RecordAndPlay(
+        setup, "click left 300 345\nclick left 28 33\nmove 81 67\nclick left 81 67\nkey alt\nkey x\nclick left 20 300\n"
+               "key return\nkey escape\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_NE(trip.first.find("typetext{{\"File Open\",\">edit\"},\"x\",13,27};\r\n"), std::string::npos) << trip.first;
+    const Playback within = PlayBack(setup, trip.first, {}, {{{4, 1}, "click left 20 300\n"}});
+    EXPECT_EQ(within.script, trip.first) << within.report;
+    const Playback before = PlayBack(setup, trip.first, {}, {{{4, 0}, "click left 20 300\n"}});
+    EXPECT_NE(before.script, trip.first);
 }
 
 TEST(RoundTrip, TheSavedRecordingPlaysBackIntoItself)

@@ -109,8 +109,8 @@ std::optional<POINT> SystemMenuPoint(HWND hwnd)
     const desktop::FrameLayout frame = desktop::FrameLayoutOf(hwnd);
     if (IsIconic(hwnd))
         return CaptionPoint(hwnd);
-    if (!IsRectEmpty(&frame.sysMenu) && Reaches(hwnd, Centre(frame.sysMenu), HTSYSMENU))
-        return Centre(frame.sysMenu);
+    if (const std::optional<POINT> box = PointOfBox(hwnd, frame.sysMenu, HTSYSMENU))
+        return box;
     HWND top = hwnd;
     while (IsChild(top) && GetParent(top))
         top = GetParent(top);
@@ -182,29 +182,13 @@ void RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd)
     }
 }
 
-// Where a press reaches the caption box: its middle, else the middle of
-// its part on the screen (a press off the screen lands at the edge, on
-// whatever lies there).
-std::optional<POINT> BoxPoint(HWND hwnd, const RECT& box, int hit)
-{
-    const RECT screen{0, 0, (SHORT)GetSystemMetrics(SM_CXSCREEN), (SHORT)GetSystemMetrics(SM_CYSCREEN)};
-    RECT shown;
-    if (!IntersectRect(&shown, &box, &screen))
-        return std::nullopt;
-    for (const POINT pt : {Centre(box), Centre(shown)}) {
-        if (OnScreen(pt) && Reaches(hwnd, pt, hit))
-            return pt;
-    }
-    return std::nullopt;
-}
-
-// The caption button at box where the mouse reaches it (and the window's
-// state lets it act), else the system menu's command, else the command sent
+// The caption button at box where the mouse reaches it on the screen (and
+// the window's state lets it act), else the system menu's command, else the command sent
 // and reported.
 void ButtonOrSystemCommand(PlayContext& context, HWND hwnd, bool buttonActs, const RECT& box, int hit, UINT command,
                            const char* name, const char* button)
 {
-    if (const std::optional<POINT> at = buttonActs ? BoxPoint(hwnd, box, hit) : std::nullopt)
+    if (const std::optional<POINT> at = buttonActs ? PointOfBox(hwnd, box, hit) : std::nullopt)
         return ClickAt(context, *at);
     if (!ChooseFromSystemMenu(context, hwnd, command))
         SendSystemCommand(context, hwnd, command, name,
@@ -468,10 +452,12 @@ bool ShowsTheNextClick(PlayContext& context, const Statement& statement, HWND wi
 
 void PerformBringToTop(PlayContext& context, const Statement& statement)
 {
+    // An icon's raise writes nothing (only its moves do).
     const HWND hwnd = context.Window(statement, {[&](HWND window) {
-                                                     return !IsOnTop(window) && ShowsTheNextClick(context, statement, window);
+                                                     return !IsIconic(window) && !IsOnTop(window) &&
+                                                            ShowsTheNextClick(context, statement, window);
                                                  },
-                                                 "not on top"});
+                                                 "not minimised nor on top"});
     if (IsOnTop(hwnd) && !RaiseAnIconOver(context, hwnd))
         return;
     if (const std::optional<POINT> frame = FramePoint(hwnd))

@@ -102,6 +102,15 @@ TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
          "start KERDANE\n", "click left 467 14\nclick left 613 10\ndblclick left 32 440\nclick left 631 10\n",
          "restorewindow({\"Kerdane Windows Application\"});\r\nrestorewindow({\"Kerdane Windows Application\"});"
          "\r\nSetWindowRect"},
+        {"of two tool windows, the one raised by its maximise box, not the icon above it",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\nclick left 100 10\nkey alt\nkey v\nkey t\nclick left 549 214\nclick left 420 10\n"
+         "click left 567 214\n",
+         "BringWindowToTop({\"Tools\"});\r\nmaxwindow({\"Tools\"});"},
+        {"a maximise box off the screen is not pressed at the edge, where the minimise box lies",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\ndrag left 480 210 580 210\nclick left 492 212\nmove 510 296\nclick left 510 296\n",
+         "SetWindowRect{{\"Tools\"},{{480,200},{680,350}}};\r\nmaxwindow({\"Tools\"});"},
         {"an icon dragged by its edge partly off the screen", "start KERDANE\n",
          "click left 449 14\ndrag left 44 438 5 450\n",
          "SetWindowRect{{\"Kerdane Windows Application\"},{{-23,436},{9,468}}};"},
@@ -111,8 +120,6 @@ TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
         {"a left edge off the screen moved back by the top-left corner, dragged level", "start KERDANE\n",
          "drag left 240 10 228 10\ndrag left 2 1 14 1\n",
          "SetWindowRect{{\"Kerdane Windows Application\"},{{0,0},{468,360}}};"},
-        {"a window maximised whose maximise and minimise boxes lie off the screen", "start KERDANE\n",
-         "drag left 240 10 440 10\ndblclick left 400 10\n", "maxwindow({\"Kerdane Windows Application\"});"},
     };
     for (const auto& session : sessions) {
         SCOPED_TRACE(session.what);

@@ -109,8 +109,8 @@ std::optional<POINT> SystemMenuPoint(HWND hwnd)
     const desktop::FrameLayout frame = desktop::FrameLayoutOf(hwnd);
     if (IsIconic(hwnd))
         return CaptionPoint(hwnd);
-    if (!IsRectEmpty(&frame.sysMenu) && Reaches(hwnd, Centre(frame.sysMenu), HTSYSMENU))
-        return Centre(frame.sysMenu);
+    if (const std::optional<POINT> box = PointOfBox(hwnd, frame.sysMenu, HTSYSMENU))
+        return box;
     HWND top = hwnd;
     while (IsChild(top) && GetParent(top))
         top = GetParent(top);
@@ -182,14 +182,14 @@ void RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd)
     }
 }
 
-// The caption button at box where the mouse reaches it (and the window's
-// state lets it act), else the system menu's command, else the command sent
+// The caption button at box where the mouse reaches it on the screen (and
+// the window's state lets it act), else the system menu's command, else the command sent
 // and reported.
 void ButtonOrSystemCommand(PlayContext& context, HWND hwnd, bool buttonActs, const RECT& box, int hit, UINT command,
                            const char* name, const char* button)
 {
-    if (buttonActs && !IsRectEmpty(&box) && Reaches(hwnd, Centre(box), hit))
-        return ClickAt(context, Centre(box));
+    if (const std::optional<POINT> at = buttonActs ? PointOfBox(hwnd, box, hit) : std::nullopt)
+        return ClickAt(context, *at);
     if (!ChooseFromSystemMenu(context, hwnd, command))
         SendSystemCommand(context, hwnd, command, name,
                           std::string("the window shows no ") + button + " box or system menu");
@@ -438,13 +438,14 @@ bool RaiseAnIconOver(PlayContext& context, HWND hwnd)
 }
 
 // Where the next statement is a click in the same window, the raise was
-// that click's: the window raised showed its point before.
-bool ShowsTheNextClick(PlayContext& context, const Statement& statement, HWND window)
+// that click's: the window raised showed its point before. Else a press on
+// its frame raised it, which showed some part of it.
+bool ShowsWhereItWasPressed(PlayContext& context, const Statement& statement, HWND window)
 {
     const Statement* next = context.Next();
     const auto* mouse = next && next->windowText == statement.windowText ? std::any_cast<MouseArguments>(&next->parsed) : nullptr;
     if (!mouse)
-        return true;
+        return FramePoint(window).has_value();
     POINT at{(SHORT)mouse->from.x, (SHORT)mouse->from.y};
     ClientToScreen(window, &at);
     return Reaches(window, at, HTCLIENT);
@@ -452,10 +453,12 @@ bool ShowsTheNextClick(PlayContext& context, const Statement& statement, HWND wi
 
 void PerformBringToTop(PlayContext& context, const Statement& statement)
 {
+    // An icon's raise writes nothing (only its moves do).
     const HWND hwnd = context.Window(statement, {[&](HWND window) {
-                                                     return !IsOnTop(window) && ShowsTheNextClick(context, statement, window);
+                                                     return !IsIconic(window) && !IsOnTop(window) &&
+                                                            ShowsWhereItWasPressed(context, statement, window);
                                                  },
-                                                 "not on top"});
+                                                 "not minimised nor on top, and shows where it was pressed"});
     if (IsOnTop(hwnd) && !RaiseAnIconOver(context, hwnd))
         return;
     if (const std::optional<POINT> frame = FramePoint(hwnd))

@@ -65,15 +65,16 @@ void ForgetModule(HMODULE module)
 }
 
 // Each copy of a program has an image of its own, so the classes it
-// registered point into code that goes with it: a later copy given the same
-// instance handle must not find them.
+// registered point into code that goes with it, those for every program
+// too: a later copy given the same instance handle must not find them, and
+// another copy may register them again.
 void ForgetInstance(HINSTANCE instance)
 {
     UserState* state = State();
     if (!state)
         return;
     std::erase_if(state->classes, [&](const std::unique_ptr<WindowClass>& cls) {
-        return cls->windows == 0 && !cls->global && cls->wc.hInstance == instance;
+        return cls->windows == 0 && cls->wc.hInstance == instance;
     });
 }
 

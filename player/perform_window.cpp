@@ -426,19 +426,20 @@ bool RaiseAnIconOver(PlayContext& context, HWND hwnd)
     return false;
 }
 
-// Where the next statement is a click or a SetWindowRect for the same
-// window, the raise was that gesture's press: the window raised showed the
-// click's point before, or is one drag away from the rectangle.
-bool SuitsTheNextGesture(PlayContext& context, const Statement& statement, HWND window)
+// Where the next statement is a click in the same window, the raise was
+// that click's: the window raised showed its point before. Else a press on
+// its frame raised it, which showed some part of it; where the next is a
+// SetWindowRect for the same window, that drag's press, one drag away from
+// its rectangle.
+bool ShowsWhereItWasPressed(PlayContext& context, const Statement& statement, HWND window)
 {
     const Statement* next = context.Next();
-    if (!next || next->windowText != statement.windowText)
-        return true;
-    if (const auto* rectangle = std::any_cast<RectangleArguments>(&next->parsed))
-        return OneDragAway(RectangleOf(window), *rectangle);
-    const auto* mouse = std::any_cast<MouseArguments>(&next->parsed);
-    if (!mouse)
-        return true;
+    const bool same = next && next->windowText == statement.windowText;
+    const auto* mouse = same ? std::any_cast<MouseArguments>(&next->parsed) : nullptr;
+    if (!mouse) {
+        const auto* rectangle = same ? std::any_cast<RectangleArguments>(&next->parsed) : nullptr;
+        return FramePoint(window).has_value() && (!rectangle || OneDragAway(RectangleOf(window), *rectangle));
+    }
     POINT at{(SHORT)mouse->from.x, (SHORT)mouse->from.y};
     ClientToScreen(window, &at);
     return Reaches(window, at, HTCLIENT);
@@ -449,9 +450,9 @@ void PerformBringToTop(PlayContext& context, const Statement& statement)
     // An icon's raise writes nothing (only its moves do).
     const HWND hwnd = context.Window(statement, {[&](HWND window) {
                                                      return !IsIconic(window) && !IsOnTop(window) &&
-                                                            SuitsTheNextGesture(context, statement, window);
+                                                            ShowsWhereItWasPressed(context, statement, window);
                                                  },
-                                                 "not minimised nor on top"});
+                                                 "not minimised nor on top, and shows where it was pressed"});
     if (IsOnTop(hwnd) && !RaiseAnIconOver(context, hwnd))
         return;
     if (const std::optional<POINT> frame = FramePoint(hwnd))

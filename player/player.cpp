@@ -128,6 +128,12 @@ HWND PlayContext::TakeScrollBar()
     return at < m_options.scrollBars.size() ? m_options.scrollBars[at] : 0;
 }
 
+void PlayContext::BeforeKey(std::size_t entry)
+{
+    if (m_options.beforeKey)
+        m_options.beforeKey(m_index, entry, m_input);
+}
+
 void PlayContext::Begin(std::size_t index)
 {
     m_index = index;

@@ -30,6 +30,10 @@ struct PlayOptions {
     // and the player's hands: where a test knows of input that wrote
     // nothing there (a menu the mouse opened), it gives it with them.
     std::function<void(std::size_t, Input&)> beforeStatement;
+    // Called in a typing statement before each of its keys after the first,
+    // with the statement's place and the key's among its entries (from 0):
+    // input given there came while the typing waited to be written.
+    std::function<void(std::size_t, std::size_t, Input&)> beforeKey;
 };
 
 enum class PlayOutcome { Played = 0, Failed = 1, Unreadable = 2 };
@@ -89,6 +93,9 @@ public:
     // For a scroll statement: the bar the options give it, or 0.
     HWND TakeScrollBar();
     const PlayOptions& Options() const { return m_options; }
+    // Before the typing statement's key at entry (after the first): what
+    // the options give there.
+    void BeforeKey(std::size_t entry);
 
     // For the player: the statement playing, and the remarks made on it.
     void Begin(std::size_t index);

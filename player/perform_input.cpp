@@ -22,15 +22,22 @@ POINT ScreenPoint(HWND hwnd, const Point16& client)
 void PerformMouse(PlayContext& context, const Statement& statement)
 {
     const auto& mouse = std::any_cast<const MouseArguments&>(statement.parsed);
+    // A window that holds the capture (its move or size loop runs, which
+    // the system menu's command began) takes a press anywhere on the screen
+    // as its own client message.
+    const auto takesThePress = [](HWND window, POINT at) {
+        return Reaches(window, at, HTCLIENT) ||
+               (GetCapture() == window && OnScreen(at) && desktop::OpenPopupMenus().empty());
+    };
     const HWND hwnd = context.Window(
-        statement, {[&](HWND window) { return Reaches(window, ScreenPoint(window, mouse.from), HTCLIENT); }, "visible there"});
+        statement, {[&](HWND window) { return takesThePress(window, ScreenPoint(window, mouse.from)); }, "visible there"});
     const POINT from = ScreenPoint(hwnd, mouse.from);
     // A press on a popup menu works the menu and writes no mouse statement:
     // where the script has one, the menu was closed by something that left
     // no statement (a click on the item the keys had highlighted).
-    if (!Reaches(hwnd, from, HTCLIENT) && UnderOpenMenu(from))
+    if (!takesThePress(hwnd, from) && UnderOpenMenu(from))
         CloseOpenMenus(context);
-    if (!Reaches(hwnd, from, HTCLIENT))
+    if (!takesThePress(hwnd, from))
         throw StatementFailed("the point {" + std::to_string(mouse.from.x) + "," + std::to_string(mouse.from.y) +
                               "} is not visible in the client area of " + statement.windowText);
     Input& input = context.Gestures();

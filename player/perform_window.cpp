@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "input.h"
+#include "later_statements.h"
 #include "player.h"
 #include "recorded_statements.h"
 #include "statement_performers.h"
@@ -167,12 +168,12 @@ bool NextIsTheSame(PlayContext& context, const Statement& statement)
     return next && next->name == statement.name && next->windowText == statement.windowText;
 }
 
-// A window whose caption box the script presses without raising it first
-// was on top in the recording: a click that writes nothing, on the icon of
-// the program that owns it, had brought it there. So it is here.
+// A window whose caption box or frame the script presses without raising
+// it first was on top in the recording: a click that writes nothing, on the
+// icon of the program that owns it, had brought it there. So it is here.
 void RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd)
 {
-    if (IsOnTop(hwnd))
+    if (IsIconic(hwnd) || IsOnTop(hwnd))
         return;
     for (HWND owner = GetWindow(hwnd, GW_OWNER); owner; owner = GetWindow(owner, GW_OWNER)) {
         if (IsIconic(owner) && IsWindowVisible(owner)) {
@@ -274,21 +275,6 @@ void PerformClose(PlayContext& context, const Statement& statement)
     context.Note("posted WM_SYSCOMMAND SC_CLOSE as Alt+F4 does: its keys would record as typing");
 }
 
-// The window rectangle in the coordinates SetWindowRect gives it in.
-RECT RectangleOf(HWND hwnd)
-{
-    RECT rc;
-    GetWindowRect(hwnd, &rc);
-    if (IsChild(hwnd)) {
-        POINT topLeft{rc.left, rc.top}, bottomRight{rc.right, rc.bottom};
-        ScreenToClient(GetParent(hwnd), &topLeft);
-        ScreenToClient(GetParent(hwnd), &bottomRight);
-        rc = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-    }
-    return rc;
-}
-
-
 void Drag(PlayContext& context, POINT from, int dx, int dy)
 {
     const POINT to{(SHORT)(from.x + dx), (SHORT)(from.y + dy)};
@@ -350,16 +336,19 @@ void PerformSetWindowRect(PlayContext& context, const Statement& statement)
         const RECT now = RectangleOf(window);
         return now.left == want.left && now.top == want.top && now.right == want.right && now.bottom == want.bottom;
     };
-    // One move keeps the size; one size keeps an edge of each axis.
-    const auto reaches = [&](HWND window) {
-        const RECT now = RectangleOf(window);
-        const bool sameSize = want.right - want.left == now.right - now.left && want.bottom - want.top == now.bottom - now.top;
-        const bool keepsEdges = (want.left == now.left || want.right == now.right) && (want.top == now.top || want.bottom == now.bottom);
-        return !at(window) && (sameSize || keepsEdges);
-    };
-    const HWND hwnd = context.Window(statement, {reaches, "one move or size away from it"});
+    const auto reaches = [&](HWND window) { return OneDragAway(RectangleOf(window), want); };
+    // The drag's press raises the window: where that changed the z-order,
+    // the raise is written before, and played before; so the window is on top.
+    const HWND hwnd = context.Window(
+        statement, std::vector<StatementWindow>{
+                       {[&](HWND window) { return reaches(window) && (IsIconic(window) || IsOnTop(window)); },
+                        "one move or size away from it and on top"},
+                       {reaches, "one move or size away from it"}});
     if (at(hwnd))
         return;
+    // On top without a raise written: a click on its owner's icon, which
+    // writes nothing, had brought it there.
+    RaiseOverItsOwnersIcon(context, hwnd);
     // The menu of an icon that the keys left running (its loop holds the
     // capture) would take the press: ended first, by clicks on the icon,
     // which write nothing.
@@ -439,13 +428,18 @@ bool RaiseAnIconOver(PlayContext& context, HWND hwnd)
 
 // Where the next statement is a click in the same window, the raise was
 // that click's: the window raised showed its point before. Else a press on
-// its frame raised it, which showed some part of it.
+// its frame raised it, which showed some part of it; where the next is a
+// SetWindowRect for the same window, that drag's press, one drag away from
+// its rectangle.
 bool ShowsWhereItWasPressed(PlayContext& context, const Statement& statement, HWND window)
 {
     const Statement* next = context.Next();
-    const auto* mouse = next && next->windowText == statement.windowText ? std::any_cast<MouseArguments>(&next->parsed) : nullptr;
-    if (!mouse)
-        return FramePoint(window).has_value();
+    const bool same = next && next->windowText == statement.windowText;
+    const auto* mouse = same ? std::any_cast<MouseArguments>(&next->parsed) : nullptr;
+    if (!mouse) {
+        const auto* rectangle = same ? std::any_cast<RectangleArguments>(&next->parsed) : nullptr;
+        return FramePoint(window).has_value() && (!rectangle || OneDragAway(RectangleOf(window), *rectangle));
+    }
     POINT at{(SHORT)mouse->from.x, (SHORT)mouse->from.y};
     ClientToScreen(window, &at);
     return Reaches(window, at, HTCLIENT);

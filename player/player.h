@@ -78,6 +78,9 @@ public:
     // statement's window was before its gesture (the condition, named in
     // the note): one raised was not on top, one restored not normal.
     HWND Window(const Statement& statement, const StatementWindow& written);
+    // The same with conditions from the narrowest: the first that some fit
+    // meets chooses among them.
+    HWND Window(const Statement& statement, const std::vector<StatementWindow>& written);
     // Whether the statement's window was found by a statement before and
     // is gone now: what it did was written while it went, by the gestures
     // before (a window that closed writes how it left).
@@ -101,6 +104,11 @@ public:
     const std::vector<std::string>& Remarks() const { return m_remarks; }
 
 private:
+    // Of several that fit: the highest that meets the first condition some
+    // meet, and where the statement cannot tell those apart, that the
+    // statements after it could be written for (noted).
+    HWND Choose(const Statement& statement, const std::vector<HWND>& fits, const std::vector<StatementWindow>& written);
+
     const std::vector<Statement>& m_statements;
     const PlayOptions& m_options;
     Input& m_input;

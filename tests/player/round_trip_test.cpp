@@ -133,6 +133,22 @@ TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
         {"an icon's system menu opened with the keys and its Restore clicked", "start KERDANE\nstart PANELS\n",
          "click left 329 14\nclick left 449 14\nkey alt\nkey return\nmove 121 286\nclick left 121 286\n",
          "typetext{{\"Panels\"},13};\r\nrestorewindow({\"Panels\"});"},
+        {"a tool window on top through its owner's icon (a click that writes nothing) is sized without a raise",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\nclick left 329 14\nclick left 32 440\ndrag left 578 348 552 370\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\nSetWindowRect{{\"Tools\"},{{380,200},{554,372}}};"},
+        {"of two tool windows, the one raised that the SetWindowRect after it sizes",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\ndrag left 480 210 400 260\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+         "click left 420 10\ndrag left 400 398 400 410\n",
+         "BringWindowToTop({\"Tools\"});\r\nSetWindowRect{{\"Tools\"},{{300,250},{500,412}}};"},
+        {"of two tool windows that both show the click's point, the one the restore after comes back to",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\ndrag left 480 210 476 260\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+         "click left 449 14\nclick left 32 440\nkey escape\nclick left 396 352\ndblclick left 476 264\n"
+         "click left 631 10\n",
+         "BringWindowToTop({\"Tools\"});\r\nlclick{{\"Tools\"},{16,78},0};\r\nmaxwindow({\"Tools\"});\r\n"
+         "restorewindow({\"Tools\"});\r\nSetWindowRect{{\"Tools\"},{{376,250},{576,400}}};"},
         {"a left edge off the screen moved back by the top-left corner, dragged level", "start KERDANE\n",
          "drag left 240 10 228 10\ndrag left 2 1 14 1\n",
          "SetWindowRect{{\"Kerdane Windows Application\"},{{0,0},{468,360}}};"},

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "recorded_statements.h"
+#include "recorder/thumb_percentage.h"
 #include "statement_performers.h"
 #include "window_finder.h"
 
@@ -210,7 +211,7 @@ std::optional<std::string> ScrollStatementOf(const CWPSTRUCT& message)
     const HWND control = (HWND)HIWORD(message.lParam);
     int min = 0, max = 0;
     GetScrollRange(control ? control : message.hwnd, control ? SB_CTL : vertical ? SB_VERT : SB_HORZ, &min, &max);
-    return name + "{" + designator + "," + std::to_string(ThumbPercentOf((SHORT)LOWORD(message.lParam), min, max)) + "%};";
+    return name + "{" + designator + "," + std::to_string(ThumbPercentage((SHORT)LOWORD(message.lParam), min, max)) + "%};";
 }
 
 }  // namespace

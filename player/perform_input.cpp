@@ -22,15 +22,20 @@ POINT ScreenPoint(HWND hwnd, const Point16& client)
 void PerformMouse(PlayContext& context, const Statement& statement)
 {
     const auto& mouse = std::any_cast<const MouseArguments&>(statement.parsed);
-    const HWND hwnd = context.Window(
-        statement, {[&](HWND window) { return Reaches(window, ScreenPoint(window, mouse.from), HTCLIENT); }, "visible there"});
+    // The window that holds the capture (a move or size loop the keys
+    // began) takes the press wherever the cursor is, as a client message.
+    const auto takesPress = [&](HWND window) {
+        const POINT at = ScreenPoint(window, mouse.from);
+        return GetCapture() == window ? OnScreen(at) : Reaches(window, at, HTCLIENT);
+    };
+    const HWND hwnd = context.Window(statement, {takesPress, "visible there"});
     const POINT from = ScreenPoint(hwnd, mouse.from);
     // A press on a popup menu works the menu and writes no mouse statement:
     // where the script has one, the menu was closed by something that left
     // no statement (a click on the item the keys had highlighted).
-    if (!Reaches(hwnd, from, HTCLIENT) && UnderOpenMenu(from))
+    if (!takesPress(hwnd) && UnderOpenMenu(from))
         CloseOpenMenus(context);
-    if (!Reaches(hwnd, from, HTCLIENT))
+    if (!takesPress(hwnd))
         throw StatementFailed("the point {" + std::to_string(mouse.from.x) + "," + std::to_string(mouse.from.y) +
                               "} is not visible in the client area of " + statement.windowText);
     Input& input = context.Gestures();

@@ -201,6 +201,12 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "mclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{196,158},0};\r\n"
          "ldoubleclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
          "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n", false},
+        {"a press while the size loop the keys began holds the capture goes to its window, over a child",
+         // PANELS' scroll-bar control lies under the point; the loop's
+         // window takes the press as a client message.
+         "keydown alt\nkey space\nkeyup alt\nkey s\nclick middle 338 116\nkey return\n",
+         "typetext{{\"Panels\"},18,\" \"};\r\ntypetext{{\"Panels\"},-18,\"s\"};\r\nmclick{{\"Panels\"},{334,74},0};\r\n"
+         "typetext{{\"Panels\"},13};\r\nSetWindowRect{{\"Panels\"},{{0,-34},{518,300}}};\r\n", false},
         {"the Task List chosen from a system menu with the mouse writes nothing but the typing before it",
          "click left 300 345\ntype \"ab\"\nclick left 12 12\nmove 100 158\nclick left 100 158\nkey escape\n",
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"

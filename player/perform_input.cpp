@@ -52,8 +52,10 @@ void PerformMouse(PlayContext& context, const Statement& statement)
     input.MoveTo(from);
     // A double-click whose first click was written apart (by keys between)
     // was one press that the window system took for the second: so it is
-    // while it still would be.
-    if (mouse.gesture == MouseArguments::Gesture::DoubleClick && input.PressMakesDoubleClick(button)) {
+    // while it still would be. A click still waiting to be written would
+    // become that double-click's first instead.
+    if (mouse.gesture == MouseArguments::Gesture::DoubleClick && !shadow.MousePending() &&
+        input.PressMakesDoubleClick(button)) {
         input.Press(button, true);
         shadow.SecondPress(hwnd);
         if (!early)

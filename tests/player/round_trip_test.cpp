@@ -192,6 +192,11 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "lclick{{\"File Open\",\"OK\"},{46,14},0};\r\ntypetext{{\"Open\",\"OK\"},13};\r\n"
          "ldoubleclick{{\"File Open\",\"OK\"},{46,14},0};\r\ntypetext{{\"Open\",\"OK\"},13};\r\n"
          "typetext{{\"File Open\",\">edit\"},27};\r\n", false},
+        {"a click, then a double-click at its point once the double-click time is out, is not one double-click",
+         "click left 300 345\nwait 600\ndblclick left 300 345\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "ldoubleclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n", false},
         {"a press of another button between ends a double-click",
          "click left 300 345\nclick left 300 345\nclick left 300 345\nclick middle 200 200\n"
          "click left 300 345\nclick left 300 345\nclick left 300 345\n",

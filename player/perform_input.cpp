@@ -109,15 +109,22 @@ void Establish(Input& input, const std::vector<int>& group)
     }
 }
 
-// Whether a key of the list, other than its last entry, would work the
-// menu open now (the keys before it leave the menu as it is).
-bool KeysWorkOpenMenuMidway(const std::vector<int>& keys)
+// Whether a key of the list would work the menu open now (the keys before
+// it leave the menu as it is): any but its last entry; the last where it
+// would choose a program's command though the statement after is for the
+// same window, not for where the command would have taken the user (its
+// dialog). A system menu's commands work on the window itself, whose
+// statements come next.
+bool KeysWorkOpenMenu(const std::vector<int>& keys, bool sameWindowNext)
 {
     bool control = Input::IsDown(VK_CONTROL);
-    for (std::size_t i = 0; i + 1 < keys.size(); i++) {
+    for (std::size_t i = 0; i < keys.size(); i++) {
         if (keys[i] == VK_CONTROL || keys[i] == -VK_CONTROL)
             control = keys[i] > 0;
-        else if (keys[i] > 0 && !IsModifierEntry(keys[i]) && KeyWorksOpenMenu(keys[i], control))
+        else if (keys[i] <= 0 || IsModifierEntry(keys[i]))
+            continue;
+        else if (i + 1 < keys.size() ? KeyWorksOpenMenu(keys[i], control)
+                                     : sameWindowNext && KeyChoosesProgramCommand(keys[i], control))
             return true;
     }
     return false;
@@ -142,7 +149,8 @@ void PerformTyping(PlayContext& context, const Statement& statement)
     // A key that works a menu open now writes the keys before it apart from
     // those after: where the script has them together, the menu was closed
     // by something that left no statement (a click on a grayed item).
-    if (KeysWorkOpenMenuMidway(keys))
+    const Statement* next = context.Next();
+    if (KeysWorkOpenMenu(keys, next && next->windowText == statement.windowText))
         CloseOpenMenus(context);
     // Typing for the same window again was written apart from the typing
     // before it by something that left no statement.

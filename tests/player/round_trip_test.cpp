@@ -165,6 +165,16 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"e\"};\r\n"
          "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"xuz\",35,18,-18};\r\n"
          "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},27};\r\n", false},
+        {"a click on a grayed item closes the menu the keys opened; typing that ends with a command's letter follows",
+         // The O would choose Open from the menu, and the click after is
+         // for the view, not for the dialog that would have opened.
+         "click left 300 345\nkey alt\nkey f\nmove 77 130\nclick left 77 130\ntype \"zo\"\nclick left 300 345\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},18,-18};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"f\"};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"zo\"};\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n", false},
         {"a click on the command the keys highlighted chooses it; a click where the menu lay follows",
          "click left 300 345\nkey alt\nkey f\nmove 77 51\nclick left 77 51\n"
          "keydown control\nclick left 84 94\nkeyup control\ntype \"ab\"\n",

@@ -83,7 +83,7 @@ private:
         desktop::MouseButton button{};
         DWORD time = 0;
         POINT at{};
-        HWND window = 0;  // under the cursor at the press
+        HWND window = 0;  // the press went to
     };
     LastPress m_lastPress;
     POINT m_cursor{-1, -1};

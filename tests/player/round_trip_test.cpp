@@ -222,6 +222,13 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "keydown alt\nkey space\nkeyup alt\nkey s\nclick middle 338 116\nkey return\n",
          "typetext{{\"Panels\"},18,\" \"};\r\ntypetext{{\"Panels\"},-18,\"s\"};\r\nmclick{{\"Panels\"},{334,74},0};\r\n"
          "typetext{{\"Panels\"},13};\r\nSetWindowRect{{\"Panels\"},{{0,-34},{518,300}}};\r\n", false},
+        {"a double-click whose first press ends the size loop the keys began, over a child, is one double-click",
+         // The loop's window took the first press (Apply lay under it), and
+         // after the resize takes the second: the window system counts them
+         // as one double-click there.
+         "keydown alt\nkey space\nkeyup alt\nkey s\ndblclick left 264 60\n",
+         "typetext{{\"Panels\"},18,\" \"};\r\ntypetext{{\"Panels\"},-18,\"s\"};\r\nlclick{{\"Panels\"},{260,18},0};\r\n"
+         "SetWindowRect{{\"Panels\"},{{0,-90},{444,300}}};\r\nldoubleclick{{\"Panels\"},{260,108},0};\r\n", false},
         {"the Task List chosen from a system menu with the mouse writes nothing but the typing before it",
          "click left 300 345\ntype \"ab\"\nclick left 12 12\nmove 100 158\nclick left 100 158\nkey escape\n",
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"

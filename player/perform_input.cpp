@@ -19,23 +19,41 @@ POINT ScreenPoint(HWND hwnd, const Point16& client)
     return point;
 }
 
+// The window whose client area a mouse statement for hwnd was pressed in:
+// an icon has none, and the recorder names its title window by the icon's
+// text; any other window is its own.
+HWND ClientWindowOf(HWND hwnd)
+{
+    if (!IsIconic(hwnd))
+        return hwnd;
+    for (HWND title = GetWindow(GetDesktopWindow(), GW_CHILD); title; title = GetWindow(title, GW_HWNDNEXT)) {
+        char className[16] = "";
+        GetClassName(title, className, sizeof className);
+        if (lstrcmp(className, "#32772") == 0 && GetWindow(title, GW_OWNER) == hwnd)
+            return title;
+    }
+    return hwnd;
+}
+
 void PerformMouse(PlayContext& context, const Statement& statement)
 {
     const auto& mouse = std::any_cast<const MouseArguments&>(statement.parsed);
     // The window that holds the capture (a move or size loop the keys
     // began) takes the press wherever the cursor is, as a client message.
     const auto takesPress = [&](HWND window) {
-        const POINT at = ScreenPoint(window, mouse.from);
-        return GetCapture() == window ? OnScreen(at) : Reaches(window, at, HTCLIENT);
+        const HWND client = ClientWindowOf(window);
+        const POINT at = ScreenPoint(client, mouse.from);
+        return GetCapture() == client ? OnScreen(at) : Reaches(client, at, HTCLIENT);
     };
-    const HWND hwnd = context.Window(statement, {takesPress, "visible there"});
+    const HWND named = context.Window(statement, {takesPress, "visible there"});
+    const HWND hwnd = ClientWindowOf(named);
     const POINT from = ScreenPoint(hwnd, mouse.from);
     // A press on a popup menu works the menu and writes no mouse statement:
     // where the script has one, the menu was closed by something that left
     // no statement (a click on the item the keys had highlighted).
-    if (!takesPress(hwnd) && UnderOpenMenu(from))
+    if (!takesPress(named) && UnderOpenMenu(from))
         CloseOpenMenus(context);
-    if (!takesPress(hwnd))
+    if (!takesPress(named))
         throw StatementFailed("the point {" + std::to_string(mouse.from.x) + "," + std::to_string(mouse.from.y) +
                               "} is not visible in the client area of " + statement.windowText);
     Input& input = context.Gestures();

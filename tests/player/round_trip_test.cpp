@@ -229,6 +229,10 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "keydown alt\nkey space\nkeyup alt\nkey s\ndblclick left 264 60\n",
          "typetext{{\"Panels\"},18,\" \"};\r\ntypetext{{\"Panels\"},-18,\"s\"};\r\nlclick{{\"Panels\"},{260,18},0};\r\n"
          "SetWindowRect{{\"Panels\"},{{0,-90},{444,300}}};\r\nldoubleclick{{\"Panels\"},{260,108},0};\r\n", false},
+        {"a click on an icon's title is written for the icon's text, at the point in the title",
+         "click left 449 14\nclick left 40 464\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\nminwindow({\"Kerdane Windows Application\"});\r\n"
+         "BringWindowToTop({\"Panels\"});\r\nlclick{{\"Kerdane Windows Application\"},{40,8},0};\r\n", false},
         {"the Task List chosen from a system menu with the mouse writes nothing but the typing before it",
          "click left 300 345\ntype \"ab\"\nclick left 12 12\nmove 100 158\nclick left 100 158\nkey escape\n",
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"

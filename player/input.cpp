@@ -16,15 +16,6 @@ namespace {
 constexpr DWORD kDoubleClickTime = 500;
 constexpr int kDoubleClickDistance = 4;
 
-// The window a press at the cursor goes to, the one the window system
-// counts a double-click in: the one that holds the capture, else the one
-// under the cursor.
-HWND PressedWindow(POINT cursor)
-{
-    const HWND capture = GetCapture();
-    return capture ? capture : WindowFromPoint(cursor);
-}
-
 }  // namespace
 
 void Input::Ran()
@@ -65,11 +56,19 @@ void Input::MoveTo(POINT screen)
     Ran();
 }
 
+HWND Input::PressedWindow() const
+{
+    // A menu loop holds the capture too, but a press it does not take
+    // (outside the menu) ends it and is taken by the window under the cursor.
+    const HWND capture = GetCapture();
+    return capture && !m_highlight.menu ? capture : WindowFromPoint(m_cursor);
+}
+
 bool Input::PressMakesDoubleClick(desktop::MouseButton button) const
 {
     const LastPress& last = m_lastPress;
     return last.made && last.button == button && desktop::ClockNow() - last.time <= kDoubleClickTime &&
-           last.window == PressedWindow(m_cursor) && std::abs(m_cursor.x - last.at.x) <= kDoubleClickDistance &&
+           last.window == PressedWindow() && std::abs(m_cursor.x - last.at.x) <= kDoubleClickDistance &&
            std::abs(m_cursor.y - last.at.y) <= kDoubleClickDistance;
 }
 
@@ -82,7 +81,7 @@ void Input::Press(desktop::MouseButton button, bool secondOfDoubleClick)
         Ran();
     }
     desktop::MouseDown(button);
-    last = {!secondOfDoubleClick, button, desktop::ClockNow(), m_cursor, PressedWindow(m_cursor)};
+    last = {!secondOfDoubleClick, button, desktop::ClockNow(), m_cursor, PressedWindow()};
     desktop::RunUntilIdle();
     Ran();
 }

@@ -76,6 +76,11 @@ private:
     // and scroll notifications).
     void Ran();
 
+    // The window a press at the cursor goes to, the one the window system
+    // counts a double-click in: a move or size loop's (its capture), else
+    // the one under the cursor.
+    HWND PressedWindow() const;
+
     // The press a press of the same button may make a double-click with:
     // one of another button in between ends it.
     struct LastPress {

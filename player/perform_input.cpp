@@ -129,10 +129,9 @@ void Establish(Input& input, const std::vector<int>& group)
 
 // Whether a key of the list would work the menu open now (the keys before
 // it leave the menu as it is): any but its last entry; the last where it
-// would choose a program's command though the statement after is for the
-// same window, not for where the command would have taken the user (its
-// dialog). A system menu's commands work on the window itself, whose
-// statements come next.
+// would choose a command that opens a dialog box though the statement after
+// is for the same window, not for the dialog, which holds the user until it
+// closes.
 bool KeysWorkOpenMenu(const std::vector<int>& keys, bool sameWindowNext)
 {
     bool control = Input::IsDown(VK_CONTROL);
@@ -142,7 +141,7 @@ bool KeysWorkOpenMenu(const std::vector<int>& keys, bool sameWindowNext)
         else if (keys[i] <= 0 || IsModifierEntry(keys[i]))
             continue;
         else if (i + 1 < keys.size() ? KeyWorksOpenMenu(keys[i], control)
-                                     : sameWindowNext && KeyChoosesProgramCommand(keys[i], control))
+                                     : sameWindowNext && KeyOpensProgramDialog(keys[i], control))
             return true;
     }
     return false;

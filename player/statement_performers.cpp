@@ -124,13 +124,18 @@ bool KeyWorksOpenMenu(int key, bool control)
     }
 }
 
-bool KeyChoosesProgramCommand(int key, bool control)
+bool KeyOpensProgramDialog(int key, bool control)
 {
     const std::vector<desktop::OpenPopupMenu> open = desktop::OpenPopupMenus();
     if (open.empty() || IsSystemMenu(open.front().menu))
         return false;
-    const int item = MnemonicItem(open.front().menu, key, control);
-    return item >= 0 && !(GetMenuState(open.front().menu, (UINT)item, MF_BYPOSITION) & (MF_POPUP | MF_GRAYED | MF_DISABLED));
+    const HMENU menu = open.front().menu;
+    const int item = MnemonicItem(menu, key, control);
+    if (item < 0 || (GetMenuState(menu, (UINT)item, MF_BYPOSITION) & (MF_POPUP | MF_GRAYED | MF_DISABLED)))
+        return false;
+    char text[128] = "";
+    GetMenuString(menu, (UINT)item, text, sizeof text, MF_BYPOSITION);
+    return std::string_view(text).find("...") != std::string_view::npos;
 }
 
 bool UnderOpenMenu(POINT screen)

@@ -49,9 +49,10 @@ void CloseOpenMenus(PlayContext& context);
 // open on top: closes it or the loop, chooses or opens an item. Each of
 // these hides or shows a popup, which writes the typing listed so far.
 bool KeyWorksOpenMenu(int key, bool control);
-// Whether the key, pressed now, chooses a program's command by its mnemonic
-// from the popup menu open on top (not a system menu's).
-bool KeyChoosesProgramCommand(int key, bool control);
+// Whether the key, pressed now, chooses a program's command that opens a
+// dialog box (its item ends in "...") by its mnemonic from the popup menu
+// open on top.
+bool KeyOpensProgramDialog(int key, bool control);
 // Whether the screen point lies on a popup menu open now.
 bool UnderOpenMenu(POINT screen);
 

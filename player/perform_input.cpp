@@ -54,6 +54,8 @@ void PerformMouse(PlayContext& context, const Statement& statement)
     if (!takesPress(named) && UnderOpenMenu(from))
         CloseOpenMenus(context);
     if (!takesPress(named))
+        RaiseOverItsOwnersIcon(context, named);
+    if (!takesPress(named))
         throw StatementFailed("the point {" + std::to_string(mouse.from.x) + "," + std::to_string(mouse.from.y) +
                               "} is not visible in the client area of " + statement.windowText);
     Input& input = context.Gestures();

@@ -38,6 +38,11 @@ class PlayContext;
 bool TouchSystemMenu(PlayContext& context, HWND window);
 // The same with the active window.
 bool WriteWhatWaits(PlayContext& context);
+// A window the script acts on as on top without raising it first was on
+// top in the recording: a click that writes nothing, on the icon of the
+// program that owns it, had brought it there (owned windows come up with
+// their owner). So it is here.
+void RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd);
 // Opens the Task List from the active window's system menu with the mouse:
 // its system command writes what waits, and nothing of its own. False when
 // that menu offers no Task List.

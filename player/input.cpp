@@ -56,12 +56,17 @@ void Input::MoveTo(POINT screen)
     Ran();
 }
 
-HWND Input::PressedWindow() const
+HWND Input::LoopCapture() const
 {
     // A menu loop holds the capture too, but a press it does not take
-    // (outside the menu) ends it and is taken by the window under the cursor.
-    const HWND capture = GetCapture();
-    return capture && !m_highlight.menu ? capture : WindowFromPoint(m_cursor);
+    // (outside the menu) ends it and goes to the window under the cursor.
+    return m_highlight.menu ? 0 : GetCapture();
+}
+
+HWND Input::PressedWindow() const
+{
+    const HWND capture = LoopCapture();
+    return capture ? capture : WindowFromPoint(m_cursor);
 }
 
 bool Input::PressMakesDoubleClick(desktop::MouseButton button) const

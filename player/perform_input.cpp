@@ -43,7 +43,7 @@ void PerformMouse(PlayContext& context, const Statement& statement)
     const auto takesPress = [&](HWND window) {
         const HWND client = ClientWindowOf(window);
         const POINT at = ScreenPoint(client, mouse.from);
-        return GetCapture() == client ? OnScreen(at) : Reaches(client, at, HTCLIENT);
+        return context.Gestures().LoopCapture() == client ? OnScreen(at) : Reaches(client, at, HTCLIENT);
     };
     const HWND named = context.Window(statement, {takesPress, "visible there"});
     const HWND hwnd = ClientWindowOf(named);

@@ -77,16 +77,21 @@ bool Input::PressMakesDoubleClick(desktop::MouseButton button) const
            std::abs(m_cursor.y - last.at.y) <= kDoubleClickDistance;
 }
 
+void Input::WaitOutDoubleClick(desktop::MouseButton button)
+{
+    if (!PressMakesDoubleClick(button))
+        return;
+    desktop::AdvanceClock(kDoubleClickTime + 1 - (desktop::ClockNow() - m_lastPress.time));
+    desktop::RunUntilIdle();
+    Ran();
+}
+
 void Input::Press(desktop::MouseButton button, bool secondOfDoubleClick)
 {
-    LastPress& last = m_lastPress;
-    if (!secondOfDoubleClick && PressMakesDoubleClick(button)) {
-        desktop::AdvanceClock(kDoubleClickTime + 1 - (desktop::ClockNow() - last.time));
-        desktop::RunUntilIdle();
-        Ran();
-    }
+    if (!secondOfDoubleClick)
+        WaitOutDoubleClick(button);
     desktop::MouseDown(button);
-    last = {!secondOfDoubleClick, button, desktop::ClockNow(), m_cursor, PressedWindow()};
+    m_lastPress = {!secondOfDoubleClick, button, desktop::ClockNow(), m_cursor, PressedWindow()};
     desktop::RunUntilIdle();
     Ran();
 }
@@ -111,6 +116,12 @@ void Input::MouseGivenElsewhere(POINT at, std::optional<desktop::MouseButton> pr
     if (pressed)
         m_lastPress = {!secondOfDoubleClick, *pressed, desktop::ClockNow(), at, WindowFromPoint(at)};
     Ran();
+}
+
+void Input::BeforePressGivenElsewhere(POINT at, desktop::MouseButton button)
+{
+    m_cursor = at;
+    WaitOutDoubleClick(button);
 }
 
 void Input::KeyDown(UINT vkey)

@@ -37,6 +37,10 @@ public:
     // Mouse input given past these hands (a test's): the cursor now at, and
     // the press it ended with, a double-click's second or not.
     void MouseGivenElsewhere(POINT at, std::optional<desktop::MouseButton> pressed, bool secondOfDoubleClick);
+    // Before a press given past these hands at the point that is no
+    // double-click's second: the double-click time waited out where the
+    // window system would count one with the press before.
+    void BeforePressGivenElsewhere(POINT at, desktop::MouseButton button);
 
     // The shadow follows: Shift and Control as modifiers, Alt's release as
     // its own entry, every other key-down as a key of the focus window.
@@ -74,6 +78,7 @@ public:
     std::optional<POINT> CommandTheKeysHighlighted() const;
 
 private:
+    void WaitOutDoubleClick(desktop::MouseButton button);
     // The desktop ran: what the window system sent since, as the recorder's
     // hook sees it, writes what waits there (window, close, system-command
     // and scroll notifications).

@@ -177,6 +177,8 @@ void PerformTyping(PlayContext& context, const Statement& statement)
         context.Note("the typing before it could not be written apart from it");
     std::size_t i = 0;
     while (i <= keys.size()) {
+        if (i > 0 && i < keys.size())
+            context.BeforeKey(i);
         std::vector<int> group;
         while (i < keys.size() && IsModifierEntry(keys[i]))
             group.push_back(keys[i++]);

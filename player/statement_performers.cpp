@@ -33,6 +33,25 @@ bool Reaches(HWND hwnd, POINT screen, int hit)
     return (int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0, (LPARAM)(DWORD)MAKELONG(screen.x, screen.y)) == hit;
 }
 
+std::optional<POINT> PointOfBox(HWND hwnd, const RECT& box, int hit)
+{
+    if (IsRectEmpty(&box))
+        return std::nullopt;
+    const POINT middle = Centre(box);
+    for (int row = 0; row <= (box.bottom - box.top) / 2; row += 2) {
+        for (int y : {middle.y - row, middle.y + row}) {
+            for (int column = 0; column <= (box.right - box.left) / 2; column += 2) {
+                for (int x : {middle.x - column, middle.x + column}) {
+                    const POINT pt{(SHORT)x, (SHORT)y};
+                    if (PtInRect(&box, pt) && OnScreen(pt) && Reaches(hwnd, pt, hit))
+                        return pt;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 // A system menu holds system commands. (Asking GetSystemMenu would give the

@@ -2,6 +2,7 @@
 // records its statement again; and what they share.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ POINT Centre(const RECT& rc);
 bool OnScreen(POINT screen);
 // Whether a press at the screen point reaches hwnd with the hit-test code hit.
 bool Reaches(HWND hwnd, POINT screen, int hit);
+// A point of the box on the screen where a press reaches hwnd with hit:
+// its middle, else the one nearest it (a box the screen's edge cuts is
+// pressed where it shows); nothing when no part of it is reached.
+std::optional<POINT> PointOfBox(HWND hwnd, const RECT& box, int hit);
 desktop::MouseButton ButtonOf(char letter);
 class PlayContext;
 // Opens the top-level window's system menu with the mouse and closes it

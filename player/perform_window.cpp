@@ -446,14 +446,54 @@ bool ShowsWhereItWasPressed(PlayContext& context, const Statement& statement, HW
     return Reaches(window, at, HTCLIENT);
 }
 
+// The click in the window raised next after the one playing, when nothing
+// between them but clicks and typing for the same designator (nothing that
+// moves, raises or opens windows).
+const MouseArguments* ClickOfTheNextRaise(PlayContext& context, const Statement& statement)
+{
+    for (std::size_t ahead = 1; const Statement* later = context.Ahead(ahead); ahead++) {
+        if (later->windowText != statement.windowText)
+            return nullptr;
+        if (later->name == "BringWindowToTop") {
+            const Statement* after = context.Ahead(ahead + 1);
+            return after && after->windowText == statement.windowText ? std::any_cast<MouseArguments>(&after->parsed)
+                                                                      : nullptr;
+        }
+        if (later->name != "typetext" && !std::any_cast<MouseArguments>(&later->parsed))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+// Where the same designator is raised again with a click after it, the
+// window raised now lies over the others then: one of them must still show
+// that click's point.
+bool LeavesTheNextRaiseAWindow(PlayContext& context, const Statement& statement, HWND window)
+{
+    const MouseArguments* click = ClickOfTheNextRaise(context, statement);
+    if (!click)
+        return true;
+    RECT over;
+    GetWindowRect(window, &over);
+    for (HWND other : FindWindows(statement.windowText).fits) {
+        POINT at{(SHORT)click->from.x, (SHORT)click->from.y};
+        ClientToScreen(other, &at);
+        if (other != window && !IsIconic(other) && !PtInRect(&over, at) && Reaches(other, at, HTCLIENT))
+            return true;
+    }
+    return false;
+}
+
 void PerformBringToTop(PlayContext& context, const Statement& statement)
 {
     // An icon's raise writes nothing (only its moves do).
     const HWND hwnd = context.Window(statement, {[&](HWND window) {
                                                      return !IsIconic(window) && !IsOnTop(window) &&
-                                                            ShowsWhereItWasPressed(context, statement, window);
+                                                            ShowsWhereItWasPressed(context, statement, window) &&
+                                                            LeavesTheNextRaiseAWindow(context, statement, window);
                                                  },
-                                                 "not minimised nor on top, and shows where it was pressed"});
+                                                 "not minimised nor on top, shows where it was pressed and leaves "
+                                                 "the next raise's click to another"});
     if (IsOnTop(hwnd) && !RaiseAnIconOver(context, hwnd))
         return;
     if (const std::optional<POINT> frame = FramePoint(hwnd))

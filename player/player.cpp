@@ -115,9 +115,9 @@ bool PlayContext::Gone(const Statement& statement) const
     return m_found.count(statement.windowText) && FindWindows(statement.windowText).fits.empty();
 }
 
-const Statement* PlayContext::Next() const
+const Statement* PlayContext::Ahead(std::size_t count) const
 {
-    return m_index + 1 < m_statements.size() ? &m_statements[m_index + 1] : nullptr;
+    return m_index + count < m_statements.size() ? &m_statements[m_index + count] : nullptr;
 }
 
 void PlayContext::Note(const std::string& remark) { m_remarks.push_back(remark); }

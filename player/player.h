@@ -86,7 +86,9 @@ public:
     // before (a window that closed writes how it left).
     bool Gone(const Statement& statement) const;
     // The statement after the one playing, when there is one.
-    const Statement* Next() const;
+    const Statement* Next() const { return Ahead(1); }
+    // The statement that many after the one playing, when there is one.
+    const Statement* Ahead(std::size_t count) const;
     // A remark on the statement playing: what it did that was no user's gesture.
     void Note(const std::string& remark);
     Input& Gestures() { return m_input; }

@@ -115,6 +115,14 @@ TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
          "dblclick left 443 214\nclick left 613 10\n",
          "BringWindowToTop({\"Tools\"});\r\nmaxwindow({\"Tools\"});\r\nminwindow({\"Tools\"});\r\n"
          "BringWindowToTop({\"Panels\"});"},
+        {"of two tool windows that both show the click of a raise, the one that leaves the next raise's click to the other",
+         // The lower tool raised by a click above the other, then the other
+         // by a click where the first, raised, would lie over the second.
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\ndrag left 480 210 400 160\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+         "click left 420 10\nclick left 490 190\nclick left 560 320\n",
+         "BringWindowToTop({\"Tools\"});\r\nlclick{{\"Tools\"},{186,16},0};\r\nBringWindowToTop({\"Tools\"});\r\n"
+         "lclick{{\"Tools\"},{176,96},0};"},
         {"a maximise box off the screen is not pressed at the edge, where the minimise box lies",
          "start KERDANE\nstart PANELS\n",
          "key alt\nkey v\nkey t\ndrag left 480 210 580 210\nclick left 492 212\nmove 510 296\nclick left 510 296\n",

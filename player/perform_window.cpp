@@ -168,9 +168,8 @@ bool NextIsTheSame(PlayContext& context, const Statement& statement)
     return next && next->name == statement.name && next->windowText == statement.windowText;
 }
 
-// A window whose caption box or frame the script presses without raising
-// it first was on top in the recording: a click that writes nothing, on the
-// icon of the program that owns it, had brought it there. So it is here.
+}  // namespace
+
 void RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd)
 {
     if (IsIconic(hwnd) || IsOnTop(hwnd))
@@ -182,6 +181,8 @@ void RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd)
         }
     }
 }
+
+namespace {
 
 // The caption button at box where the mouse reaches it on the screen (and
 // the window's state lets it act), else the system menu's command, else the command sent

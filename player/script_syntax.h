@@ -91,6 +91,7 @@ public:
 protected:
     std::string_view m_text;
     size_t m_readings = 0;
+    size_t m_notes = 0;  // how many times Fail noted something
     size_t m_furthest = 0;
     std::string m_expected = "a statement";
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <deque>
+#include <forward_list>
 #include <functional>
 #include <unordered_map>
 #include <utility>
@@ -204,12 +204,12 @@ private:
         }
         const size_t outerFurthest = std::exchange(m_furthest, 0);
         std::string outerExpected = std::exchange(m_expected, std::string());
-        const size_t outerNotes = std::exchange(m_notes, 0);
+        const size_t outerNotes = std::exchange(m_noteCount, 0);
         const bool found = read();
-        Failure own{m_furthest, m_notes ? std::optional<std::string>(m_expected) : std::nullopt};
+        Failure own{m_furthest, m_noteCount ? std::optional<std::string>(m_expected) : std::nullopt};
         if (!found)
             failures.emplace(key, own);
-        m_notes += outerNotes;
+        m_noteCount += outerNotes;
         if (!own.expected || own.furthest < outerFurthest) {
             m_furthest = outerFurthest;
             m_expected = std::move(outerExpected);
@@ -372,7 +372,8 @@ private:
         for (size_t i = 1; i < m_n; i++)
             separators += m_text[i] == ',' && EndsItem(i);
         const size_t levels = std::min(kMostItems, separators + 1);
-        m_itemFits.assign(levels, std::vector<bool>(m_n + 2));
+        m_levels = levels;
+        m_itemFits.assign(levels * (m_n + 2), false);
         Outcomes next(m_n + 2);
         if (levels == kMostItems) {
             for (size_t p = 0; p < next.size(); p++)
@@ -390,7 +391,7 @@ private:
             for (size_t p = 1; p <= m_n; p++) {
                 if (p == 1 || (m_text[p - 1] == ',' && EndsItem(p - 1))) {
                     items[p] = ItemAt(p, after);
-                    m_itemFits[level][p] = items[p].Found();
+                    m_itemFits[level * (m_n + 2) + p] = items[p].Found();
                 }
             }
             std::swap(items, next);
@@ -418,7 +419,7 @@ private:
     bool ItemEnds(size_t level, size_t a) const
     {
         if (At(a, ","))
-            return level + 1 < m_itemFits.size() && m_itemFits[level + 1][a + 1];
+            return level + 1 < m_levels && m_itemFits[(level + 1) * (m_n + 2) + a + 1];
         return At(a, "}") && Accepts(a + 1);
     }
 
@@ -460,8 +461,8 @@ private:
             m_expected.clear();
             if (const std::optional<size_t> end = ReadPoint(p))
                 return after[*end];
-            m_notes.push_back(m_expected);
-            return {std::string_view::npos, {m_furthest, m_notes.back()}};
+            m_pointNotes.push_front(m_expected);
+            return {std::string_view::npos, {m_furthest, m_pointNotes.front()}};
         }
         if (!At(p, "\""))
             return {std::string_view::npos, {p, kExpectedItem}};
@@ -498,9 +499,10 @@ private:
 
     bool m_anyEnd;
     size_t m_n;
-    std::vector<std::vector<bool>> m_itemFits;  // per level, per place
+    size_t m_levels = 0;
+    std::vector<bool> m_itemFits;  // per level, per place: m_n + 2 places a level
     Outcomes m_folds[2];                         // by Stop
-    std::deque<std::string> m_notes;           // what points noted; kept where Noted can see it
+    std::forward_list<std::string> m_pointNotes;  // what points noted; kept where Noted can see it
     Reach m_top;
 };
 
@@ -519,7 +521,7 @@ bool ArgumentReader::At(size_t pos, std::string_view what) const
 
 bool ArgumentReader::Fail(size_t pos, std::string_view expected)
 {
-    m_notes++;
+    m_noteCount++;
     if (pos >= m_furthest) {
         m_furthest = pos;
         m_expected = std::string(expected);
@@ -582,12 +584,14 @@ std::optional<Designator> ParseDesignator(std::string_view text, SyntaxError* er
     return std::nullopt;
 }
 
-std::optional<size_t> ShortestDesignator(std::string_view text)
+std::optional<size_t> ShortestDesignator(std::string_view text, SyntaxError* error)
 {
     const DesignatorTable table(text, true);
-    if (!table.Result().Found())
-        return std::nullopt;
-    return table.Result().end;
+    if (table.Result().Found())
+        return table.Result().end;
+    if (error)
+        *error = table.Error();
+    return std::nullopt;
 }
 
 std::optional<Statement> ParseStatement(std::string_view text, SyntaxError* error)

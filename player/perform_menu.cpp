@@ -73,8 +73,14 @@ void PerformSelectMenu(PlayContext& context, const Statement& statement)
         if (!open || index >= (int)open->items.size())
             throw StatementFailed("the menu that holds " + std::to_string(id) + " did not open");
         const POINT item = Centre(open->items[(std::size_t)index]);
-        input.MoveTo(item);
         const bool command = level + 1 == path->size();
+        // The command the keys highlighted stays so as the mouse comes onto
+        // it, and a click then chooses it without a highlight of the mouse,
+        // which the recorder needs: the mouse comes from a neighbour.
+        const std::optional<POINT> keys = command ? input.CommandTheKeysHighlighted() : std::nullopt;
+        if (keys && keys->x == item.x && keys->y == item.y && open->items.size() > 1)
+            input.MoveTo(Centre(open->items[(std::size_t)(index > 0 ? index - 1 : index + 1)]));
+        input.MoveTo(item);
         // A cascade that the highlight did not open opens with a click.
         if (command || !OpenMenu(GetSubMenu(popup, index)))
             input.Click(desktop::MouseButton::Left, item);

@@ -30,6 +30,10 @@ struct PlayOptions {
     // and the player's hands: where a test knows of input that wrote
     // nothing there (a menu the mouse opened), it gives it with them.
     std::function<void(std::size_t, Input&)> beforeStatement;
+    // Called in a typing statement before each of its keys after the first,
+    // with the statement's place and the key's among its entries (from 0):
+    // input given there came while the typing waited to be written.
+    std::function<void(std::size_t, std::size_t, Input&)> beforeKey;
 };
 
 enum class PlayOutcome { Played = 0, Failed = 1, Unreadable = 2 };
@@ -74,24 +78,37 @@ public:
     // statement's window was before its gesture (the condition, named in
     // the note): one raised was not on top, one restored not normal.
     HWND Window(const Statement& statement, const StatementWindow& written);
+    // The same with conditions from the narrowest: the first that some fit
+    // meets chooses among them.
+    HWND Window(const Statement& statement, const std::vector<StatementWindow>& written);
     // Whether the statement's window was found by a statement before and
     // is gone now: what it did was written while it went, by the gestures
     // before (a window that closed writes how it left).
     bool Gone(const Statement& statement) const;
     // The statement after the one playing, when there is one.
-    const Statement* Next() const;
+    const Statement* Next() const { return Ahead(1); }
+    // The statement that many after the one playing, when there is one.
+    const Statement* Ahead(std::size_t count) const;
     // A remark on the statement playing: what it did that was no user's gesture.
     void Note(const std::string& remark);
     Input& Gestures() { return m_input; }
     // For a scroll statement: the bar the options give it, or 0.
     HWND TakeScrollBar();
     const PlayOptions& Options() const { return m_options; }
+    // Before the typing statement's key at entry (after the first): what
+    // the options give there.
+    void BeforeKey(std::size_t entry);
 
     // For the player: the statement playing, and the remarks made on it.
     void Begin(std::size_t index);
     const std::vector<std::string>& Remarks() const { return m_remarks; }
 
 private:
+    // Of several that fit: the highest that meets the first condition some
+    // meet, and where the statement cannot tell those apart, that the
+    // statements after it could be written for (noted).
+    HWND Choose(const Statement& statement, const std::vector<HWND>& fits, const std::vector<StatementWindow>& written);
+
     const std::vector<Statement>& m_statements;
     const PlayOptions& m_options;
     Input& m_input;

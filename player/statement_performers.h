@@ -2,6 +2,7 @@
 // records its statement again; and what they share.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ POINT Centre(const RECT& rc);
 bool OnScreen(POINT screen);
 // Whether a press at the screen point reaches hwnd with the hit-test code hit.
 bool Reaches(HWND hwnd, POINT screen, int hit);
+// A point of the box on the screen where a press reaches hwnd with hit:
+// its middle, else the one nearest it (a box the screen's edge cuts is
+// pressed where it shows); nothing when no part of it is reached.
+std::optional<POINT> PointOfBox(HWND hwnd, const RECT& box, int hit);
 desktop::MouseButton ButtonOf(char letter);
 class PlayContext;
 // Opens the top-level window's system menu with the mouse and closes it
@@ -38,6 +43,11 @@ class PlayContext;
 bool TouchSystemMenu(PlayContext& context, HWND window);
 // The same with the active window.
 bool WriteWhatWaits(PlayContext& context);
+// A window the script acts on as on top without raising it first was on
+// top in the recording: a click that writes nothing, on the icon of the
+// program that owns it, had brought it there (owned windows come up with
+// their owner). So it is here.
+void RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd);
 // Opens the Task List from the active window's system menu with the mouse:
 // its system command writes what waits, and nothing of its own. False when
 // that menu offers no Task List.
@@ -49,6 +59,10 @@ void CloseOpenMenus(PlayContext& context);
 // open on top: closes it or the loop, chooses or opens an item. Each of
 // these hides or shows a popup, which writes the typing listed so far.
 bool KeyWorksOpenMenu(int key, bool control);
+// Whether the key, pressed now, chooses a program's command that opens a
+// dialog box (its item ends in "...") by its mnemonic from the popup menu
+// open on top.
+bool KeyOpensProgramDialog(int key, bool control);
 // Whether the screen point lies on a popup menu open now.
 bool UnderOpenMenu(POINT screen);
 

@@ -171,12 +171,12 @@ std::vector<std::string> NamesOf(const std::string& host)
 
 } // namespace
 
-bool Serve(const ServeOptions& options, std::ostream& out, std::string& error)
+ExitStatus Serve(const ServeOptions& options, std::ostream& out, std::string& error)
 {
     const ScratchFolder scratch;
     if (scratch.Path().empty()) {
         error = "cannot make a scratch folder";
-        return false;
+        return ExitStatus::Failed;
     }
     httplib::Server server;
     // One server to a port: the address may be taken again from a closed
@@ -189,7 +189,7 @@ bool Serve(const ServeOptions& options, std::ostream& out, std::string& error)
                                   : server.bind_to_any_port(options.host.c_str());
     if (port <= 0) {
         error = "cannot listen on " + options.host + ":" + std::to_string(options.port);
-        return false;
+        return ExitStatus::Failed;
     }
     const RequestGuard guard(RequestGuard::NewToken(), NamesOf(options.host), port);
     server.set_pre_routing_handler([&guard](const httplib::Request& req, httplib::Response& res) {
@@ -220,7 +220,7 @@ bool Serve(const ServeOptions& options, std::ostream& out, std::string& error)
             if (said.rfind("tolvex: ", 0) == 0)
                 said.erase(0, 8);
             error = said.empty() ? "the session failed" : said;
-            return false;
+            return ran.status;
         }
     }
 
@@ -243,7 +243,7 @@ bool Serve(const ServeOptions& options, std::ostream& out, std::string& error)
     if (stopper.joinable())
         stopper.join();
     listener.join();
-    return true;
+    return ExitStatus::Ok;
 }
 
 } // namespace tolvex::viewer

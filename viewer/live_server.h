@@ -7,6 +7,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "driver/command_failure.h"
+
 namespace tolvex::viewer {
 
 struct ServeOptions {
@@ -16,8 +18,9 @@ struct ServeOptions {
 };
 
 // Serves until the page asks it to quit or the process is interrupted;
-// writes the address to open (with the token) to out first. Returns false,
-// with the reason in error, when the server cannot start.
-bool Serve(const ServeOptions& options, std::ostream& out, std::string& error);
+// writes the address to open (with the token) to out first. Returns Failed,
+// with the reason in error, when the server cannot start, and the session's
+// own status (bad input as for run) when the session fails.
+ExitStatus Serve(const ServeOptions& options, std::ostream& out, std::string& error);
 
 } // namespace tolvex::viewer

@@ -34,8 +34,8 @@ void RunServe(CommandContext& context, Arguments& args)
     if (!options.session.empty())
         OpenInputFile(options.session, "session file");
     std::string error;
-    if (!viewer::Serve(options, context.Out(), error))
-        throw CommandFailure(ExitStatus::Failed, error);
+    if (const ExitStatus status = viewer::Serve(options, context.Out(), error); status != ExitStatus::Ok)
+        throw CommandFailure(status, error);
 }
 
 const CommandRegistration kServe { "serve", "[--port N] [--host ADDRESS] [SESSION]",

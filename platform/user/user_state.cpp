@@ -65,15 +65,16 @@ void ForgetModule(HMODULE module)
 }
 
 // Each copy of a program has an image of its own, so the classes it
-// registered point into code that goes with it: a later copy given the same
-// instance handle must not find them.
+// registered point into code that goes with it, those for every program
+// too: a later copy given the same instance handle must not find them, and
+// another copy may register them again.
 void ForgetInstance(HINSTANCE instance)
 {
     UserState* state = State();
     if (!state)
         return;
     std::erase_if(state->classes, [&](const std::unique_ptr<WindowClass>& cls) {
-        return cls->windows == 0 && !cls->global && cls->wc.hInstance == instance;
+        return cls->windows == 0 && cls->wc.hInstance == instance;
     });
 }
 
@@ -141,10 +142,13 @@ UserState::~UserState()
 
 MessageQueue& MakeQueue(HTASK task)
 {
-    Scheduler* scheduler = Scheduler::Get();
-    if (g_state->queues.empty())
-        g_state->queues.resize(scheduler->Slots() + 1);
-    auto& slot = g_state->queues[scheduler->SlotOf(task)];
+    // The table grows with the task slots handed out, so that a walk over
+    // every queue (a window destroyed) is as long as the desktop's tasks
+    // so far, not every task handle there can be.
+    const std::size_t index = Scheduler::Get()->SlotOf(task);
+    if (index >= g_state->queues.size())
+        g_state->queues.resize(index + 1);
+    auto& slot = g_state->queues[index];
     if (!slot)
         slot = std::make_unique<MessageQueue>();
     return *slot;

@@ -224,6 +224,14 @@ TEST(TolvexProgram, ExitStatusesAndOutput)
     EXPECT_EQ(fromInput.out, "2.0\ntolvex: -:2:5: unknown word 'x'\n"
                              "tolvex: -: the session stopped at line 2; 2 lines after it were not run\n");
 
+    // A session serve cannot run is answered as run answers it, and nothing is served.
+    const std::string badSession = tolvex::testing::TestFilePath(".tolvex");
+    std::ofstream(badSession) << "sum 2\nbogus\n";
+    const ProgramRun serveBad = RunTolvex("serve " + badSession);
+    EXPECT_EQ(serveBad.status, 2) << serveBad.out;
+    EXPECT_EQ(serveBad.out, "2.0\ntolvex: serve: " + badSession +
+                                ":2:1: unknown command 'bogus' (tolvex help lists them)\n");
+
     // A session saved with a UTF-8 mark at its start.
     fromInput = RunTolvex("run -", "\357\273\277sum 2\n");
     EXPECT_EQ(fromInput.status, 0) << fromInput.out;

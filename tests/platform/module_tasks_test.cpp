@@ -12,6 +12,7 @@ namespace {
 
 using AppInfoProc = TestAppInfo*(WINAPI*)();
 using StopProc = void(WINAPI*)();
+using RegisterProc = ATOM(WINAPI*)();
 
 template <typename Proc> Proc As(FARPROC proc)
 {
@@ -75,6 +76,31 @@ TEST(ProgramTasks, EachInstanceRunsInItsOwnTaskWithItsOwnData)
     const HINSTANCE third = (HINSTANCE)WinExec("TESTAPP", 1);
     Yield();
     EXPECT_EQ(InfoOf(third)->previous, second) << "the newest running copy";
+}
+
+// A class for every program that a copy registered has its procedure in
+// that copy's code, which goes when the copy ends: the class goes with it,
+// and another copy may register it again.
+TEST(ProgramTasks, AGlobalClassGoesWithTheCopyThatRegisteredIt)
+{
+    desktop::Session session;
+    const HINSTANCE first = (HINSTANCE)WinExec("TESTAPP", 1);
+    const HINSTANCE second = (HINSTANCE)WinExec("TESTAPP", 1);
+    ASSERT_GE(second, (HINSTANCE)HINSTANCE_ERROR);
+    Yield();
+    const auto registerIn = [](HINSTANCE copy) { return As<RegisterProc>(GetProcAddress(copy, "REGISTERGLOBAL"))(); };
+    ASSERT_NE(registerIn(first), 0);
+    EXPECT_EQ(registerIn(second), 0) << "one class of that name for every program";
+
+    As<StopProc>(GetProcAddress(first, "STOPAPP"))();
+    Yield();
+    ASSERT_EQ(TaskOf(first), 0);
+    WNDCLASS wc{};
+    EXPECT_FALSE(GetClassInfo(second, "TestAppGlobal", &wc)) << "the class went with the copy whose code it calls";
+    EXPECT_NE(registerIn(second), 0);
+    const HWND window = CreateWindow("TestAppGlobal", "", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, second, nullptr);
+    EXPECT_NE(window, (HWND)0);
+    DestroyWindow(window);
 }
 
 TEST(ProgramTasks, ProgramsEndAtShutdown)

@@ -3,6 +3,7 @@
 // desktop. TOLVEX_ROUNDTRIP_SEED, _FIRST (session), _SESSIONS, _ACTIONS
 // and _VERBOSE choose the run (scripts/roundtrip.sh); CI runs the default slice.
 #include <algorithm>
+#include <any>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "player/recorded_statements.h"
+#include "player/script_syntax.h"
 #include "round_trip.h"
 #include "session_generator.h"
 
@@ -60,25 +63,47 @@ bool IsWindowStatement(const std::string& statement)
     return false;
 }
 
+// The key entries of a typing statement; none for another.
+std::vector<int> KeysOf(const std::string& statement)
+{
+    const tolvex::ScriptReading reading = tolvex::ReadScript(statement + "\n");
+    if (reading.statements.size() != 1 || reading.statements.front().name != "typetext")
+        return {};
+    return std::any_cast<const tolvex::TypingArguments&>(reading.statements.front().parsed).keys;
+}
+
 // The session's mouse gestures of the menus and loops the keys worked that
 // wrote nothing but window statements (the one that ends a menu may write a
-// click or a menu choice, which the playback gives), each with the
-// statement it came before in the script.
-std::map<std::size_t, std::string> MouseGestures(std::uint64_t sessionSeed, std::uint64_t actions, const std::string& session,
-                                                 const UnwrittenGesture& unwritten)
+// click or a menu choice, which the playback gives), each at its place in
+// the script: before the statement it came before, or within the typing
+// that waited to be written at it.
+GivenLines MouseGestures(std::uint64_t sessionSeed, std::uint64_t actions, const std::string& session,
+                         const std::string& script, const UnwrittenGesture& unwritten)
 {
-    std::vector<std::string> lines;
-    std::istringstream in(session);
+    std::vector<std::string> lines, statements;
+    std::istringstream in(session), written(script);
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
-    std::map<std::size_t, std::string> before;
+    for (std::string statement; std::getline(written, statement);)
+        statements.push_back(statement);
+    GivenLines given;
     for (std::size_t line : unwritten.mouseLines) {
-        const std::size_t statements = StatementsBefore(sessionSeed, actions, line).size();
+        const std::vector<std::string> before = StatementsBefore(sessionSeed, actions, line);
         const std::vector<std::string> after = StatementsBefore(sessionSeed, actions, line + 1);
-        if (std::all_of(after.begin() + (std::ptrdiff_t)std::min(statements, after.size()), after.end(), IsWindowStatement))
-            before[statements] += lines[line] + "\n";
+        if (!std::all_of(after.begin() + (std::ptrdiff_t)std::min(before.size(), after.size()), after.end(), IsWindowStatement))
+            continue;
+        GivenPlace place{before.size(), 0};
+        // Typing that waited at the line was written when that recording
+        // stopped, short of the statement it became.
+        if (!before.empty() && before.size() <= statements.size() && before.back() != statements[before.size() - 1]) {
+            const std::vector<int> waited = KeysOf(before.back()), whole = KeysOf(statements[before.size() - 1]);
+            const auto common = std::mismatch(waited.begin(), waited.end(), whole.begin(), whole.end());
+            if (!waited.empty() && common.second != whole.end())
+                place = {before.size() - 1, (std::size_t)(common.second - whole.begin())};
+        }
+        given[place] += lines[line] + "\n";
     }
-    return before;
+    return given;
 }
 
 std::size_t DifferenceAt(const std::string& a, const std::string& b)
@@ -155,18 +180,23 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
         // where it came, the session is told apart when that is identical.
         std::string withTheMouse;
         if (unwritten) {
-            const Playback again =
-                PlayBack(kSetup, trip.first, trip.firstBars, MouseGestures(sessionSeed, actions, trip.session, *unwritten));
+            const GivenLines given = MouseGestures(sessionSeed, actions, trip.session, trip.first, *unwritten);
+            const Playback again = PlayBack(kSetup, trip.first, trip.firstBars, given);
             if (again.script == trip.first && !verbose) {
                 mouseMenu++;
                 std::cout << "session " << session << " differs after line " << unwritten->line + 1 << ": "
                           << unwritten->gesture << "\n";
                 continue;
             }
+            std::string givenLines;
+            for (const auto& [place, lines] : given) {
+                givenLines += "before statement " + std::to_string(place.statement + 1) +
+                              (place.entry ? " entry " + std::to_string(place.entry) : "") + ": " + lines;
+            }
             withTheMouse = "\nwith the mouse's part (" + unwritten->gesture + "): " +
                            (again.script == trip.first ? "identical"
                                                        : "\n" + FirstDifference(trip.first, again.script) +
-                                                             "\nplayer: " + again.report);
+                                                             "\nplayer: " + again.report + givenLines);
         }
         ADD_FAILURE() << "seed " << seed << " session " << session << " (scripts/roundtrip.sh " << seed << " "
                       << session << ")\n"
@@ -197,6 +227,9 @@ TEST(RoundTrip, GeneratedSessionsOnceMendedStayIdentical)
         {16, 188, "a border pressed off the screen, where the press lands in the client area"},
         {28, 239, "of two tool windows, the one restored that comes back where the SetWindowRect after says"},
         {30, 65, "an icon dragged while the menu the keys opened on it runs, which takes the press"},
+        {49, 39, "a click where the menu the keys opened lies: the menu loop's capture does not take it as the window's"},
+        {85, 88, "typing after a click on a grayed item closed the menu, its last letter a command's mnemonic"},
+        {38, 181, "a click, then a double-click at its point after a press elsewhere: the click was not the double-click's first"},
     };
     for (const auto& pinned : sessions) {
         SCOPED_TRACE(std::to_string(pinned.seed) + "/" + std::to_string(pinned.session) + ": " + pinned.fault);

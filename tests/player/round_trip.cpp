@@ -93,18 +93,27 @@ desktop::MouseButton ButtonNamed(const std::string& name)
 
 // Session lines of the mouse (move, press, release, click, dblclick, drag)
 // run as the user's session ran them, the player's hands told where the
-// mouse is and which press a next one would make a double-click with.
+// mouse is and which press a next one would make a double-click with. Time
+// passed between them in the user's session: a press that is no
+// double-click's there makes none with a press of the playback's.
 void GiveMouseLines(DriverDesktop& desktop, tolvex::Input& hands, const std::string& lines)
 {
     std::istringstream in(lines);
     for (std::string line; std::getline(in, line);) {
-        desktop.Run(line + "\n");
         std::istringstream words(line);
         std::string command, button;
         words >> command >> button;
+        const bool pressed = command == "press" || command == "click" || command == "dblclick" || command == "drag";
+        if (pressed && command != "dblclick") {
+            POINT at{};
+            GetCursorPos(&at);
+            if (int x = 0, y = 0; words >> x >> y)
+                at = POINT{(SHORT)x, (SHORT)y};
+            hands.BeforePressGivenElsewhere(at, ButtonNamed(button));
+        }
+        desktop.Run(line + "\n");
         POINT cursor{};
         GetCursorPos(&cursor);
-        const bool pressed = command == "press" || command == "click" || command == "dblclick" || command == "drag";
         std::optional<desktop::MouseButton> which;
         if (pressed)
             which = ButtonNamed(button);
@@ -202,7 +211,7 @@ RoundTrip RecordAndPlay(const std::string& setup, const std::function<std::strin
 }
 
 Playback PlayBack(const std::string& setup, const std::string& script, const std::vector<HWND>& scrollBars,
-                  const std::map<std::size_t, std::string>& linesBefore)
+                  const GivenLines& linesBefore)
 {
     Playback playback;
     DriverDesktop player;
@@ -212,9 +221,18 @@ Playback PlayBack(const std::string& setup, const std::string& script, const std
         const desktop::MessageSpy spy;
         tolvex::PlayOptions options;
         options.scrollBars = scrollBars;
-        options.beforeStatement = [&](std::size_t statement, tolvex::Input& hands) {
-            if (const auto lines = linesBefore.find(statement); lines != linesBefore.end())
+        // Lines before a statement's typing entry run at the first key the
+        // player presses there or after it.
+        GivenLines waiting = linesBefore;
+        const auto give = [&](GivenPlace upTo, tolvex::Input& hands) {
+            for (auto lines = waiting.begin(); lines != waiting.end() && lines->first <= upTo;) {
                 GiveMouseLines(player, hands, lines->second);
+                lines = waiting.erase(lines);
+            }
+        };
+        options.beforeStatement = [&](std::size_t statement, tolvex::Input& hands) { give({statement, 0}, hands); };
+        options.beforeKey = [&](std::size_t statement, std::size_t entry, tolvex::Input& hands) {
+            give({statement, entry}, hands);
         };
         std::ostringstream report;
         tolvex::WriteReport(tolvex::Play(script, options), "tolvex: " + player.ScratchFile("first.txt"), report);

@@ -3,6 +3,7 @@
 // and the two scripts compared byte for byte.
 #pragma once
 
+#include <compare>
 #include <functional>
 #include <map>
 #include <optional>
@@ -40,17 +41,26 @@ RoundTrip RecordAndPlay(const std::string& setup, const std::function<std::strin
 // actions: session lines run while recording.
 RoundTrip RecordAndPlay(const std::string& setup, const std::string& actions);
 
+// Session lines to run in a playback by their place: the statement's in
+// the script (from 0), and the entry of its typing they come before (0: the
+// statement itself).
+struct GivenPlace {
+    std::size_t statement = 0;
+    std::size_t entry = 0;
+    auto operator<=>(const GivenPlace&) const = default;
+};
+using GivenLines = std::map<GivenPlace, std::string>;
+
 // script played on a fresh desktop with recording on, each scroll
 // statement on the bar scrollBars gives it where it can be, and the
-// session lines of linesBefore run before the statement of their key's
-// place in the script (from 0).
+// session lines of linesBefore run at their places.
 struct Playback {
     std::string script;        // what the playback recorded
     std::string report;        // the player's report
     std::vector<HWND> bars;    // the bar behind each scroll statement
 };
 Playback PlayBack(const std::string& setup, const std::string& script, const std::vector<HWND>& scrollBars = {},
-                  const std::map<std::size_t, std::string>& linesBefore = {});
+                  const GivenLines& linesBefore = {});
 
 // A fresh desktop that runs session lines through the driver, with a
 // scratch folder for the script files.

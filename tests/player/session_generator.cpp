@@ -96,11 +96,11 @@ void SessionGenerator::Emit(const std::string& line)
     const bool mouse = !keys && !line.starts_with("keydown ") && !line.starts_with("keyup ") && !line.starts_with("wait ");
     m_lines += line + "\n";
     m_desktop.Run(line + "\n");
-    WatchMenusAndLoops(mouse);
+    WatchMenusAndLoops(mouse, line);
     m_lineCount++;
 }
 
-void SessionGenerator::WatchMenusAndLoops(bool mouseLine)
+void SessionGenerator::WatchMenusAndLoops(bool mouseLine, const std::string& line)
 {
     // The gesture that ends a menu or loop the keys worked is the mouse's part too.
     if (mouseLine && m_keysWorked)
@@ -119,10 +119,23 @@ void SessionGenerator::WatchMenusAndLoops(bool mouseLine)
     // A menu (its loop holds the capture, in the bar too) or a move or size
     // loop runs on after the line.
     const bool running = !desktop::OpenPopupMenus().empty() || GetCapture() != 0;
+    // A click that ended a menu or loop the keys had opened, where it wrote
+    // nothing (on a window a dialog disables, on the command the keys
+    // highlighted), leaves nothing of the ending in the script.
+    if (mouseLine && m_menuOrLoop && m_keysOpened && !running) {
+        if (!m_unwritten)
+            m_unwritten = UnwrittenGesture{m_lineCount, "the mouse ended a menu or loop the keys had opened (" + line + ")", {}};
+        m_mouseLines.push_back(m_lineCount);
+        for (std::size_t mouse : m_mouseLines) {
+            if (m_unwritten->mouseLines.empty() || m_unwritten->mouseLines.back() < mouse)
+                m_unwritten->mouseLines.push_back(mouse);
+        }
+    }
     if (!running || menuBegan || !m_menuOrLoop) {
         m_keysWorked = false;
         m_mouseWorked = false;
         m_mouseLines.clear();
+        m_keysOpened = running && !mouseLine;
     }
     m_menuOrLoop = running;
     if (!running)

@@ -26,9 +26,10 @@ private:
 };
 
 // Keys that worked a menu, or a move or size loop, the mouse had opened or
-// moved in: the mouse's part wrote nothing, so no playback of the script
-// can give it. The line of the first such key (from 0), what it was, and
-// the lines of the mouse gestures in every menu or loop such keys worked.
+// moved in, or the mouse ending one the keys alone had worked: the mouse's
+// part wrote nothing, so no playback of the script can give it. The line of
+// the first such key or ending (from 0), what it was, and the lines of the
+// mouse gestures in every such menu or loop.
 struct UnwrittenGesture {
     std::size_t line = 0;
     std::string gesture;
@@ -56,7 +57,7 @@ private:
     void Emit(const std::string& line);
     // What the line did to the menus and loops, from the messages it sent
     // and what runs after it.
-    void WatchMenusAndLoops(bool mouseLine);
+    void WatchMenusAndLoops(bool mouseLine, const std::string& line);
     bool Click();
     bool DoubleClick();
     bool Drag();
@@ -81,6 +82,7 @@ private:
     desktop::MessageSpy m_spy;
     bool m_menuOrLoop = false;               // a menu or a move or size loop runs
     bool m_mouseWorked = false;              // the mouse opened it or worked in it
+    bool m_keysOpened = false;               // the keys opened it
     std::vector<std::size_t> m_mouseLines;   // the lines of the mouse's gestures in it
     bool m_keysWorked = false;               // keys worked it after the mouse did
     std::optional<UnwrittenGesture> m_unwritten;

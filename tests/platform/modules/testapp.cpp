@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <string.h>
+
 #include "testapp.h"
 
 static TestAppInfo appInfo;
@@ -36,4 +38,22 @@ extern "C" TestAppInfo FAR* WINAPI APPINFO(void)
 extern "C" void WINAPI STOPAPP(void)
 {
     keepRunning = 0;
+}
+
+static LRESULT CALLBACK GlobalClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+/* Registers "TestAppGlobal", a class for every program, whose procedure lies
+   in this copy's code. */
+extern "C" ATOM WINAPI REGISTERGLOBAL(void)
+{
+    WNDCLASS wc;
+    memset(&wc, 0, sizeof wc);
+    wc.style = CS_GLOBALCLASS;
+    wc.lpfnWndProc = GlobalClassProc;
+    wc.hInstance = appInfo.instance;
+    wc.lpszClassName = "TestAppGlobal";
+    return RegisterClass(&wc);
 }

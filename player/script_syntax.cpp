@@ -524,7 +524,7 @@ bool ArgumentReader::Fail(size_t pos, std::string_view expected)
     m_noteCount++;
     if (pos >= m_furthest) {
         m_furthest = pos;
-        m_expected = std::string(expected);
+        m_expected.assign(expected);
     }
     return false;
 }

@@ -168,11 +168,8 @@ bool NextIsTheSame(PlayContext& context, const Statement& statement)
     return next && next->name == statement.name && next->windowText == statement.windowText;
 }
 
-// A window whose caption box or frame the script presses without raising
-// it first was on top in the recording: a click that writes nothing, on the
-// icon of the program that owns it, had brought it there. So it is here.
-// (Only where a window the owner does not own lies above it: the owner's
-// own windows keep their order.)
+}  // namespace
+
 bool RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd)
 {
     if (IsIconic(hwnd) || IsOnTop(hwnd))
@@ -188,6 +185,8 @@ bool RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd)
     }
     return false;
 }
+
+namespace {
 
 // The caption button at box where the mouse reaches it on the screen (and
 // the window's state lets it act), else the system menu's command, else the command sent

@@ -43,6 +43,13 @@ class PlayContext;
 bool TouchSystemMenu(PlayContext& context, HWND window);
 // The same with the active window.
 bool WriteWhatWaits(PlayContext& context);
+// A window the script acts on as on top without raising it first was on
+// top in the recording: a click that writes nothing, on the icon of the
+// program that owns it, had brought it there (owned windows come up with
+// their owner). So it is here. Only where a window the owner does not own
+// lies above it (the owner's own windows keep their order); true when it
+// clicked the icon.
+bool RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd);
 // Opens the Task List from the active window's system menu with the mouse:
 // its system command writes what waits, and nothing of its own. False when
 // that menu offers no Task List.
@@ -54,6 +61,10 @@ void CloseOpenMenus(PlayContext& context);
 // open on top: closes it or the loop, chooses or opens an item. Each of
 // these hides or shows a popup, which writes the typing listed so far.
 bool KeyWorksOpenMenu(int key, bool control);
+// Whether the key, pressed now, chooses a program's command that opens a
+// dialog box (its item ends in "...") by its mnemonic from the popup menu
+// open on top.
+bool KeyOpensProgramDialog(int key, bool control);
 // Whether the screen point lies on a popup menu open now.
 bool UnderOpenMenu(POINT screen);
 

@@ -390,6 +390,24 @@ TEST(RoundTrip, MouseLinesGivenWithinTypingComeBetweenItsKeys)
     EXPECT_NE(before.script, trip.first);
 }
 
+// The system menu's Move, chosen with the mouse in the menu its box opened
+// and the keys opened again, writes nothing; the click that ends the move
+// is the moving window's own client message, though it lands on its
+// scroll-bar control. Given the mouse's part, the playback presses there too.
+TEST(RoundTrip, AClickThatEndsAMoveIsTheMovingWindowsWhereverItLands)
+{
+    const std::string setup = "start KERDANE\nstart PANELS\n";
+    const RoundTrip trip =
+        RecordAndPlay(setup, "click left 13 14\nkey escape\nkey return\nmove 109 48\nclick left 109 48\nclick left 333 156\n");
+    ASSERT_EQ(trip.sessionError, "");
+    ASSERT_EQ(trip.first, "typetext{{\"Panels\"},27};\r\ntypetext{{\"Panels\"},13};\r\nlclick{{\"Panels\"},{329,114},0};\r\n"
+                          "SetWindowRect{{\"Panels\"},{{153,146},{513,446}}};\r\n");
+    const Playback again = PlayBack(
+        setup, trip.first, {},
+        GivenLines{{GivenPlace{0, 0}, "click left 13 14\n"}, {GivenPlace{2, 0}, "move 109 48\nclick left 109 48\n"}});
+    EXPECT_EQ(again.script, trip.first) << again.report;
+}
+
 TEST(RoundTrip, TheSavedRecordingPlaysBackIntoItself)
 {
     const std::string saved = TOLVEX_SOURCE_DIR "/examples/kerdane.script";

@@ -514,6 +514,41 @@ bool LeavesTheNextRaiseAWindow(PlayContext& context, const Statement& statement,
     return false;
 }
 
+// The window the window system activates when hwnd, active, on top and
+// owned by none, is minimised: the highest other that can be active.
+HWND ActivatedAfterMinimising(HWND hwnd)
+{
+    for (HWND other = GetWindow(GetDesktopWindow(), GW_CHILD); other; other = GetWindow(other, GW_HWNDNEXT)) {
+        char className[16] = "";
+        GetClassName(other, className, sizeof className);
+        if (other != hwnd && IsWindowVisible(other) && IsWindowEnabled(other) && lstrcmp(className, "#32772") != 0 &&
+            !IsOwnedBy(other, hwnd))
+            return other;
+    }
+    return 0;
+}
+
+// A raise for the minimise box of a window no other owns (an owned one
+// hands the activation to its owner): the window the minimise then
+// activates comes to the top, which writes its raise unless it is an icon.
+// Where the script has no such raise after the minimise, an icon was over
+// it, brought there by a click that wrote nothing: so it is here, before
+// the raise.
+void BeforeAMinimiseThatActivatedAnIcon(PlayContext& context, const Statement& statement, HWND hwnd)
+{
+    const Statement* next = context.Next();
+    if (!next || next->name != "minwindow" || next->windowText != statement.windowText || IsChild(hwnd) ||
+        GetWindow(hwnd, GW_OWNER))
+        return;
+    const HWND activated = ActivatedAfterMinimising(hwnd);
+    if (!activated || IsIconic(activated))
+        return;
+    const Statement* after = context.Ahead(2);
+    if (after && after->name == "BringWindowToTop" && after->windowText == DesignatorOf(activated))
+        return;
+    RaiseAnIconOver(context, activated);
+}
+
 void PerformBringToTop(PlayContext& context, const Statement& statement)
 {
     // An icon's raise writes nothing (only its moves do).
@@ -546,6 +581,7 @@ void PerformBringToTop(PlayContext& context, const Statement& statement)
     }
     if (IsOnTop(hwnd) && !RaiseAnIconOver(context, hwnd))
         return;
+    BeforeAMinimiseThatActivatedAnIcon(context, statement, hwnd);
     if (const std::optional<POINT> frame = FramePoint(hwnd))
         return ClickAt(context, *frame);
     Flush(context);

@@ -24,6 +24,18 @@ std::atomic<bool> g_interrupted { false };
 
 void Interrupted(int) { g_interrupted = true; }
 
+// The page's commands run inside the server's loop, so a server started by
+// one would take that loop over and the page would wait for it for ever.
+bool g_serving = false;
+
+class ServingFlag {
+public:
+    ServingFlag() { g_serving = true; }
+    ~ServingFlag() { g_serving = false; }
+    ServingFlag(const ServingFlag&) = delete;
+    ServingFlag& operator=(const ServingFlag&) = delete;
+};
+
 // SIGINT and SIGTERM end the server as its Quit does, and the handlers it
 // replaced come back after.
 class InterruptHandlers {
@@ -173,6 +185,11 @@ std::vector<std::string> NamesOf(const std::string& host)
 
 ExitStatus Serve(const ServeOptions& options, std::ostream& out, std::string& error)
 {
+    if (g_serving) {
+        error = "the desktop is served already: serve cannot run from its page or its session";
+        return ExitStatus::Failed;
+    }
+    const ServingFlag serving;
     const ScratchFolder scratch;
     if (scratch.Path().empty()) {
         error = "cannot make a scratch folder";

@@ -153,6 +153,17 @@ TEST_F(LiveServerTest, CommandsRunOnTheDesktopAndTheRecordingGrows)
     EXPECT_EQ(after["script"].get<std::string>().substr(0, growing.size()), growing);
 }
 
+// The page's commands run in the server's loop: a serve typed into the page
+// would have held that loop with a server of its own, and no request of the
+// page was answered again.
+TEST_F(LiveServerTest, ServeFromThePageIsRefusedAndThePageStillAnswers)
+{
+    const nlohmann::json served = Command("serve --port 0");
+    EXPECT_EQ(served["status"], 1) << served;
+    EXPECT_NE(served["err"].get<std::string>().find("served already"), std::string::npos) << served;
+    EXPECT_EQ(Command("click left 200 200")["status"], 0);
+}
+
 TEST_F(LiveServerTest, QuitEndsTheServer)
 {
     auto res = Client().Post(WithToken("/quit"), "", "application/x-www-form-urlencoded");

@@ -366,6 +366,19 @@ TEST(RoundTrip, MouseLinesGivenWithinTypingComeBetweenItsKeys)
     EXPECT_NE(before.script, trip.first);
 }
 
+// PANELS narrowed from the left: its vertical scroll-bar control shows only
+// its left edge beside the window's own bar, and is pressed there.
+TEST(RoundTrip, AScrollBarControlThatShowsOnlyAnEdgeIsPressedThere)
+{
+    const RoundTrip trip = RecordAndPlay("start PANELS\ndrag left 1 150 14 150\n", "click left 338 120\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_EQ(trip.first, "vscrollpagedown({\"Panels\"});\r\n");
+    ASSERT_EQ(trip.firstBars.size(), 1u);
+    const Playback again = PlayBack("start PANELS\ndrag left 1 150 14 150\n", trip.first, trip.firstBars);
+    EXPECT_EQ(again.script, trip.first) << again.report;
+    EXPECT_EQ(again.bars, trip.firstBars) << again.report;
+}
+
 TEST(RoundTrip, TheSavedRecordingPlaysBackIntoItself)
 {
     const std::string saved = TOLVEX_SOURCE_DIR "/examples/kerdane.script";

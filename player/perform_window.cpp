@@ -330,6 +330,30 @@ std::optional<POINT> BorderPoint(HWND hwnd, bool left, bool top, bool right, boo
     return std::nullopt;
 }
 
+// A move or size loop the keys began, running still, was ended by the first
+// press of the double-click after it in the window, where the loop leaves
+// it (off its client area: the press itself wrote nothing): that press
+// lands it there, at the point the double-click names in the window moved.
+bool EndsLoopForDoubleClick(PlayContext& context, const Statement& statement, HWND hwnd, const RectangleArguments& want)
+{
+    Input& input = context.Gestures();
+    const Statement* next = context.Next();
+    const auto* mouse = next && next->windowText == statement.windowText ? std::any_cast<MouseArguments>(&next->parsed) : nullptr;
+    if (input.LoopCapture() != hwnd || !mouse || mouse->gesture != MouseArguments::Gesture::DoubleClick || mouse->button != 'l')
+        return false;
+    const RECT now = RectangleOf(hwnd);
+    POINT press{(SHORT)mouse->from.x, (SHORT)mouse->from.y};
+    ClientToScreen(hwnd, &press);
+    press = POINT{(SHORT)(press.x + want.left - now.left), (SHORT)(press.y + want.top - now.top)};
+    if (!OnScreen(press))
+        return false;
+    Flush(context);
+    input.MoveTo(press);
+    input.Press(desktop::MouseButton::Left);
+    input.Release(desktop::MouseButton::Left);
+    return true;
+}
+
 void PerformSetWindowRect(PlayContext& context, const Statement& statement)
 {
     const auto& want = std::any_cast<const RectangleArguments&>(statement.parsed);
@@ -346,6 +370,8 @@ void PerformSetWindowRect(PlayContext& context, const Statement& statement)
                         "one move or size away from it and on top"},
                        {reaches, "one move or size away from it"}});
     if (at(hwnd))
+        return;
+    if (EndsLoopForDoubleClick(context, statement, hwnd, want))
         return;
     // On top without a raise written: a click on its owner's icon, which
     // writes nothing, had brought it there.

@@ -267,12 +267,14 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "mclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{196,158},0};\r\n"
          "ldoubleclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
          "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n", false},
-        {"a press while the size loop the keys began holds the capture goes to its window, over a child",
-         // PANELS' scroll-bar control lies under the point; the loop's
-         // window takes the press as a client message.
-         "keydown alt\nkey space\nkeyup alt\nkey s\nclick middle 338 116\nkey return\n",
+        {"presses while the size loop the keys began holds the capture: over a child, then a double-click's first off the client",
+         // PANELS' scroll-bar control lies under the middle click; the
+         // loop's window takes it as a client message. The double-click's
+         // first press, on the caption where the loop leaves the window,
+         // ends the loop and writes nothing.
+         "keydown alt\nkey space\nkeyup alt\nkey s\nclick middle 338 116\ndblclick left 387 14\n",
          "typetext{{\"Panels\"},18,\" \"};\r\ntypetext{{\"Panels\"},-18,\"s\"};\r\nmclick{{\"Panels\"},{334,74},0};\r\n"
-         "typetext{{\"Panels\"},13};\r\nSetWindowRect{{\"Panels\"},{{0,-34},{518,300}}};\r\n", false},
+         "SetWindowRect{{\"Panels\"},{{0,-136},{567,300}}};\r\nldoubleclick{{\"Panels\"},{383,108},0};\r\n", false},
         {"a double-click whose first press ends the size loop the keys began, over a child, is one double-click",
          // The loop's window took the first press (Apply lay under it), and
          // after the resize takes the second: the window system counts them

@@ -47,13 +47,11 @@ const RECT& AreaOf(const Bar& bar, Part part)
 
 int Along(const Bar& bar, POINT pt) { return bar.view.vertical ? pt.y - bar.view.bar.top : pt.x - bar.view.bar.left; }
 
-POINT Moved(const Bar& bar, POINT pt, int by)
+// The point moved by along the bar and by across it.
+POINT Moved(const Bar& bar, POINT pt, int by, int across = 0)
 {
-    if (bar.view.vertical)
-        pt.y = (SHORT)(pt.y + by);
-    else
-        pt.x = (SHORT)(pt.x + by);
-    return pt;
+    const int dx = bar.view.vertical ? across : by, dy = bar.view.vertical ? by : across;
+    return POINT{(SHORT)(pt.x + dx), (SHORT)(pt.y + dy)};
 }
 
 // The hit-test code a press on the bar reaches its window with.
@@ -64,15 +62,6 @@ int HitOf(const Bar& bar) { return bar.kind == SB_CTL ? HTCLIENT : bar.view.vert
 bool CanPress(const Bar& bar, POINT at) { return OnScreen(at) && Reaches(bar.window, at, HitOf(bar)); }
 
 int ThumbAt(const Bar& bar) { return Along(bar, POINT{bar.view.thumb.left, bar.view.thumb.top}); }
-
-POINT Across(const Bar& bar, POINT pt, int by)
-{
-    if (bar.view.vertical)
-        pt.x = (SHORT)(pt.x + by);
-    else
-        pt.y = (SHORT)(pt.y + by);
-    return pt;
-}
 
 // The point of a part of the bar nearest its middle that a press reaches:
 // a part partly off the screen or partly covered is pressed where it shows,
@@ -91,7 +80,7 @@ std::optional<POINT> PressPoint(const Bar& bar, const RECT& part)
         for (int across : {-beside, beside}) {
             if (across < besideFrom || across > besideTo)
                 continue;
-            const POINT line = Across(bar, middle, across);
+            const POINT line = Moved(bar, middle, 0, across);
             for (int offset = 0; offset <= std::max(-from, to); offset++) {
                 for (int by : {-offset, offset}) {
                     if (by >= from && by <= to && CanPress(bar, Moved(bar, line, by)))

@@ -330,20 +330,24 @@ std::optional<POINT> BorderPoint(HWND hwnd, bool left, bool top, bool right, boo
     return std::nullopt;
 }
 
-// A move or size loop the keys began, running still, was ended by the first
-// press of the double-click after it in the window, where the loop leaves
-// it (off its client area: the press itself wrote nothing): that press
-// lands it there, at the point the double-click names in the window moved.
-bool EndsLoopForDoubleClick(PlayContext& context, const Statement& statement, HWND hwnd, const RectangleArguments& want)
+// A move or size loop the keys began, running still, was ended by a click
+// where the next click or double-click presses (off the client area the
+// loop's click wrote nothing; a double-click's first press is that click),
+// in the window or a child of it as the loop leaves them: that click lands
+// it there.
+bool EndsLoopWhereTheNextClickIs(PlayContext& context, HWND hwnd, const RectangleArguments& want)
 {
     Input& input = context.Gestures();
     const Statement* next = context.Next();
-    const auto* mouse = next && next->windowText == statement.windowText ? std::any_cast<MouseArguments>(&next->parsed) : nullptr;
-    if (input.LoopCapture() != hwnd || !mouse || mouse->gesture != MouseArguments::Gesture::DoubleClick || mouse->button != 'l')
+    const auto* mouse = next ? std::any_cast<MouseArguments>(&next->parsed) : nullptr;
+    if (input.LoopCapture() != hwnd || !mouse || mouse->gesture == MouseArguments::Gesture::Drag || mouse->button != 'l')
+        return false;
+    const std::optional<HWND> clicked = WindowIfThere(*next);
+    if (!clicked || (*clicked != hwnd && !::IsChild(hwnd, *clicked)))
         return false;
     const RECT now = RectangleOf(hwnd);
     POINT press{(SHORT)mouse->from.x, (SHORT)mouse->from.y};
-    ClientToScreen(hwnd, &press);
+    ClientToScreen(*clicked, &press);
     press = POINT{(SHORT)(press.x + want.left - now.left), (SHORT)(press.y + want.top - now.top)};
     if (!OnScreen(press))
         return false;
@@ -371,7 +375,7 @@ void PerformSetWindowRect(PlayContext& context, const Statement& statement)
                        {reaches, "one move or size away from it"}});
     if (at(hwnd))
         return;
-    if (EndsLoopForDoubleClick(context, statement, hwnd, want))
+    if (EndsLoopWhereTheNextClickIs(context, hwnd, want))
         return;
     // On top without a raise written: a click on its owner's icon, which
     // writes nothing, had brought it there.

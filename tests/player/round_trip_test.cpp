@@ -293,6 +293,14 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "minwindow({\"Panels\"});\r\nBringWindowToTop({\"Kerdane Windows Application\"});\r\n"
          "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\nlclick{{\"Tools\"},{36,32},0};\r\n",
          false},
+        {"a size loop the keys began, ended by a double-click on the caption whose second press lands in the view",
+         "click left 400 345\nkeydown alt\nkey space\nkeyup alt\nkey s\ndblclick left 112 14\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{396,303},0};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},18,\" \"};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},-18,\"s\"};\r\n"
+         "SetWindowRect{{\"Kerdane Windows Application\"},{{-128,-128},{480,360}}};\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{236,100},0};\r\n", false},
         {"the Task List chosen from a system menu with the mouse writes nothing but the typing before it",
          "click left 300 345\ntype \"ab\"\nclick left 12 12\nmove 100 158\nclick left 100 158\nkey escape\n",
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"

@@ -301,6 +301,14 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},-18,\"s\"};\r\n"
          "SetWindowRect{{\"Kerdane Windows Application\"},{{-128,-128},{480,360}}};\r\n"
          "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{236,100},0};\r\n", false},
+        {"a click on a dialog's static text goes to the dialog, which the static passes it to",
+         "click left 300 345\nkey alt\nkey h\nkey a\nclick left 200 110\nclick left 456 112\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},18,-18};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"h\"};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"a\"};\r\n"
+         "lclick{{\"About Kerdane\"},{128,24},0};\r\nlclick{{\"About Kerdane\",\"OK\"},{32,14},0};\r\n", false},
         {"the Task List chosen from a system menu with the mouse writes nothing but the typing before it",
          "click left 300 345\ntype \"ab\"\nclick left 12 12\nmove 100 158\nclick left 100 158\nkey escape\n",
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <any>
 
+#include "window_finder.h"
+
 namespace tolvex {
 namespace {
 
@@ -77,6 +79,35 @@ struct Course {
     }
 };
 
+// The statement for the designator after the window closed at statements[at]
+// (and the second of a pair that closed it), when there is one.
+const Statement* NextAfterClose(const std::vector<Statement>& statements, std::size_t at)
+{
+    const std::string& designator = statements[at].windowText;
+    while (at + 1 < statements.size() && statements[at + 1].windowText == designator &&
+           statements[at + 1].name == "closewindow")
+        at++;
+    for (at++; at < statements.size(); at++) {
+        if (statements[at].windowText == designator)
+            return &statements[at];
+    }
+    return nullptr;
+}
+
+// Whether a window other than the one that closed, as it is now, could take
+// the statement: none of the statements before went to it, had they all
+// been written for the one that closed.
+bool AnotherTakes(const Statement& statement, HWND closed, const std::vector<HWND>& windows)
+{
+    return std::any_of(windows.begin(), windows.end(), [&](HWND other) {
+        if (other == closed)
+            return false;
+        Course course(other);
+        course.Follow(statement);
+        return course.possible;
+    });
+}
+
 }  // namespace
 
 RECT RectangleOf(HWND hwnd)
@@ -113,6 +144,14 @@ std::optional<LaterChoice> TellApartByLaterStatements(const std::vector<Statemen
             break;
         for (Course& course : courses)
             course.Follow(statement);
+        // Once it closed, the statements for the designator go to another.
+        if (statement.name == "closewindow") {
+            if (const Statement* after = NextAfterClose(statements, at)) {
+                const std::vector<HWND> windows = FindWindows(designator).fits;
+                for (Course& course : courses)
+                    course.possible = course.possible && AnotherTakes(*after, course.window, windows);
+            }
+        }
         const auto possible = std::count_if(courses.begin(), courses.end(), [](const Course& c) { return c.possible; });
         if (possible == 0)
             break;

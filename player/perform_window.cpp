@@ -170,16 +170,20 @@ bool NextIsTheSame(PlayContext& context, const Statement& statement)
 
 }  // namespace
 
-void RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd)
+bool RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd)
 {
     if (IsIconic(hwnd) || IsOnTop(hwnd))
-        return;
+        return false;
     for (HWND owner = GetWindow(hwnd, GW_OWNER); owner; owner = GetWindow(owner, GW_OWNER)) {
-        if (IsIconic(owner) && IsWindowVisible(owner)) {
-            TouchSystemMenu(context, owner);
-            return;
+        if (!IsIconic(owner) || !IsWindowVisible(owner))
+            continue;
+        for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+            if (above != owner && !IsOwnedBy(above, owner) && IsWindowVisible(above))
+                return TouchSystemMenu(context, owner);
         }
+        return false;
     }
+    return false;
 }
 
 namespace {
@@ -450,8 +454,10 @@ bool RaiseAnIconOver(PlayContext& context, HWND hwnd)
 {
     if (IsChild(hwnd))
         return false;
+    // Not an icon that owns it: its windows come up with it, over it.
     for (HWND other = GetWindow(GetDesktopWindow(), GW_CHILD); other; other = GetWindow(other, GW_HWNDNEXT)) {
-        if (other != hwnd && IsIconic(other) && IsWindowVisible(other) && TouchSystemMenu(context, other))
+        if (other != hwnd && IsIconic(other) && IsWindowVisible(other) && !IsOwnedBy(hwnd, other) &&
+            TouchSystemMenu(context, other))
             return !IsOnTop(hwnd);
     }
     return false;
@@ -476,18 +482,17 @@ bool ShowsWhereItWasPressed(PlayContext& context, const Statement& statement, HW
     return Reaches(window, at, HTCLIENT);
 }
 
-// The click in the window raised next after the one playing, when nothing
-// between them but clicks and typing for the same designator (nothing that
-// moves, raises or opens windows).
-const MouseArguments* ClickOfTheNextRaise(PlayContext& context, const Statement& statement)
+// The statement after the raise of the same designator that comes next
+// after the one playing, when nothing between them but clicks and typing
+// for that designator (nothing that moves, raises or opens windows).
+const Statement* AfterTheNextRaise(PlayContext& context, const Statement& statement)
 {
     for (std::size_t ahead = 1; const Statement* later = context.Ahead(ahead); ahead++) {
         if (later->windowText != statement.windowText)
             return nullptr;
         if (later->name == "BringWindowToTop") {
             const Statement* after = context.Ahead(ahead + 1);
-            return after && after->windowText == statement.windowText ? std::any_cast<MouseArguments>(&after->parsed)
-                                                                      : nullptr;
+            return after && after->windowText == statement.windowText ? after : nullptr;
         }
         if (later->name != "typetext" && !std::any_cast<MouseArguments>(&later->parsed))
             return nullptr;
@@ -495,21 +500,36 @@ const MouseArguments* ClickOfTheNextRaise(PlayContext& context, const Statement&
     return nullptr;
 }
 
-// Where the same designator is raised again with a click after it, the
-// window raised now lies over the others then: one of them must still show
-// that click's point.
+// Where the same designator is raised again for a click or a move or size
+// after it, the window raised now lies over the others then: one of them
+// must still have that click's point outside it, or be one drag away from
+// that rectangle.
 bool LeavesTheNextRaiseAWindow(PlayContext& context, const Statement& statement, HWND window)
 {
-    const MouseArguments* click = ClickOfTheNextRaise(context, statement);
-    if (!click)
+    const Statement* after = AfterTheNextRaise(context, statement);
+    const auto* click = after ? std::any_cast<MouseArguments>(&after->parsed) : nullptr;
+    const auto* rectangle = after ? std::any_cast<RectangleArguments>(&after->parsed) : nullptr;
+    if (!click && !rectangle)
         return true;
     RECT over;
     GetWindowRect(window, &over);
     for (HWND other : FindWindows(statement.windowText).fits) {
-        POINT at{(SHORT)click->from.x, (SHORT)click->from.y};
-        ClientToScreen(other, &at);
-        if (other != window && !IsIconic(other) && !PtInRect(&over, at) && Reaches(other, at, HTCLIENT))
+        if (other == window || IsIconic(other))
+            continue;
+        if (rectangle && OneDragAway(RectangleOf(other), *rectangle))
             return true;
+        if (!click)
+            continue;
+        // Other windows over it now may have gone by then (an icon's click
+        // writes nothing): only the one raised now counts.
+        RECT client;
+        GetClientRect(other, &client);
+        POINT at{(SHORT)click->from.x, (SHORT)click->from.y};
+        if (PtInRect(&client, at)) {
+            ClientToScreen(other, &at);
+            if (!PtInRect(&over, at))
+                return true;
+        }
     }
     return false;
 }
@@ -517,13 +537,24 @@ bool LeavesTheNextRaiseAWindow(PlayContext& context, const Statement& statement,
 void PerformBringToTop(PlayContext& context, const Statement& statement)
 {
     // An icon's raise writes nothing (only its moves do).
-    const HWND hwnd = context.Window(statement, {[&](HWND window) {
-                                                     return !IsIconic(window) && !IsOnTop(window) &&
-                                                            ShowsWhereItWasPressed(context, statement, window) &&
-                                                            LeavesTheNextRaiseAWindow(context, statement, window);
-                                                 },
-                                                 "not minimised nor on top, shows where it was pressed and leaves "
-                                                 "the next raise's click to another"});
+    const StatementWindow raisable{[&](HWND window) {
+                                       return !IsIconic(window) && !IsOnTop(window) &&
+                                              ShowsWhereItWasPressed(context, statement, window) &&
+                                              LeavesTheNextRaiseAWindow(context, statement, window);
+                                   },
+                                   "not minimised nor on top, shows where it was pressed and leaves "
+                                   "the next raise's gesture to another"};
+    HWND hwnd = context.Window(statement, raisable);
+    // None could have been raised so: a click on the icon of their owner,
+    // which writes nothing, had brought them over the rest.
+    if (!raisable.was(hwnd)) {
+        for (HWND other : FindWindows(statement.windowText).fits) {
+            if (RaiseOverItsOwnersIcon(context, other)) {
+                hwnd = context.Window(statement, raisable);
+                break;
+            }
+        }
+    }
     if (IsOnTop(hwnd) && !RaiseAnIconOver(context, hwnd))
         return;
     if (const std::optional<POINT> frame = FramePoint(hwnd))

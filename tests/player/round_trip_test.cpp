@@ -123,6 +123,30 @@ TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
          "click left 420 10\nclick left 490 190\nclick left 560 320\n",
          "BringWindowToTop({\"Tools\"});\r\nlclick{{\"Tools\"},{186,16},0};\r\nBringWindowToTop({\"Tools\"});\r\n"
          "lclick{{\"Tools\"},{176,96},0};"},
+        {"of two tool windows, the one maximised and closed that leaves the other to be raised after",
+         // The icon clicked (writing nothing) and maximised from its menu,
+         // closed from its system menu; the tool window left is raised.
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\nclick left 100 10\nkey alt\nkey v\nkey t\nclick left 549 214\nclick left 480 214\n"
+         "click left 32 440\nmove 121 351\nclick left 121 351\nclick left 9 10\nmove 60 120\nclick left 60 120\n"
+         "click left 420 10\nclick left 500 214\n",
+         "maxwindow({\"Tools\"});\r\nclosewindow({\"Tools\"});\r\nclosewindow({\"Tools\"});\r\n"
+         "BringWindowToTop({\"Panels\"});\r\nBringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "BringWindowToTop({\"Tools\"});"},
+        {"of two tool windows, the one raised before another is sized, where the other lay",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\ndrag left 480 210 400 160\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+         "click left 420 10\nclick left 490 190\ndrag left 578 300 560 300\n",
+         "BringWindowToTop({\"Tools\"});\r\nlclick{{\"Tools\"},{186,16},0};\r\nBringWindowToTop({\"Tools\"});\r\n"
+         "SetWindowRect{{\"Tools\"},{{380,200},{562,350}}};"},
+        {"a tool window raised where only its owner's icon, clicked with nothing written, had brought it over the rest",
+         // PANELS an icon, KERDANE between its two tool windows: the icon's
+         // menu opened and closed brings both over KERDANE.
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\ndrag left 480 210 400 300\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+         "click left 329 14\nclick left 420 10\nclick left 530 210\nclick left 32 440\nwait 600\nclick left 32 440\n"
+         "click left 350 330\n",
+         "BringWindowToTop({\"Tools\"});\r\nBringWindowToTop({\"Tools\"});\r\nlclick{{\"Tools\"},{46,16},0};"},
         {"a maximise box off the screen is not pressed at the edge, where the minimise box lies",
          "start KERDANE\nstart PANELS\n",
          "key alt\nkey v\nkey t\ndrag left 480 210 580 210\nclick left 492 212\nmove 510 296\nclick left 510 296\n",
@@ -407,6 +431,24 @@ TEST(RoundTrip, ADragIsNotPlayedOnAnIconTitleItWouldEndOutside)
     const std::string drag = "ldrag{{\"Tools\"},{13,4},{111,95},0};\r\n";
     const Playback played = PlayBack(setup, drag);
     EXPECT_EQ(played.script, "BringWindowToTop({\"Tools\"});\r\n" + drag) << played.report;
+}
+
+// The system menu's Move, chosen with the mouse in the menu its box opened
+// and the keys opened again, writes nothing; the click that ends the move
+// is the moving window's own client message, though it lands on its
+// scroll-bar control. Given the mouse's part, the playback presses there too.
+TEST(RoundTrip, AClickThatEndsAMoveIsTheMovingWindowsWhereverItLands)
+{
+    const std::string setup = "start KERDANE\nstart PANELS\n";
+    const RoundTrip trip =
+        RecordAndPlay(setup, "click left 13 14\nkey escape\nkey return\nmove 109 48\nclick left 109 48\nclick left 333 156\n");
+    ASSERT_EQ(trip.sessionError, "");
+    ASSERT_EQ(trip.first, "typetext{{\"Panels\"},27};\r\ntypetext{{\"Panels\"},13};\r\nlclick{{\"Panels\"},{329,114},0};\r\n"
+                          "SetWindowRect{{\"Panels\"},{{153,146},{513,446}}};\r\n");
+    const Playback again = PlayBack(
+        setup, trip.first, {},
+        GivenLines{{GivenPlace{0, 0}, "click left 13 14\n"}, {GivenPlace{2, 0}, "move 109 48\nclick left 109 48\n"}});
+    EXPECT_EQ(again.script, trip.first) << again.report;
 }
 
 TEST(RoundTrip, TheSavedRecordingPlaysBackIntoItself)

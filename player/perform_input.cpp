@@ -49,7 +49,9 @@ void PerformMouse(PlayContext& context, const Statement& statement)
         if (client != window && mouse.gesture == MouseArguments::Gesture::Drag &&
             !PtInRect(&area, POINT{(SHORT)mouse.to.x, (SHORT)mouse.to.y}))
             return false;
-        return context.Gestures().LoopCapture() == client ? OnScreen(at) : Reaches(client, at, HTCLIENT);
+        // The user's cursor was on the screen, where a point beyond the
+        // edge would be pressed (clamped) somewhere else.
+        return OnScreen(at) && (context.Gestures().LoopCapture() == client || Reaches(client, at, HTCLIENT));
     };
     const HWND named = context.Window(statement, {takesPress, "visible there"});
     const HWND hwnd = ClientWindowOf(named);

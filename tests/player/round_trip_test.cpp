@@ -468,6 +468,20 @@ TEST(RoundTrip, AClickThatEndsAMoveIsTheMovingWindowsWhereverItLands)
     EXPECT_EQ(again.script, trip.first) << again.report;
 }
 
+// Two tool windows under KERDANE, the higher one where the click's point
+// lies beyond the screen's right edge (a press there lands on the edge):
+// the click, and the raise for it, are the other one's.
+TEST(RoundTrip, AClickIsNotPlayedOnAWindowWhereItsPointIsOffTheScreen)
+{
+    const std::string setup = "start KERDANE\nstart PANELS\nkey alt\nkey v\nkey t\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+                              "drag left 480 210 552 224\ndrag left 480 210 481 131\nclick left 600 300\nclick left 300 345\n";
+    const std::string raise = "BringWindowToTop({\"Tools\"});\r\n", click = "lclick{{\"Tools\"},{186,52},0};\r\n";
+    for (const std::string& script : {click, raise + click}) {
+        const Playback played = PlayBack(setup, script);
+        EXPECT_EQ(played.script, raise + click) << played.report;
+    }
+}
+
 TEST(RoundTrip, TheSavedRecordingPlaysBackIntoItself)
 {
     const std::string saved = TOLVEX_SOURCE_DIR "/examples/kerdane.script";

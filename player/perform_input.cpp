@@ -41,6 +41,7 @@ void PerformMouse(PlayContext& context, const Statement& statement)
     // The window that holds the capture (a move or size loop the keys
     // began) takes the press wherever the cursor is, as a client message.
     // An icon's title takes no capture: a drag written for it ended in it.
+    // A double-click is written only for a window whose class takes them.
     const auto takesPress = [&](HWND window) {
         const HWND client = ClientWindowOf(window);
         const POINT at = ScreenPoint(client, mouse.from);
@@ -48,6 +49,8 @@ void PerformMouse(PlayContext& context, const Statement& statement)
         GetClientRect(client, &area);
         if (client != window && mouse.gesture == MouseArguments::Gesture::Drag &&
             !PtInRect(&area, POINT{(SHORT)mouse.to.x, (SHORT)mouse.to.y}))
+            return false;
+        if (mouse.gesture == MouseArguments::Gesture::DoubleClick && !(GetClassWord(client, GCW_STYLE) & CS_DBLCLKS))
             return false;
         // The user's cursor was on the screen, where a point beyond the
         // edge would be pressed (clamped) somewhere else.

@@ -438,16 +438,19 @@ TEST(RoundTrip, AScrollBarControlThatShowsOnlyAnEdgeIsPressedThere)
     EXPECT_EQ(again.bars, trip.firstBars) << again.report;
 }
 
-// Two tool windows, the one active an icon whose title lies where the drag
-// starts in the other's client area: the drag is the other's, as a title
-// takes no capture and a drag out of it would record as a click.
-TEST(RoundTrip, ADragIsNotPlayedOnAnIconTitleItWouldEndOutside)
+// Two tool windows, the one active an icon whose title lies where the
+// statement's point is in the other's client area: the statement is the
+// other's, as a title takes no capture (a drag out of it records as a
+// click) and no double-clicks (its class has no CS_DBLCLKS).
+TEST(RoundTrip, NoDragOrDoubleClickIsPlayedOnAnIconTitleThatCouldNotWriteIt)
 {
     const std::string setup = "start KERDANE\nstart PANELS\nkey alt\nkey v\nkey t\nclick left 100 10\nkey alt\nkey v\nkey t\n"
                               "click left 549 214\nclick left 32 440\nwait 600\nclick left 32 440\n";
-    const std::string drag = "ldrag{{\"Tools\"},{13,4},{111,95},0};\r\n";
-    const Playback played = PlayBack(setup, drag);
-    EXPECT_EQ(played.script, "BringWindowToTop({\"Tools\"});\r\n" + drag) << played.report;
+    for (const std::string statement :
+         {"ldrag{{\"Tools\"},{13,4},{111,95},0};\r\n", "ldoubleclick{{\"Tools\"},{13,4},0};\r\n"}) {
+        const Playback played = PlayBack(setup, statement);
+        EXPECT_EQ(played.script, "BringWindowToTop({\"Tools\"});\r\n" + statement) << played.report;
+    }
 }
 
 // The system menu's Move, chosen with the mouse in the menu its box opened

@@ -19,18 +19,24 @@ POINT ScreenPoint(HWND hwnd, const Point16& client)
     return point;
 }
 
+// Whether a press at the screen point comes to the window as a press in
+// its client area: it reaches it there, or the window holds the capture (a
+// move loop the keys began takes the press wherever it lands, over a child
+// too).
+bool TakesPress(HWND hwnd, POINT at) { return (GetCapture() == hwnd && OnScreen(at)) || Reaches(hwnd, at, HTCLIENT); }
+
 void PerformMouse(PlayContext& context, const Statement& statement)
 {
     const auto& mouse = std::any_cast<const MouseArguments&>(statement.parsed);
     const HWND hwnd = context.Window(
-        statement, {[&](HWND window) { return Reaches(window, ScreenPoint(window, mouse.from), HTCLIENT); }, "visible there"});
+        statement, {[&](HWND window) { return TakesPress(window, ScreenPoint(window, mouse.from)); }, "visible there"});
     const POINT from = ScreenPoint(hwnd, mouse.from);
     // A press on a popup menu works the menu and writes no mouse statement:
     // where the script has one, the menu was closed by something that left
     // no statement (a click on the item the keys had highlighted).
-    if (!Reaches(hwnd, from, HTCLIENT) && UnderOpenMenu(from))
+    if (!TakesPress(hwnd, from) && UnderOpenMenu(from))
         CloseOpenMenus(context);
-    if (!Reaches(hwnd, from, HTCLIENT))
+    if (!TakesPress(hwnd, from))
         throw StatementFailed("the point {" + std::to_string(mouse.from.x) + "," + std::to_string(mouse.from.y) +
                               "} is not visible in the client area of " + statement.windowText);
     Input& input = context.Gestures();

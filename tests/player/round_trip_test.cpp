@@ -295,6 +295,24 @@ TEST(RoundTrip, MouseLinesGivenWithinTypingComeBetweenItsKeys)
     EXPECT_NE(before.script, trip.first);
 }
 
+// File Open's Move chosen from its system menu with the mouse, then a
+// click over its Cancel button: the move loop holds the capture, so the
+// click is the dialog's and ends the loop there. Given the system-menu
+// gestures, the player presses the dialog's point over its child too.
+TEST(RoundTrip, AClickForTheWindowThatHoldsTheCaptureIsPressedOverItsChild)
+{
+    const std::string setup = "start KERDANE\nstart PANELS\n";
+    const RoundTrip trip = RecordAndPlay(setup, "click left 300 345\nclick left 28 33\nmove 81 67\nclick left 81 67\n"
+                                                "click left 53 72\nmove 80 104\nclick left 80 104\nclick left 380 160\n"
+                                                "key escape\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_NE(trip.first.find("lclick{{\"File Open\"},{336,78},0};\r\nSetWindowRect{{\"File Open\"},"), std::string::npos)
+        << trip.first;
+    const Playback again =
+        PlayBack(setup, trip.first, {}, {{{3, 0}, "click left 53 72\nmove 80 104\nclick left 80 104\n"}});
+    EXPECT_EQ(again.script, trip.first) << again.report;
+}
+
 TEST(RoundTrip, TheSavedRecordingPlaysBackIntoItself)
 {
     const std::string saved = TOLVEX_SOURCE_DIR "/examples/kerdane.script";

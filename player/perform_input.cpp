@@ -112,11 +112,13 @@ void Establish(Input& input, const std::vector<int>& group)
 // menu open now (the keys before it leave the menu as it is).
 bool KeysWorkOpenMenuMidway(const std::vector<int>& keys)
 {
-    bool control = Input::IsDown(VK_CONTROL);
+    bool control = Input::IsDown(VK_CONTROL), shift = Input::IsDown(VK_SHIFT);
     for (std::size_t i = 0; i + 1 < keys.size(); i++) {
         if (keys[i] == VK_CONTROL || keys[i] == -VK_CONTROL)
             control = keys[i] > 0;
-        else if (keys[i] > 0 && !IsModifierEntry(keys[i]) && KeyWorksOpenMenu(keys[i], control))
+        else if (keys[i] == VK_SHIFT || keys[i] == -VK_SHIFT)
+            shift = keys[i] > 0;
+        else if (keys[i] > 0 && !IsModifierEntry(keys[i]) && KeyWorksOpenMenu(keys[i], control, shift))
             return true;
     }
     return false;

@@ -110,7 +110,7 @@ char Mnemonic(HMENU menu, int index)
 
 }  // namespace
 
-bool KeyWorksOpenMenu(int key, bool control)
+bool KeyWorksOpenMenu(int key, bool control, bool shift)
 {
     const std::vector<desktop::OpenPopupMenu> open = desktop::OpenPopupMenus();
     if (open.empty())
@@ -122,8 +122,9 @@ bool KeyWorksOpenMenu(int key, bool control)
         break;
     }
     // A letter or digit key gives its character, the one its mnemonic
-    // names; with Control it gives a control character, which names none.
-    const bool character = (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
+    // names; with Control it gives a control character, which names none,
+    // and a digit with Shift its symbol.
+    const bool character = (!shift && key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
     if (control || !character)
         return false;
     const HMENU menu = open.front().menu;

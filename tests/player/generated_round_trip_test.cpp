@@ -196,7 +196,8 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
             withTheMouse = "\nwith the mouse's part (" + unwritten->gesture + "): " +
                            (again.script == trip.first ? "identical"
                                                        : "\n" + FirstDifference(trip.first, again.script) +
-                                                             "\nplayer: " + again.report + givenLines);
+                                                             "\nplayer: " + again.report + givenLines +
+                                                             (verbose ? "played so:\n" + again.script : ""));
         }
         ADD_FAILURE() << "seed " << seed << " session " << session << " (scripts/roundtrip.sh " << seed << " "
                       << session << ")\n"

@@ -313,6 +313,24 @@ TEST(RoundTrip, AClickForTheWindowThatHoldsTheCaptureIsPressedOverItsChild)
     EXPECT_EQ(again.script, trip.first) << again.report;
 }
 
+// A document saved as "ab" puts "&1 AB" in the File menu; that menu opened
+// with the mouse, Shift+1 gives '!', which chooses nothing, and A then
+// chooses Save As. Given the click on File, the player keeps the menu open
+// for the typing, as Shift+1 does not work it.
+TEST(RoundTrip, ADigitWithShiftDoesNotChooseTheMenuItemTheDigitNames)
+{
+    const std::string setup = "start KERDANE\nstart PANELS\n";
+    const RoundTrip trip = RecordAndPlay(setup, "click left 300 345\nclick left 28 33\nmove 81 99\nclick left 81 99\n"
+                                                "type \"ab\"\nkey return\nclick left 28 33\ntype \"!a\"\nkey escape\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_NE(trip.first.find("typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},16,\"1\",-16,\"a\"};\r\n"
+                              "typetext{{\"File Save As\",\">edit\"},27};\r\n"),
+              std::string::npos)
+        << trip.first;
+    const Playback again = PlayBack(setup, trip.first, {}, {{{4, 0}, "click left 28 33\n"}});
+    EXPECT_EQ(again.script, trip.first) << again.report;
+}
+
 TEST(RoundTrip, TheSavedRecordingPlaysBackIntoItself)
 {
     const std::string saved = TOLVEX_SOURCE_DIR "/examples/kerdane.script";

@@ -20,10 +20,13 @@ POINT ScreenPoint(HWND hwnd, const Point16& client)
 }
 
 // Whether a press at the screen point comes to the window as a press in
-// its client area: it reaches it there, or the window holds the capture (a
-// move loop the keys began takes the press wherever it lands, over a child
-// too).
-bool TakesPress(HWND hwnd, POINT at) { return (GetCapture() == hwnd && OnScreen(at)) || Reaches(hwnd, at, HTCLIENT); }
+// its client area: it reaches it there, or the window holds the capture
+// with no menu open (a move loop the keys began takes the press wherever it
+// lands, over a child too; a menu's loop works its menu with it).
+bool TakesPress(HWND hwnd, POINT at)
+{
+    return (GetCapture() == hwnd && OnScreen(at) && desktop::OpenPopupMenus().empty()) || Reaches(hwnd, at, HTCLIENT);
+}
 
 void PerformMouse(PlayContext& context, const Statement& statement)
 {
@@ -34,7 +37,7 @@ void PerformMouse(PlayContext& context, const Statement& statement)
     // A press on a popup menu works the menu and writes no mouse statement:
     // where the script has one, the menu was closed by something that left
     // no statement (a click on the item the keys had highlighted).
-    if (!TakesPress(hwnd, from) && UnderOpenMenu(from))
+    if (!Reaches(hwnd, from, HTCLIENT) && UnderOpenMenu(from))
         CloseOpenMenus(context);
     if (!TakesPress(hwnd, from))
         throw StatementFailed("the point {" + std::to_string(mouse.from.x) + "," + std::to_string(mouse.from.y) +

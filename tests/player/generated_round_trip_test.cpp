@@ -72,11 +72,23 @@ std::vector<int> KeysOf(const std::string& statement)
     return std::any_cast<const tolvex::TypingArguments&>(reading.statements.front().parsed).keys;
 }
 
+// A session line of the mouse, or a wait between such.
+bool IsMouseLine(const std::string& line)
+{
+    for (const char* command : {"click ", "dblclick ", "drag ", "move ", "press ", "release ", "wait "}) {
+        if (line.starts_with(command))
+            return true;
+    }
+    return false;
+}
+
 // The session's mouse gestures of the menus and loops the keys worked that
 // wrote nothing but window statements (the one that ends a menu may write a
 // click or a menu choice, which the playback gives), each at its place in
 // the script: before the statement it came before, or within the typing
-// that waited to be written at it.
+// that waited to be written at it. The mouse gestures right before one that
+// wrote nothing either (an icon's menu opened and left, which raised the
+// icon's windows) come with it, as they came before it.
 GivenLines MouseGestures(std::uint64_t sessionSeed, std::uint64_t actions, const std::string& session,
                          const std::string& script, const UnwrittenGesture& unwritten)
 {
@@ -86,10 +98,18 @@ GivenLines MouseGestures(std::uint64_t sessionSeed, std::uint64_t actions, const
         lines.push_back(line);
     for (std::string statement; std::getline(written, statement);)
         statements.push_back(statement);
+    std::map<std::size_t, std::vector<std::string>> recorded;  // the statements before each line, recorded once
+    const auto statementsBefore = [&](std::size_t line) -> const std::vector<std::string>& {
+        auto at = recorded.find(line);
+        if (at == recorded.end())
+            at = recorded.emplace(line, StatementsBefore(sessionSeed, actions, line)).first;
+        return at->second;
+    };
     GivenLines given;
+    std::size_t givenUpTo = 0;  // the lines before it are given or left to the script
     for (std::size_t line : unwritten.mouseLines) {
-        const std::vector<std::string> before = StatementsBefore(sessionSeed, actions, line);
-        const std::vector<std::string> after = StatementsBefore(sessionSeed, actions, line + 1);
+        const std::vector<std::string> before = statementsBefore(line);
+        const std::vector<std::string> after = statementsBefore(line + 1);
         if (!std::all_of(after.begin() + (std::ptrdiff_t)std::min(before.size(), after.size()), after.end(), IsWindowStatement))
             continue;
         GivenPlace place{before.size(), 0};
@@ -101,7 +121,22 @@ GivenLines MouseGestures(std::uint64_t sessionSeed, std::uint64_t actions, const
             if (!waited.empty() && common.second != whole.end())
                 place = {before.size() - 1, (std::size_t)(common.second - whole.begin())};
         }
-        given[place] += lines[line] + "\n";
+        // The mouse gestures right before it that wrote nothing but window
+        // statements, from the place of the first of them.
+        const auto wroteOnlyWindowStatements = [&](std::size_t gesture) {
+            const std::vector<std::string>& from = statementsBefore(gesture);
+            const std::vector<std::string>& to = statementsBefore(gesture + 1);
+            return from.size() <= to.size() && std::equal(from.begin(), from.end(), to.begin()) &&
+                   std::all_of(to.begin() + (std::ptrdiff_t)from.size(), to.end(), IsWindowStatement);
+        };
+        std::size_t first = line;
+        while (first > givenUpTo && IsMouseLine(lines[first - 1]) && wroteOnlyWindowStatements(first - 1))
+            first--;
+        if (first < line && statementsBefore(first).size() < before.size())
+            place = {statementsBefore(first).size(), 0};
+        for (std::size_t gesture = first; gesture <= line; gesture++)
+            given[place] += lines[gesture] + "\n";
+        givenUpTo = line + 1;
     }
     return given;
 }

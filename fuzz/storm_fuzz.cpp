@@ -142,11 +142,18 @@ void WorkInScratchFolder(int* argc, char*** argv)
     });
 }
 
+// The Windows folder itself stays: making and removing a folder costs more
+// than a whole storm on some file systems, and most inputs save nothing.
 void EmptyScratchFolder()
 {
-    for (const auto& entry : std::filesystem::directory_iterator(g_scratch))
-        std::filesystem::remove_all(entry.path());
-    std::filesystem::create_directory(g_scratch / "windows");
+    const std::filesystem::path windows = g_scratch / "windows";
+    std::filesystem::create_directory(windows);
+    for (const std::filesystem::path& folder : { g_scratch, windows }) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path() != windows)
+                std::filesystem::remove_all(entry.path());
+        }
+    }
 }
 
 std::string Describe(const std::uint8_t* data, std::size_t size)

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "recorded_statements.h"
+#include "recorder/thumb_percentage.h"
 #include "statement_performers.h"
 #include "window_finder.h"
 
@@ -55,11 +56,24 @@ void Input::MoveTo(POINT screen)
     Ran();
 }
 
+HWND Input::LoopCapture() const
+{
+    // A menu loop holds the capture too, but a press it does not take
+    // (outside the menu) ends it and goes to the window under the cursor.
+    return m_highlight.menu ? 0 : GetCapture();
+}
+
+HWND Input::PressedWindow() const
+{
+    const HWND capture = LoopCapture();
+    return capture ? capture : WindowFromPoint(m_cursor);
+}
+
 bool Input::PressMakesDoubleClick(desktop::MouseButton button) const
 {
     const LastPress& last = m_lastPress;
     return last.made && last.button == button && desktop::ClockNow() - last.time <= kDoubleClickTime &&
-           last.window == WindowFromPoint(m_cursor) && std::abs(m_cursor.x - last.at.x) <= kDoubleClickDistance &&
+           last.window == PressedWindow() && std::abs(m_cursor.x - last.at.x) <= kDoubleClickDistance &&
            std::abs(m_cursor.y - last.at.y) <= kDoubleClickDistance;
 }
 
@@ -77,7 +91,7 @@ void Input::Press(desktop::MouseButton button, bool secondOfDoubleClick)
     if (!secondOfDoubleClick)
         WaitOutDoubleClick(button);
     desktop::MouseDown(button);
-    m_lastPress = {!secondOfDoubleClick, button, desktop::ClockNow(), m_cursor, WindowFromPoint(m_cursor)};
+    m_lastPress = {!secondOfDoubleClick, button, desktop::ClockNow(), m_cursor, PressedWindow()};
     desktop::RunUntilIdle();
     Ran();
 }
@@ -221,7 +235,7 @@ std::optional<std::string> ScrollStatementOf(const CWPSTRUCT& message)
     const HWND control = (HWND)HIWORD(message.lParam);
     int min = 0, max = 0;
     GetScrollRange(control ? control : message.hwnd, control ? SB_CTL : vertical ? SB_VERT : SB_HORZ, &min, &max);
-    return name + "{" + designator + "," + std::to_string(ThumbPercentOf((SHORT)LOWORD(message.lParam), min, max)) + "%};";
+    return name + "{" + designator + "," + std::to_string(ThumbPercentage((SHORT)LOWORD(message.lParam), min, max)) + "%};";
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ public:
     // double-click with the press before, in the same window.
     bool PressMakesDoubleClick(desktop::MouseButton button) const;
     void Release(desktop::MouseButton button);
+    // The window whose move or size loop (or whose own capture) takes every
+    // press, as a client message, wherever the cursor is; 0 for none.
+    HWND LoopCapture() const;
     void Click(desktop::MouseButton button, POINT screen);
     // Mouse input given past these hands (a test's): the cursor now at, and
     // the press it ended with, a double-click's second or not.
@@ -81,6 +84,11 @@ private:
     // and scroll notifications).
     void Ran();
 
+    // The window a press at the cursor goes to, the one the window system
+    // counts a double-click in: the loop's that holds the capture, else the
+    // one under the cursor.
+    HWND PressedWindow() const;
+
     // The press a press of the same button may make a double-click with:
     // one of another button in between ends it.
     struct LastPress {
@@ -88,7 +96,7 @@ private:
         desktop::MouseButton button{};
         DWORD time = 0;
         POINT at{};
-        HWND window = 0;  // under the cursor at the press
+        HWND window = 0;  // the press went to
     };
     LastPress m_lastPress;
     POINT m_cursor{-1, -1};

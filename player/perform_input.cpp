@@ -19,27 +19,43 @@ POINT ScreenPoint(HWND hwnd, const Point16& client)
     return point;
 }
 
-// Whether a press at the screen point comes to the window as a press in
-// its client area: it reaches it there, or the window holds the capture
-// with no menu open (a move loop the keys began takes the press wherever it
-// lands, over a child too; a menu's loop works its menu with it).
-bool TakesPress(HWND hwnd, POINT at)
+// The window whose client area a mouse statement for hwnd was pressed in:
+// an icon has none, and the recorder names its title window by the icon's
+// text; any other window is its own.
+HWND ClientWindowOf(HWND hwnd)
 {
-    return (GetCapture() == hwnd && OnScreen(at) && desktop::OpenPopupMenus().empty()) || Reaches(hwnd, at, HTCLIENT);
+    if (!IsIconic(hwnd))
+        return hwnd;
+    for (HWND title = GetWindow(GetDesktopWindow(), GW_CHILD); title; title = GetWindow(title, GW_HWNDNEXT)) {
+        char className[16] = "";
+        GetClassName(title, className, sizeof className);
+        if (lstrcmp(className, "#32772") == 0 && GetWindow(title, GW_OWNER) == hwnd)
+            return title;
+    }
+    return hwnd;
 }
 
 void PerformMouse(PlayContext& context, const Statement& statement)
 {
     const auto& mouse = std::any_cast<const MouseArguments&>(statement.parsed);
-    const HWND hwnd = context.Window(
-        statement, {[&](HWND window) { return TakesPress(window, ScreenPoint(window, mouse.from)); }, "visible there"});
+    // The window that holds the capture (a move or size loop the keys
+    // began) takes the press wherever the cursor is, as a client message.
+    const auto takesPress = [&](HWND window) {
+        const HWND client = ClientWindowOf(window);
+        const POINT at = ScreenPoint(client, mouse.from);
+        return context.Gestures().LoopCapture() == client ? OnScreen(at) : Reaches(client, at, HTCLIENT);
+    };
+    const HWND named = context.Window(statement, {takesPress, "visible there"});
+    const HWND hwnd = ClientWindowOf(named);
     const POINT from = ScreenPoint(hwnd, mouse.from);
     // A press on a popup menu works the menu and writes no mouse statement:
     // where the script has one, the menu was closed by something that left
     // no statement (a click on the item the keys had highlighted).
-    if (!Reaches(hwnd, from, HTCLIENT) && UnderOpenMenu(from))
+    if (!takesPress(named) && UnderOpenMenu(from))
         CloseOpenMenus(context);
-    if (!TakesPress(hwnd, from))
+    if (!takesPress(named))
+        RaiseOverItsOwnersIcon(context, named);
+    if (!takesPress(named))
         throw StatementFailed("the point {" + std::to_string(mouse.from.x) + "," + std::to_string(mouse.from.y) +
                               "} is not visible in the client area of " + statement.windowText);
     Input& input = context.Gestures();
@@ -56,8 +72,10 @@ void PerformMouse(PlayContext& context, const Statement& statement)
     input.MoveTo(from);
     // A double-click whose first click was written apart (by keys between)
     // was one press that the window system took for the second: so it is
-    // while it still would be.
-    if (mouse.gesture == MouseArguments::Gesture::DoubleClick && input.PressMakesDoubleClick(button)) {
+    // while it still would be. A click still waiting to be written would
+    // become that double-click's first instead.
+    if (mouse.gesture == MouseArguments::Gesture::DoubleClick && !shadow.MousePending() &&
+        input.PressMakesDoubleClick(button)) {
         input.Press(button, true);
         shadow.SecondPress(hwnd);
         if (!early)
@@ -111,17 +129,23 @@ void Establish(Input& input, const std::vector<int>& group)
     }
 }
 
-// Whether a key of the list, other than its last entry, would work the
-// menu open now (the keys before it leave the menu as it is).
-bool KeysWorkOpenMenuMidway(const std::vector<int>& keys)
+// Whether a key of the list would work the menu open now (the keys before
+// it leave the menu as it is): any but its last entry; the last where it
+// would choose a command that opens a dialog box though the statement after
+// is for the same window, not for the dialog, which holds the user until it
+// closes.
+bool KeysWorkOpenMenu(const std::vector<int>& keys, bool sameWindowNext)
 {
     bool control = Input::IsDown(VK_CONTROL), shift = Input::IsDown(VK_SHIFT);
-    for (std::size_t i = 0; i + 1 < keys.size(); i++) {
+    for (std::size_t i = 0; i < keys.size(); i++) {
         if (keys[i] == VK_CONTROL || keys[i] == -VK_CONTROL)
             control = keys[i] > 0;
         else if (keys[i] == VK_SHIFT || keys[i] == -VK_SHIFT)
             shift = keys[i] > 0;
-        else if (keys[i] > 0 && !IsModifierEntry(keys[i]) && KeyWorksOpenMenu(keys[i], control, shift))
+        else if (keys[i] <= 0 || IsModifierEntry(keys[i]))
+            continue;
+        else if (i + 1 < keys.size() ? KeyWorksOpenMenu(keys[i], control, shift)
+                                     : sameWindowNext && KeyOpensProgramDialog(keys[i], control, shift))
             return true;
     }
     return false;
@@ -146,7 +170,8 @@ void PerformTyping(PlayContext& context, const Statement& statement)
     // A key that works a menu open now writes the keys before it apart from
     // those after: where the script has them together, the menu was closed
     // by something that left no statement (a click on a grayed item).
-    if (KeysWorkOpenMenuMidway(keys))
+    const Statement* next = context.Next();
+    if (KeysWorkOpenMenu(keys, next && next->windowText == statement.windowText))
         CloseOpenMenus(context);
     // Typing for the same window again was written apart from the typing
     // before it by something that left no statement.

@@ -7,6 +7,7 @@
 #include "input.h"
 #include "player.h"
 #include "recorded_statements.h"
+#include "recorder/thumb_percentage.h"
 #include "statement_performers.h"
 
 namespace tolvex {
@@ -98,7 +99,7 @@ std::optional<int> ThumbStartFor(const Bar& bar, int percent)
     std::optional<int> target;
     for (int start = 0; start + thumbLength <= length; start++) {
         const int pos = desktop::ScrollPositionAt(bar.window, bar.kind, start);
-        if (ThumbPercentOf(pos, min, max) == percent && OnScreen(Moved(bar, *grab, start - thumbAt)) &&
+        if (ThumbPercentage(pos, min, max) == percent && OnScreen(Moved(bar, *grab, start - thumbAt)) &&
             (!target || std::abs(start - thumbAt) < std::abs(*target - thumbAt)))
             target = start;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "input.h"
+#include "later_statements.h"
 #include "player.h"
 #include "recorded_statements.h"
 #include "statement_performers.h"
@@ -167,12 +168,11 @@ bool NextIsTheSame(PlayContext& context, const Statement& statement)
     return next && next->name == statement.name && next->windowText == statement.windowText;
 }
 
-// A window whose caption box the script presses without raising it first
-// was on top in the recording: a click that writes nothing, on the icon of
-// the program that owns it, had brought it there. So it is here.
+}  // namespace
+
 void RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd)
 {
-    if (IsOnTop(hwnd))
+    if (IsIconic(hwnd) || IsOnTop(hwnd))
         return;
     for (HWND owner = GetWindow(hwnd, GW_OWNER); owner; owner = GetWindow(owner, GW_OWNER)) {
         if (IsIconic(owner) && IsWindowVisible(owner)) {
@@ -181,6 +181,8 @@ void RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd)
         }
     }
 }
+
+namespace {
 
 // The caption button at box where the mouse reaches it on the screen (and
 // the window's state lets it act), else the system menu's command, else the command sent
@@ -274,21 +276,6 @@ void PerformClose(PlayContext& context, const Statement& statement)
     context.Note("posted WM_SYSCOMMAND SC_CLOSE as Alt+F4 does: its keys would record as typing");
 }
 
-// The window rectangle in the coordinates SetWindowRect gives it in.
-RECT RectangleOf(HWND hwnd)
-{
-    RECT rc;
-    GetWindowRect(hwnd, &rc);
-    if (IsChild(hwnd)) {
-        POINT topLeft{rc.left, rc.top}, bottomRight{rc.right, rc.bottom};
-        ScreenToClient(GetParent(hwnd), &topLeft);
-        ScreenToClient(GetParent(hwnd), &bottomRight);
-        rc = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-    }
-    return rc;
-}
-
-
 void Drag(PlayContext& context, POINT from, int dx, int dy)
 {
     const POINT to{(SHORT)(from.x + dx), (SHORT)(from.y + dy)};
@@ -350,16 +337,19 @@ void PerformSetWindowRect(PlayContext& context, const Statement& statement)
         const RECT now = RectangleOf(window);
         return now.left == want.left && now.top == want.top && now.right == want.right && now.bottom == want.bottom;
     };
-    // One move keeps the size; one size keeps an edge of each axis.
-    const auto reaches = [&](HWND window) {
-        const RECT now = RectangleOf(window);
-        const bool sameSize = want.right - want.left == now.right - now.left && want.bottom - want.top == now.bottom - now.top;
-        const bool keepsEdges = (want.left == now.left || want.right == now.right) && (want.top == now.top || want.bottom == now.bottom);
-        return !at(window) && (sameSize || keepsEdges);
-    };
-    const HWND hwnd = context.Window(statement, {reaches, "one move or size away from it"});
+    const auto reaches = [&](HWND window) { return OneDragAway(RectangleOf(window), want); };
+    // The drag's press raises the window: where that changed the z-order,
+    // the raise is written before, and played before; so the window is on top.
+    const HWND hwnd = context.Window(
+        statement, std::vector<StatementWindow>{
+                       {[&](HWND window) { return reaches(window) && (IsIconic(window) || IsOnTop(window)); },
+                        "one move or size away from it and on top"},
+                       {reaches, "one move or size away from it"}});
     if (at(hwnd))
         return;
+    // On top without a raise written: a click on its owner's icon, which
+    // writes nothing, had brought it there.
+    RaiseOverItsOwnersIcon(context, hwnd);
     // The menu of an icon that the keys left running (its loop holds the
     // capture) would take the press: ended first, by clicks on the icon,
     // which write nothing.
@@ -438,16 +428,60 @@ bool RaiseAnIconOver(PlayContext& context, HWND hwnd)
 }
 
 // Where the next statement is a click in the same window, the raise was
-// that click's: the window raised showed its point before.
-bool ShowsTheNextClick(PlayContext& context, const Statement& statement, HWND window)
+// that click's: the window raised showed its point before. Else a press on
+// its frame raised it, which showed some part of it; where the next is a
+// SetWindowRect for the same window, that drag's press, one drag away from
+// its rectangle.
+bool ShowsWhereItWasPressed(PlayContext& context, const Statement& statement, HWND window)
 {
     const Statement* next = context.Next();
-    const auto* mouse = next && next->windowText == statement.windowText ? std::any_cast<MouseArguments>(&next->parsed) : nullptr;
-    if (!mouse)
-        return true;
+    const bool same = next && next->windowText == statement.windowText;
+    const auto* mouse = same ? std::any_cast<MouseArguments>(&next->parsed) : nullptr;
+    if (!mouse) {
+        const auto* rectangle = same ? std::any_cast<RectangleArguments>(&next->parsed) : nullptr;
+        return FramePoint(window).has_value() && (!rectangle || OneDragAway(RectangleOf(window), *rectangle));
+    }
     POINT at{(SHORT)mouse->from.x, (SHORT)mouse->from.y};
     ClientToScreen(window, &at);
     return Reaches(window, at, HTCLIENT);
+}
+
+// The click in the window raised next after the one playing, when nothing
+// between them but clicks and typing for the same designator (nothing that
+// moves, raises or opens windows).
+const MouseArguments* ClickOfTheNextRaise(PlayContext& context, const Statement& statement)
+{
+    for (std::size_t ahead = 1; const Statement* later = context.Ahead(ahead); ahead++) {
+        if (later->windowText != statement.windowText)
+            return nullptr;
+        if (later->name == "BringWindowToTop") {
+            const Statement* after = context.Ahead(ahead + 1);
+            return after && after->windowText == statement.windowText ? std::any_cast<MouseArguments>(&after->parsed)
+                                                                      : nullptr;
+        }
+        if (later->name != "typetext" && !std::any_cast<MouseArguments>(&later->parsed))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+// Where the same designator is raised again with a click after it, the
+// window raised now lies over the others then: one of them must still show
+// that click's point.
+bool LeavesTheNextRaiseAWindow(PlayContext& context, const Statement& statement, HWND window)
+{
+    const MouseArguments* click = ClickOfTheNextRaise(context, statement);
+    if (!click)
+        return true;
+    RECT over;
+    GetWindowRect(window, &over);
+    for (HWND other : FindWindows(statement.windowText).fits) {
+        POINT at{(SHORT)click->from.x, (SHORT)click->from.y};
+        ClientToScreen(other, &at);
+        if (other != window && !IsIconic(other) && !PtInRect(&over, at) && Reaches(other, at, HTCLIENT))
+            return true;
+    }
+    return false;
 }
 
 void PerformBringToTop(PlayContext& context, const Statement& statement)
@@ -455,9 +489,11 @@ void PerformBringToTop(PlayContext& context, const Statement& statement)
     // An icon's raise writes nothing (only its moves do).
     const HWND hwnd = context.Window(statement, {[&](HWND window) {
                                                      return !IsIconic(window) && !IsOnTop(window) &&
-                                                            ShowsTheNextClick(context, statement, window);
+                                                            ShowsWhereItWasPressed(context, statement, window) &&
+                                                            LeavesTheNextRaiseAWindow(context, statement, window);
                                                  },
-                                                 "not minimised nor on top"});
+                                                 "not minimised nor on top, shows where it was pressed and leaves "
+                                                 "the next raise's click to another"});
     if (IsOnTop(hwnd) && !RaiseAnIconOver(context, hwnd))
         return;
     if (const std::optional<POINT> frame = FramePoint(hwnd))

@@ -1,9 +1,11 @@
 #include "player.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ostream>
 
 #include "input.h"
+#include "later_statements.h"
 #include "statement_kinds.h"
 #include "statement_performers.h"
 #include "window_finder.h"
@@ -42,6 +44,11 @@ HWND PlayContext::Window(const Statement& statement) { return Window(statement, 
 
 HWND PlayContext::Window(const Statement& statement, const StatementWindow& written)
 {
+    return Window(statement, std::vector<StatementWindow>{written});
+}
+
+HWND PlayContext::Window(const Statement& statement, const std::vector<StatementWindow>& written)
+{
     const std::string& designator = statement.windowText;
     if (designator == "{}")
         throw StatementFailed("the designator {} names no window (the window was gone when it was recorded)");
@@ -53,16 +60,7 @@ HWND PlayContext::Window(const Statement& statement, const StatementWindow& writ
             m_found.insert(designator);
             if (search.fits.size() == 1)
                 return search.fits.front();
-            const std::string several = std::to_string(search.fits.size()) + " windows fit " + designator;
-            if (written.was) {
-                const auto suited = std::find_if(search.fits.begin(), search.fits.end(), written.was);
-                if (suited != search.fits.end()) {
-                    Note(several + "; took the highest in z-order that is " + written.condition);
-                    return *suited;
-                }
-            }
-            Note(several + "; took the highest in z-order");
-            return search.fits.front();
+            return Choose(statement, search.fits, written);
         }
         // A command the keys highlighted and a click chose writes nothing:
         // the window it opened is all that shows of it. So does the Task
@@ -85,14 +83,41 @@ HWND PlayContext::Window(const Statement& statement, const StatementWindow& writ
     }
 }
 
+HWND PlayContext::Choose(const Statement& statement, const std::vector<HWND>& fits,
+                         const std::vector<StatementWindow>& written)
+{
+    std::string note = std::to_string(fits.size()) + " windows fit " + statement.windowText + "; took the highest in z-order";
+    std::vector<HWND> suited;
+    for (const StatementWindow& condition : written) {
+        if (!condition.was)
+            continue;
+        std::copy_if(fits.begin(), fits.end(), std::back_inserter(suited), condition.was);
+        if (!suited.empty()) {
+            note += " that is " + condition.condition;
+            break;
+        }
+    }
+    if (suited.empty())
+        suited = fits;
+    // What the statement did cannot tell them apart: the statements after
+    // it for the same window can.
+    if (const std::optional<LaterChoice> later = TellApartByLaterStatements(m_statements, m_index, suited)) {
+        suited = later->windows;
+        note += (suited.size() == 1 ? " and the one" : " and of those, one") +
+                std::string(" the statements up to line ") + std::to_string(later->line) + " could be written for";
+    }
+    Note(note);
+    return suited.front();
+}
+
 bool PlayContext::Gone(const Statement& statement) const
 {
     return m_found.count(statement.windowText) && FindWindows(statement.windowText).fits.empty();
 }
 
-const Statement* PlayContext::Next() const
+const Statement* PlayContext::Ahead(std::size_t count) const
 {
-    return m_index + 1 < m_statements.size() ? &m_statements[m_index + 1] : nullptr;
+    return m_index + count < m_statements.size() ? &m_statements[m_index + count] : nullptr;
 }
 
 void PlayContext::Note(const std::string& remark) { m_remarks.push_back(remark); }

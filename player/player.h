@@ -78,12 +78,17 @@ public:
     // statement's window was before its gesture (the condition, named in
     // the note): one raised was not on top, one restored not normal.
     HWND Window(const Statement& statement, const StatementWindow& written);
+    // The same with conditions from the narrowest: the first that some fit
+    // meets chooses among them.
+    HWND Window(const Statement& statement, const std::vector<StatementWindow>& written);
     // Whether the statement's window was found by a statement before and
     // is gone now: what it did was written while it went, by the gestures
     // before (a window that closed writes how it left).
     bool Gone(const Statement& statement) const;
     // The statement after the one playing, when there is one.
-    const Statement* Next() const;
+    const Statement* Next() const { return Ahead(1); }
+    // The statement that many after the one playing, when there is one.
+    const Statement* Ahead(std::size_t count) const;
     // A remark on the statement playing: what it did that was no user's gesture.
     void Note(const std::string& remark);
     Input& Gestures() { return m_input; }
@@ -99,6 +104,11 @@ public:
     const std::vector<std::string>& Remarks() const { return m_remarks; }
 
 private:
+    // Of several that fit: the highest that meets the first condition some
+    // meet, and where the statement cannot tell those apart, that the
+    // statements after it could be written for (noted).
+    HWND Choose(const Statement& statement, const std::vector<HWND>& fits, const std::vector<StatementWindow>& written);
+
     const std::vector<Statement>& m_statements;
     const PlayOptions& m_options;
     Input& m_input;

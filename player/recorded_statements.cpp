@@ -1,7 +1,6 @@
 #include "recorded_statements.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
 
 namespace tolvex {
@@ -138,15 +137,6 @@ Read ReadMouse(char button, MouseArguments::Gesture gesture)
 }
 
 }  // namespace
-
-int ThumbPercentOf(int pos, int min, int max)
-{
-    const unsigned offset = (std::uint16_t)(pos - min);
-    double ratio = offset;
-    if (min != max)
-        ratio = offset / (double)(std::int16_t)(max - min);
-    return (std::int16_t)(long long)(ratio * 100.0);
-}
 
 std::vector<StatementKind> RecordedStatementKinds()
 {

@@ -40,10 +40,6 @@ struct ThumbArguments {
     bool percent = false;
 };
 
-// The recorder's thumb percentage of a position in the range min to max:
-// in its 16-bit arithmetic, truncated.
-int ThumbPercentOf(int pos, int min, int max);
-
 struct RectangleArguments {
     int left = 0, top = 0, right = 0, bottom = 0;
 };

@@ -110,6 +110,27 @@ char Mnemonic(HMENU menu, int index)
 
 }  // namespace
 
+namespace {
+
+// The item of the popup menu open on top whose mnemonic the key gives
+// (Control or Shift held or not), or -1.
+int MnemonicItem(HMENU menu, int key, bool control, bool shift)
+{
+    // A letter or digit key gives its character, the one its mnemonic
+    // names; with Control it gives a control character, which names none,
+    // and a digit with Shift its symbol.
+    const bool character = (!shift && key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
+    if (control || !character)
+        return -1;
+    for (int i = 0; i < GetMenuItemCount(menu); i++) {
+        if (Mnemonic(menu, i) == std::tolower(key))
+            return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
 bool KeyWorksOpenMenu(int key, bool control, bool shift)
 {
     const std::vector<desktop::OpenPopupMenu> open = desktop::OpenPopupMenus();
@@ -119,20 +140,22 @@ bool KeyWorksOpenMenu(int key, bool control, bool shift)
     case VK_ESCAPE: case VK_MENU: case VK_F10: case VK_RETURN: case VK_LEFT: case VK_RIGHT:
         return true;
     default:
-        break;
+        return MnemonicItem(open.front().menu, key, control, shift) >= 0;
     }
-    // A letter or digit key gives its character, the one its mnemonic
-    // names; with Control it gives a control character, which names none,
-    // and a digit with Shift its symbol.
-    const bool character = (!shift && key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
-    if (control || !character)
+}
+
+bool KeyOpensProgramDialog(int key, bool control, bool shift)
+{
+    const std::vector<desktop::OpenPopupMenu> open = desktop::OpenPopupMenus();
+    if (open.empty() || IsSystemMenu(open.front().menu))
         return false;
     const HMENU menu = open.front().menu;
-    for (int i = 0; i < GetMenuItemCount(menu); i++) {
-        if (Mnemonic(menu, i) == std::tolower(key))
-            return true;
-    }
-    return false;
+    const int item = MnemonicItem(menu, key, control, shift);
+    if (item < 0 || (GetMenuState(menu, (UINT)item, MF_BYPOSITION) & (MF_POPUP | MF_GRAYED | MF_DISABLED)))
+        return false;
+    char text[128] = "";
+    GetMenuString(menu, (UINT)item, text, sizeof text, MF_BYPOSITION);
+    return std::string_view(text).find("...") != std::string_view::npos;
 }
 
 bool UnderOpenMenu(POINT screen)

@@ -43,6 +43,11 @@ class PlayContext;
 bool TouchSystemMenu(PlayContext& context, HWND window);
 // The same with the active window.
 bool WriteWhatWaits(PlayContext& context);
+// A window the script acts on as on top without raising it first was on
+// top in the recording: a click that writes nothing, on the icon of the
+// program that owns it, had brought it there (owned windows come up with
+// their owner). So it is here.
+void RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd);
 // Opens the Task List from the active window's system menu with the mouse:
 // its system command writes what waits, and nothing of its own. False when
 // that menu offers no Task List.
@@ -54,6 +59,10 @@ void CloseOpenMenus(PlayContext& context);
 // popup menu open on top: closes it or the loop, chooses or opens an item.
 // Each of these hides or shows a popup, which writes the typing listed so far.
 bool KeyWorksOpenMenu(int key, bool control, bool shift);
+// Whether the key, pressed now, chooses a program's command that opens a
+// dialog box (its item ends in "...") by its mnemonic from the popup menu
+// open on top.
+bool KeyOpensProgramDialog(int key, bool control, bool shift);
 // Whether the screen point lies on a popup menu open now.
 bool UnderOpenMenu(POINT screen);
 

@@ -4,6 +4,7 @@
 #include "mouse.h"
 #include "recorder_state.h"
 #include "statement_output.h"
+#include "thumb_percentage.h"
 
 // Templates by scroll code SB_LINEUP to SB_BOTTOM; SB_THUMBPOSITION's are two-stage,
 // SB_THUMBTRACK writes nothing.
@@ -17,19 +18,6 @@ static LPCSTR const verticalTemplates[SB_BOTTOM + 1] = {
     "vscrollpagedown(%Fs);\r\n", "vscrollthumb{%%Fs,%d%%%%};\r\n", NULL,
     "vscrollthumb{%Fs,0};\r\n", "vscrollthumb{%Fs,1};\r\n",
 };
-
-int ThumbPercentage(int pos, int minPos, int maxPos)
-{
-    SHORT low = (SHORT)minPos;
-    SHORT high = (SHORT)maxPos;
-    WORD offset = (WORD)(pos - low);
-    double ratio = (double)offset;
-
-    // An empty range leaves the offset undivided.
-    if (low != high)
-        ratio = ratio / (double)(SHORT)(high - low);
-    return (SHORT)(WORD)(LONG)(ratio * 100.0);
-}
 
 void RecordScroll(HWND hwnd, UINT message, WPARAM code, LPARAM lParam)
 {

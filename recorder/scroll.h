@@ -6,5 +6,3 @@
 
 // message is WM_HSCROLL or WM_VSCROLL, sent to hwnd with code and lParam.
 void RecordScroll(HWND hwnd, UINT message, WPARAM code, LPARAM lParam);
-// The thumb position pos of the range min to max as a whole percentage.
-int ThumbPercentage(int pos, int minPos, int maxPos);

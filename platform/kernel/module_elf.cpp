@@ -1,9 +1,12 @@
 #include "module_elf.h"
 
 #include <elf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
-#include <fstream>
 
 #include "module_text.h"
 
@@ -11,7 +14,7 @@ namespace win16 {
 
 namespace {
 
-template <typename T> bool ReadAt(const std::vector<BYTE>& bytes, std::uint64_t offset, T* out)
+template <typename T> bool ReadAt(std::span<const BYTE> bytes, std::uint64_t offset, T* out)
 {
     if (offset > bytes.size() || bytes.size() - offset < sizeof(T))
         return false;
@@ -20,7 +23,7 @@ template <typename T> bool ReadAt(const std::vector<BYTE>& bytes, std::uint64_t 
 }
 
 std::string StringAt(
-    const std::vector<BYTE>& bytes, std::uint64_t tableOffset, std::uint64_t tableSize, std::uint64_t index)
+    std::span<const BYTE> bytes, std::uint64_t tableOffset, std::uint64_t tableSize, std::uint64_t index)
 {
     if (index >= tableSize || tableOffset > bytes.size() || bytes.size() - tableOffset < tableSize)
         return {};
@@ -47,16 +50,27 @@ const ElfSymbol* FindSymbol(const std::vector<ElfSymbol>& symbols, std::string_v
 
 std::optional<ElfFile> ElfFile::Read(const std::string& path, std::string* error)
 {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         *error = "cannot open " + path;
         return std::nullopt;
     }
     ElfFile file;
-    const std::streamoff size = in.tellg();
-    file.m_bytes.resize(size > 0 ? (std::size_t)size : 0);
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(file.m_bytes.data()), (std::streamsize)file.m_bytes.size())) {
+    struct stat info {};
+    bool read = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (read && info.st_size > 0) {
+        void* at = mmap(nullptr, (std::size_t)info.st_size, PROT_READ, MAP_PRIVATE, fd, 0);
+        read = at != MAP_FAILED;
+        if (read) {
+            const std::size_t size = (std::size_t)info.st_size;
+            file.m_mapping = std::shared_ptr<const void>(at, [size](const void* mapped) {
+                munmap(const_cast<void*>(mapped), size);
+            });
+            file.m_bytes = { static_cast<const BYTE*>(at), size };
+        }
+    }
+    close(fd);
+    if (!read) {
         *error = "cannot read " + path;
         return std::nullopt;
     }
@@ -105,8 +119,8 @@ std::optional<std::vector<BYTE>> ElfFile::Section(std::string_view name) const
             continue;
         if (section.offset > m_bytes.size() || m_bytes.size() - section.offset < section.size)
             return std::nullopt;
-        const auto begin = m_bytes.begin() + (std::ptrdiff_t)section.offset;
-        return std::vector<BYTE>(begin, begin + (std::ptrdiff_t)section.size);
+        const std::span<const BYTE> bytes = m_bytes.subspan((std::size_t)section.offset, (std::size_t)section.size);
+        return std::vector<BYTE>(bytes.begin(), bytes.end());
     }
     return std::nullopt;
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +44,9 @@ private:
 
     bool Load(std::string* error);
 
-    std::vector<BYTE> m_bytes;
+    // The file mapped read-only: only the pages read are ever brought in.
+    std::shared_ptr<const void> m_mapping;
+    std::span<const BYTE> m_bytes;
     std::vector<SectionHeader> m_sections;
 };
 

@@ -1,8 +1,10 @@
 #include "module_loader.h"
 
 #include <filesystem>
+#include <map>
 #include <system_error>
 
+#include "file_version.h"
 #include "module_package.h"
 #include "module_text.h"
 #include "win16/kernel.h"
@@ -46,35 +48,67 @@ std::string FindModuleFile(const std::vector<std::string>& searchPath, std::stri
     return {};
 }
 
-std::unique_ptr<LoadedModule> ReadModuleFile(const std::string& path, std::string* error)
+// What the loader takes from a module's file.
+struct ModuleFileTables {
+    FileVersion version;
+    ModuleDefinition definition;
+    ResourceDirectory resources;
+    std::shared_ptr<const std::vector<ElfSymbol>> symbols;
+};
+
+std::optional<ModuleFileTables> ReadModuleTables(const std::string& path, std::string* error)
 {
+    // Looked at before it is read: a file that changes while it is read has
+    // another version by the next look.
+    const std::optional<FileVersion> version = VersionOf(path);
     std::optional<ElfFile> file = ElfFile::Read(path, error);
     if (!file)
-        return nullptr;
+        return std::nullopt;
+    if (!version) {
+        *error = "cannot open " + path;
+        return std::nullopt;
+    }
     const std::optional<std::vector<BYTE>> section = file->Section(kModuleTablesSection);
     const std::optional<ModulePackage> package = section ? UnpackModuleTables(*section) : std::nullopt;
     if (!package) {
         *error = path + " carries no module tables";
-        return nullptr;
+        return std::nullopt;
     }
     DefinitionError definitionError;
     std::optional<ModuleDefinition> definition = ParseModuleDefinition(package->definition, &definitionError);
     if (!definition) {
         *error = path + ": module definition line " + std::to_string(definitionError.line) + ": "
             + definitionError.message;
-        return nullptr;
+        return std::nullopt;
     }
     std::string resourceError;
     std::optional<ResourceDirectory> resources = ResourceDirectory::Parse(package->resources, &resourceError);
     if (!resources) {
         *error = path + ": " + resourceError;
-        return nullptr;
+        return std::nullopt;
+    }
+    return ModuleFileTables { *version, std::move(*definition), std::move(*resources),
+        std::make_shared<const std::vector<ElfSymbol>>(file->DefinedSymbols()) };
+}
+
+// A module file is read once a process, not once a desktop, for as long as
+// it stays the same file: every test and every fuzz input boots a desktop
+// of its own. Never freed: a desktop still running at exit may load more.
+std::unique_ptr<LoadedModule> ReadModuleFile(const std::string& path, std::string* error)
+{
+    static auto* read = new std::map<std::string, ModuleFileTables>();
+    auto found = read->find(path);
+    if (found == read->end() || VersionOf(path) != found->second.version) {
+        std::optional<ModuleFileTables> tables = ReadModuleTables(path, error);
+        if (!tables)
+            return nullptr;
+        found = read->insert_or_assign(path, std::move(*tables)).first;
     }
     auto module = std::make_unique<LoadedModule>();
     module->path = path;
-    module->definition = std::move(*definition);
-    module->resources = std::move(*resources);
-    module->symbols = file->DefinedSymbols();
+    module->definition = found->second.definition;
+    module->resources = found->second.resources;
+    module->symbols = found->second.symbols;
     return module;
 }
 

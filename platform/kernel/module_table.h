@@ -24,7 +24,8 @@ struct LoadedModule {
     std::string path;
     ModuleDefinition definition;
     ResourceDirectory resources;
-    std::vector<ElfSymbol> symbols;
+    // Shared with every image loaded from the same file.
+    std::shared_ptr<const std::vector<ElfSymbol>> symbols;
     // A library's load count; a program's number of running instances.
     int usage = 0;
     // Oldest first.

@@ -34,7 +34,7 @@ void RunProgram(HINSTANCE handle, HINSTANCE previous, UINT show)
     winMain(handle, previous, instance->commandLine.data(), (int)show);
 }
 
-bool DefinesWinMain(const LoadedModule& module) { return FindSymbol(module.symbols, kWinMainSymbol) != nullptr; }
+bool DefinesWinMain(const LoadedModule& module) { return FindSymbol(*module.symbols, kWinMainSymbol) != nullptr; }
 
 } // namespace
 

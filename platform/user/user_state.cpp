@@ -142,10 +142,13 @@ UserState::~UserState()
 
 MessageQueue& MakeQueue(HTASK task)
 {
-    Scheduler* scheduler = Scheduler::Get();
-    if (g_state->queues.empty())
-        g_state->queues.resize(scheduler->Slots() + 1);
-    auto& slot = g_state->queues[scheduler->SlotOf(task)];
+    // The table grows with the task slots handed out, so that a walk over
+    // every queue (a window destroyed) is as long as the desktop's tasks
+    // so far, not every task handle there can be.
+    const std::size_t index = Scheduler::Get()->SlotOf(task);
+    if (index >= g_state->queues.size())
+        g_state->queues.resize(index + 1);
+    auto& slot = g_state->queues[index];
     if (!slot)
         slot = std::make_unique<MessageQueue>();
     return *slot;

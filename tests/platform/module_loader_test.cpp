@@ -254,17 +254,29 @@ struct ProcessHoldings {
 
 // A process boots many desktops (a fuzzer, a long suite): every image a
 // desktop loaded, for a library or a program's instance, is given back with
-// its file and mappings when the desktop shuts down.
+// its mappings when the desktop shuts down. What the first desktop keeps for
+// the process (the files' tables, copies to load the next images from) the
+// later ones use again: it does not grow.
 TEST(ModuleUnload, DesktopsGiveBackEveryImageTheyLoaded)
 {
-    { desktop::Session warmUp; }  // what the first boot keeps for the process
-    const ProcessHoldings before = ProcessHoldings::Now();
-    for (int round = 0; round < 20; ++round) {
-        desktop::Session session;
+    const auto loadSome = [](int round) {
         ASSERT_GE(LoadLibrary("TESTLIB"), (HINSTANCE)HINSTANCE_ERROR);
         ASSERT_GE(desktop::StartProgram("GALLERY"), (HINSTANCE)HINSTANCE_ERROR);
         ASSERT_GE(desktop::StartProgram("GALLERY"), (HINSTANCE)HINSTANCE_ERROR);
         desktop::RunUntilIdle();
+        EXPECT_EQ(desktop::Modules().size(), 2u) << "round " << round;
+    };
+    ProcessHoldings before;
+    {
+        desktop::Session warmUp;
+        before = ProcessHoldings::Now();
+        loadSome(-1);
+    }
+    EXPECT_EQ(ProcessHoldings::Now().imageMappings, before.imageMappings);
+    before = ProcessHoldings::Now();
+    for (int round = 0; round < 20; ++round) {
+        desktop::Session session;
+        loadSome(round);
         EXPECT_GT(ProcessHoldings::Now().imageMappings, before.imageMappings) << "no image mapped in round " << round;
     }
     const ProcessHoldings after = ProcessHoldings::Now();
@@ -309,6 +321,33 @@ TEST(ModulePath, BootOptionsThenEnvironmentThenBuildFolder)
         EXPECT_EQ(LoadLibrary("PLAIN"), (HINSTANCE)11);
         EXPECT_NE(desktop::LastModuleError().find("no module tables"), std::string::npos);
         EXPECT_EQ(WinExec("BROKEN", 1), 11u);
+    }
+    fs::remove_all(folder);
+}
+
+// A module file rewritten between two desktops of one process (a rebuild)
+// is read and loaded anew, not from what the first desktop kept of it.
+TEST(ModulePath, AModuleFileRewrittenBetweenDesktopsIsReadAgain)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("win16-rewrite-test-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path modules(WIN16_TEST_MODULE_DIR);
+    const desktop::BootOptions options { .modulePath = folder.string() };
+    fs::copy_file(modules / "TESTLIB.so", folder / "shared.so", fs::copy_options::overwrite_existing);
+    {
+        desktop::Session session(options);
+        ASSERT_GE(LoadLibrary("SHARED"), (HINSTANCE)HINSTANCE_ERROR) << desktop::LastModuleError();
+        EXPECT_NE(GetModuleHandle("TESTLIB"), 0);
+    }
+    fs::copy_file(modules / "MEMLIB.so", folder / "shared.so", fs::copy_options::overwrite_existing);
+    {
+        desktop::Session session(options);
+        const HINSTANCE instance = LoadLibrary("SHARED");
+        ASSERT_GE(instance, (HINSTANCE)HINSTANCE_ERROR) << desktop::LastModuleError();
+        EXPECT_EQ(GetModuleHandle("TESTLIB"), 0);
+        using AllocBlockProc = HGLOBAL(WINAPI*)(UINT, DWORD);
+        EXPECT_NE(As<AllocBlockProc>(GetProcAddress(instance, "ALLOCBLOCK"))(GMEM_MOVEABLE, 16), 0);
     }
     fs::remove_all(folder);
 }

@@ -107,6 +107,22 @@ TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
          "key alt\nkey v\nkey t\nclick left 100 10\nkey alt\nkey v\nkey t\nclick left 549 214\nclick left 420 10\n"
          "click left 567 214\n",
          "BringWindowToTop({\"Tools\"});\r\nmaxwindow({\"Tools\"});"},
+        {"of two tool windows one over the other, the one raised whose caption shows, after an icon came over it",
+         // The icon clicked writes nothing; minimising the tool after
+         // activates PANELS under the icon, which writes its raise.
+         "start KERDANE\nstart PANELS\n",
+         "click left 449 14\nkey alt\nkey v\nkey t\nclick left 100 10\nkey alt\nkey v\nkey t\nclick left 32 440\n"
+         "dblclick left 443 214\nclick left 613 10\n",
+         "BringWindowToTop({\"Tools\"});\r\nmaxwindow({\"Tools\"});\r\nminwindow({\"Tools\"});\r\n"
+         "BringWindowToTop({\"Panels\"});"},
+        {"of two tool windows that both show the click of a raise, the one that leaves the next raise's click to the other",
+         // The lower tool raised by a click above the other, then the other
+         // by a click where the first, raised, would lie over the second.
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\ndrag left 480 210 400 160\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+         "click left 420 10\nclick left 490 190\nclick left 560 320\n",
+         "BringWindowToTop({\"Tools\"});\r\nlclick{{\"Tools\"},{186,16},0};\r\nBringWindowToTop({\"Tools\"});\r\n"
+         "lclick{{\"Tools\"},{176,96},0};"},
         {"a maximise box off the screen is not pressed at the edge, where the minimise box lies",
          "start KERDANE\nstart PANELS\n",
          "key alt\nkey v\nkey t\ndrag left 480 210 580 210\nclick left 492 212\nmove 510 296\nclick left 510 296\n",
@@ -117,6 +133,22 @@ TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
         {"an icon's system menu opened with the keys and its Restore clicked", "start KERDANE\nstart PANELS\n",
          "click left 329 14\nclick left 449 14\nkey alt\nkey return\nmove 121 286\nclick left 121 286\n",
          "typetext{{\"Panels\"},13};\r\nrestorewindow({\"Panels\"});"},
+        {"a tool window on top through its owner's icon (a click that writes nothing) is sized without a raise",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\nclick left 329 14\nclick left 32 440\ndrag left 578 348 552 370\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\nSetWindowRect{{\"Tools\"},{{380,200},{554,372}}};"},
+        {"of two tool windows, the one raised that the SetWindowRect after it sizes",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\ndrag left 480 210 400 260\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+         "click left 420 10\ndrag left 400 398 400 410\n",
+         "BringWindowToTop({\"Tools\"});\r\nSetWindowRect{{\"Tools\"},{{300,250},{500,412}}};"},
+        {"of two tool windows that both show the click's point, the one the restore after comes back to",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\ndrag left 480 210 476 260\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+         "click left 449 14\nclick left 32 440\nkey escape\nclick left 396 352\ndblclick left 476 264\n"
+         "click left 631 10\n",
+         "BringWindowToTop({\"Tools\"});\r\nlclick{{\"Tools\"},{16,78},0};\r\nmaxwindow({\"Tools\"});\r\n"
+         "restorewindow({\"Tools\"});\r\nSetWindowRect{{\"Tools\"},{{376,250},{576,400}}};"},
         {"a left edge off the screen moved back by the top-left corner, dragged level", "start KERDANE\n",
          "drag left 240 10 228 10\ndrag left 2 1 14 1\n",
          "SetWindowRect{{\"Kerdane Windows Application\"},{{0,0},{468,360}}};"},
@@ -174,6 +206,16 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"e\"};\r\n"
          "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"xuz\",35,18,-18};\r\n"
          "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},27};\r\n", false},
+        {"a click on a grayed item closes the menu the keys opened; typing that ends with a command's letter follows",
+         // The O would choose Open from the menu, and the click after is
+         // for the view, not for the dialog that would have opened.
+         "click left 300 345\nkey alt\nkey f\nmove 77 130\nclick left 77 130\ntype \"zo\"\nclick left 300 345\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},18,-18};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"f\"};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"zo\"};\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n", false},
         {"a command the keys highlighted in a menu they left open, chosen with the mouse",
          // A click on a grayed item closed the menu and wrote nothing; the
          // user opened it again with the mouse.
@@ -211,6 +253,11 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "lclick{{\"File Open\",\"OK\"},{46,14},0};\r\ntypetext{{\"Open\",\"OK\"},13};\r\n"
          "ldoubleclick{{\"File Open\",\"OK\"},{46,14},0};\r\ntypetext{{\"Open\",\"OK\"},13};\r\n"
          "typetext{{\"File Open\",\">edit\"},27};\r\n", false},
+        {"a click, then a double-click at its point once the double-click time is out, is not one double-click",
+         "click left 300 345\nwait 600\ndblclick left 300 345\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "ldoubleclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n", false},
         {"a press of another button between ends a double-click",
          "click left 300 345\nclick left 300 345\nclick left 300 345\nclick middle 200 200\n"
          "click left 300 345\nclick left 300 345\nclick left 300 345\n",
@@ -220,6 +267,30 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "mclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{196,158},0};\r\n"
          "ldoubleclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
          "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n", false},
+        {"a press while the size loop the keys began holds the capture goes to its window, over a child",
+         // PANELS' scroll-bar control lies under the point; the loop's
+         // window takes the press as a client message.
+         "keydown alt\nkey space\nkeyup alt\nkey s\nclick middle 338 116\nkey return\n",
+         "typetext{{\"Panels\"},18,\" \"};\r\ntypetext{{\"Panels\"},-18,\"s\"};\r\nmclick{{\"Panels\"},{334,74},0};\r\n"
+         "typetext{{\"Panels\"},13};\r\nSetWindowRect{{\"Panels\"},{{0,-34},{518,300}}};\r\n", false},
+        {"a double-click whose first press ends the size loop the keys began, over a child, is one double-click",
+         // The loop's window took the first press (Apply lay under it), and
+         // after the resize takes the second: the window system counts them
+         // as one double-click there.
+         "keydown alt\nkey space\nkeyup alt\nkey s\ndblclick left 264 60\n",
+         "typetext{{\"Panels\"},18,\" \"};\r\ntypetext{{\"Panels\"},-18,\"s\"};\r\nlclick{{\"Panels\"},{260,18},0};\r\n"
+         "SetWindowRect{{\"Panels\"},{{0,-90},{444,300}}};\r\nldoubleclick{{\"Panels\"},{260,108},0};\r\n", false},
+        {"a click on an icon's title is written for the icon's text, at the point in the title",
+         "click left 449 14\nclick left 40 464\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\nminwindow({\"Kerdane Windows Application\"});\r\n"
+         "BringWindowToTop({\"Panels\"});\r\nlclick{{\"Kerdane Windows Application\"},{40,8},0};\r\n", false},
+        {"a click on a tool window that its owner's icon, clicked (writing nothing), had brought over another",
+         "key alt\nkey v\nkey t\nclick left 329 14\nclick left 300 345\nclick left 32 440\nwait 600\nclick left 32 440\n"
+         "click left 420 256\n",
+         "typetext{{\"Panels\"},18,-18};\r\ntypetext{{\"Panels\"},\"v\"};\r\ntypetext{{\"Panels\"},\"t\"};\r\n"
+         "minwindow({\"Panels\"});\r\nBringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\nlclick{{\"Tools\"},{36,32},0};\r\n",
+         false},
         {"the Task List chosen from a system menu with the mouse writes nothing but the typing before it",
          "click left 300 345\ntype \"ab\"\nclick left 12 12\nmove 100 158\nclick left 100 158\nkey escape\n",
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"

@@ -3,6 +3,7 @@
 #include "recorder_unit.h"
 
 #include "recorder/scroll.h"
+#include "recorder/thumb_percentage.h"
 
 namespace recorder_test {
 namespace {

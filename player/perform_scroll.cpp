@@ -66,7 +66,8 @@ bool CanPress(const Bar& bar, POINT at) { return OnScreen(at) && Reaches(bar.win
 int ThumbAt(const Bar& bar) { return Along(bar, POINT{bar.view.thumb.left, bar.view.thumb.top}); }
 
 // The point of a part of the bar nearest its middle that a press reaches:
-// a part partly off the screen or partly covered is pressed where it shows.
+// a part partly off the screen or partly covered is pressed where it shows,
+// along the bar's middle first, then off it (a window over the bar's side).
 std::optional<POINT> PressPoint(const Bar& bar, const RECT& part)
 {
     if (IsRectEmpty(&part))
@@ -80,7 +81,7 @@ std::optional<POINT> PressPoint(const Bar& bar, const RECT& part)
                 return Moved(bar, middle, by);
         }
     }
-    return std::nullopt;
+    return PointOfBox(bar.window, part, HitOf(bar));
 }
 
 // The start of the thumb along its bar nearest to where it is whose position

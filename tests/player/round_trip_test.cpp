@@ -185,6 +185,12 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\nminwindow({\"Kerdane Windows Application\"});\r\n"
          "BringWindowToTop({\"Panels\"});\r\nSetWindowRect{{\"Panels\"},{{0,311},{360,611}}};\r\n"
          "vscrollpagedown({\"Panels\"});\r\n", true},
+        {"a bar arrow whose middle a window covers is pressed beside it, where it shows",
+         // Tools over PANELS' right side: its own bar wholly, most of its
+         // vertical scroll-bar control.
+         "key alt\nkey v\nkey t\ndrag left 480 214 430 164\nclick left 326 193\n",
+         "typetext{{\"Panels\"},18,-18};\r\ntypetext{{\"Panels\"},\"v\"};\r\ntypetext{{\"Panels\"},\"t\"};\r\n"
+         "SetWindowRect{{\"Tools\"},{{330,150},{530,300}}};\r\nvscrolllinedown({\"Panels\"});\r\n", true},
         {"a window with only the window it owns above it still comes to the top over an icon",
          // Tools (owned by PANELS) active, the KERDANE icon clicked (raised,
          // writing nothing), PANELS' caption clicked.

@@ -86,11 +86,12 @@ bool IsMouseLine(const std::string& line)
 // wrote nothing but window statements (the one that ends a menu may write a
 // click or a menu choice, which the playback gives), each at its place in
 // the script: before the statement it came before, or within the typing
-// that waited to be written at it. The mouse gestures right before one that
-// wrote nothing either (an icon's menu opened and left, which raised the
-// icon's windows) come with it, as they came before it.
+// that waited to be written at it. withGesturesBefore: the mouse gestures
+// right before each that wrote nothing but window statements either (an
+// icon's menu opened and left, which raised the icon's windows) come with
+// it, as they came before it.
 GivenLines MouseGestures(std::uint64_t sessionSeed, std::uint64_t actions, const std::string& session,
-                         const std::string& script, const UnwrittenGesture& unwritten)
+                         const std::string& script, const UnwrittenGesture& unwritten, bool withGesturesBefore)
 {
     std::vector<std::string> lines, statements;
     std::istringstream in(session), written(script);
@@ -130,7 +131,7 @@ GivenLines MouseGestures(std::uint64_t sessionSeed, std::uint64_t actions, const
                    std::all_of(to.begin() + (std::ptrdiff_t)from.size(), to.end(), IsWindowStatement);
         };
         std::size_t first = line;
-        while (first > givenUpTo && IsMouseLine(lines[first - 1]) && wroteOnlyWindowStatements(first - 1))
+        while (withGesturesBefore && first > givenUpTo && IsMouseLine(lines[first - 1]) && wroteOnlyWindowStatements(first - 1))
             first--;
         if (first < line && statementsBefore(first).size() < before.size())
             place = {statementsBefore(first).size(), 0};
@@ -214,25 +215,41 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
         // cannot say: played again with the mouse's part given to the player
         // where it came, the session is told apart when that is identical.
         std::string withTheMouse;
+        bool toldApart = false;
         if (unwritten) {
-            const GivenLines given = MouseGestures(sessionSeed, actions, trip.session, trip.first, *unwritten);
-            const Playback again = PlayBack(kSetup, trip.first, trip.firstBars, given);
-            if (again.script == trip.first && !verbose) {
-                mouseMenu++;
-                std::cout << "session " << session << " differs after line " << unwritten->line + 1 << ": "
-                          << unwritten->gesture << "\n";
-                continue;
+            // The mouse's part alone, then with the mouse gestures right
+            // before it that wrote no statement of their own: which of those
+            // the player brings back by itself, the script cannot say.
+            std::optional<GivenLines> tried;
+            for (const bool withGesturesBefore : {false, true}) {
+                const GivenLines given =
+                    MouseGestures(sessionSeed, actions, trip.session, trip.first, *unwritten, withGesturesBefore);
+                if (tried && given == *tried)
+                    break;
+                tried = given;
+                const Playback again = PlayBack(kSetup, trip.first, trip.firstBars, given);
+                if (again.script == trip.first && !verbose) {
+                    toldApart = true;
+                    break;
+                }
+                std::string givenLines;
+                for (const auto& [place, lines] : given) {
+                    givenLines += "before statement " + std::to_string(place.statement + 1) +
+                                  (place.entry ? " entry " + std::to_string(place.entry) : "") + ": " + lines;
+                }
+                withTheMouse += "\nwith the mouse's part (" + unwritten->gesture + ")" +
+                                (withGesturesBefore ? " and the gestures before it" : "") + ": " +
+                                (again.script == trip.first ? "identical"
+                                                            : "\n" + FirstDifference(trip.first, again.script) +
+                                                                  "\nplayer: " + again.report + givenLines +
+                                                                  (verbose ? "played so:\n" + again.script : ""));
             }
-            std::string givenLines;
-            for (const auto& [place, lines] : given) {
-                givenLines += "before statement " + std::to_string(place.statement + 1) +
-                              (place.entry ? " entry " + std::to_string(place.entry) : "") + ": " + lines;
-            }
-            withTheMouse = "\nwith the mouse's part (" + unwritten->gesture + "): " +
-                           (again.script == trip.first ? "identical"
-                                                       : "\n" + FirstDifference(trip.first, again.script) +
-                                                             "\nplayer: " + again.report + givenLines +
-                                                             (verbose ? "played so:\n" + again.script : ""));
+        }
+        if (toldApart) {
+            mouseMenu++;
+            std::cout << "session " << session << " differs after line " << unwritten->line + 1 << ": "
+                      << unwritten->gesture << "\n";
+            continue;
         }
         ADD_FAILURE() << "seed " << seed << " session " << session << " (scripts/roundtrip.sh " << seed << " "
                       << session << ")\n"

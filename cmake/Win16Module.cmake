@@ -96,7 +96,9 @@ function(add_win16_module name)
   target_link_libraries(${name} PRIVATE win16 ${M_LINK})
   target_compile_options(${name} PRIVATE ${TOLVEX_MODULE_CODE_OPTIONS})
   # A module calls its own code straight, as a library of Windows does: only
-  # what it imports goes through a table.
+  # what it imports goes through a table, and an import is called through
+  # that table at once rather than through a stub.
+  target_compile_options(${name} PRIVATE -fno-plt)
   target_link_options(${name} PRIVATE -Wl,-Bsymbolic-functions)
   target_include_directories(${name} PRIVATE ${includes})
   add_custom_command(TARGET ${name} POST_BUILD

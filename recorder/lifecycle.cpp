@@ -113,10 +113,12 @@ extern "C" HGLOBAL FAR PASCAL UNDORECORD(void)
     return resized ? resized : script;
 }
 
+// Every message passes here; most lie outside the span of those recorded.
 static BOOL IsRecordedInput(UINT message)
 {
-    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
-           (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK) || message == WM_COMMAND;
+    if (message < WM_KEYFIRST || message > WM_MBUTTONDBLCLK)
+        return FALSE;
+    return message <= WM_KEYLAST || message >= WM_LBUTTONDOWN || message == WM_COMMAND;
 }
 
 extern "C" LRESULT CALLBACK TOLVEXGETMSGPROC(int code, WPARAM wParam, LPARAM lParam)

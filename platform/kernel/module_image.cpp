@@ -88,21 +88,6 @@ MemoryCopy TakeCopy(const std::string& path)
     return copy;
 }
 
-// A copy whose image is unloaded, named as dlopen knew it.
-void GiveBackCopy(const std::string& path, const MemoryCopy& copy, const std::string& name)
-{
-    // An object the system keeps loaded (one marked never to be unloaded)
-    // would be found again by its name: its copy is of no further use.
-    void* stillLoaded = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
-    std::vector<MemoryCopy>& spares = SpareCopies()[path];
-    if (stillLoaded)
-        dlclose(stillLoaded);
-    if (stillLoaded || spares.size() >= kSpareCopiesPerFile)
-        close(copy.fd);
-    else
-        spares.push_back(copy);
-}
-
 // A private copy of the object in the folder for temporary files.
 std::string MakePrivateCopy(const std::string& path, std::string* error)
 {
@@ -148,6 +133,21 @@ int CollectSegments(dl_phdr_info* info, std::size_t, void* data)
                 info->dlpi_addr + header.p_vaddr, info->dlpi_addr + header.p_vaddr + header.p_memsz);
     }
     return 1;
+}
+
+// A copy whose image is unloaded, named as dlopen knew it.
+void GiveBackCopy(const std::string& path, const MemoryCopy& copy, const std::string& name)
+{
+    // An object the system keeps loaded (one marked never to be unloaded)
+    // would be found again by its name: its copy is of no further use.
+    SegmentSearch search;
+    search.path = name.c_str();
+    const bool stillLoaded = dl_iterate_phdr(CollectSegments, &search) != 0;
+    std::vector<MemoryCopy>& spares = SpareCopies()[path];
+    if (stillLoaded || spares.size() >= kSpareCopiesPerFile)
+        close(copy.fd);
+    else
+        spares.push_back(copy);
 }
 
 } // namespace

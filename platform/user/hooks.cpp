@@ -34,6 +34,7 @@ void MarkRemoved(HookChains& chains, Hook& hook)
     if (hook.removed)
         return;
     hook.removed = true;
+    hook.runsForEveryTask = false;
     chains.removed.push_back(&hook);
 }
 
@@ -146,6 +147,7 @@ HHOOK WINAPI SetWindowsHookEx(int idHook, HOOKPROC proc, HINSTANCE h, HTASK task
     hook->instance = h;
     hook->installer = CurrentTask();
     hook->task = task;
+    hook->runsForEveryTask = task == 0;
     hook->module = win16::ModuleFromAddress((const void*)proc);
     Hook*& newest = Newest(chains, idHook);
     hook->older = newest;
@@ -172,10 +174,20 @@ BOOL WINAPI UnhookWindowsHookEx(HHOOK hook)
 LRESULT WINAPI CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam)
 {
     UserState* state = State();
-    const Hook* current = state ? FindHook(state->hooks, hook) : nullptr;
-    if (!current || !current->older)
+    if (!state)
         return 0;
-    return CallOlder(state->hooks, *current, code, wParam, lParam);
+    HookChains& chains = state->hooks;
+    HHOOK& known = chains.knownOldest[hook % chains.knownOldest.size()];
+    if (known == hook) [[likely]]
+        return 0;
+    const Hook* current = FindHook(chains, hook);
+    if (!current)
+        return 0;
+    if (!current->older) {
+        known = hook;
+        return 0;
+    }
+    return CallOlder(chains, *current, code, wParam, lParam);
 }
 
 BOOL WINAPI CallMsgFilter(MSG FAR* msg, int code)

@@ -18,30 +18,40 @@ inline LRESULT RunHook(HookChains& chains, const Hook& hook, int code, WPARAM wP
     ++chains.callDepth;
     const LRESULT result = hook.proc(code, wParam, lParam);
     --chains.callDepth;
-    if (chains.callDepth == 0 && !chains.removed.empty())
+    if (!chains.removed.empty() && chains.callDepth == 0) [[unlikely]]
         Purge(chains);
     return result;
 }
 }  // namespace detail
 
+// The hook the chain of type starts with for the current task; null when
+// none applies. Every message passes here: an empty chain costs a test, and
+// a newest hook that is system-wide is taken without a search.
+inline Hook* FirstHook(int type)
+{
+    UserState* state = State();
+    if (!state || type < HookChains::kFirstType || type > HookChains::kLastType)
+        return nullptr;
+    Hook* first = state->hooks.newest[(size_t)(type - HookChains::kFirstType)];
+    if (first && !first->runsForEveryTask) [[unlikely]]
+        first = detail::FirstApplying(first);
+    return first;
+}
+// Runs a chain from its FirstHook.
+inline LRESULT RunHookChain(const Hook& first, int code, WPARAM wParam, LPARAM lParam)
+{
+    return detail::RunHook(State()->hooks, first, code, wParam, lParam);
+}
 // Runs the chain of type for the current task; false when no hook applies.
 // result, when given, receives what the chain answered (0 without a hook).
-// Every message passes here: an empty chain costs a test, and a newest
-// hook that is system-wide runs without a search.
 inline bool CallHookChain(int type, int code, WPARAM wParam, LPARAM lParam, LRESULT* result = nullptr)
 {
     if (result)
         *result = 0;
-    UserState* state = State();
-    if (!state || type < HookChains::kFirstType || type > HookChains::kLastType)
-        return false;
-    HookChains& chains = state->hooks;
-    Hook* first = chains.newest[(size_t)(type - HookChains::kFirstType)];
-    if (first && (first->removed || first->task != 0))
-        first = detail::FirstApplying(first);
+    const Hook* first = FirstHook(type);
     if (!first)
         return false;
-    const LRESULT answer = detail::RunHook(chains, *first, code, wParam, lParam);
+    const LRESULT answer = RunHookChain(*first, code, wParam, lParam);
     if (result)
         *result = answer;
     return true;

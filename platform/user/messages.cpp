@@ -190,13 +190,19 @@ LRESULT CallWindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     if (!w)
         return 0;
     // A WH_CALLWNDPROC hook sees the message first and may change it (or
-    // destroy the window); its wParam tells whether the receiving task
-    // itself sent it.
+    // destroy windows); its wParam tells whether the receiving task itself
+    // sent it. The record is looked up again only if a window was freed
+    // meanwhile or the hook sent the message elsewhere.
     CWPSTRUCT record{lParam, wParam, message, hwnd};
-    if (CallHookChain(WH_CALLWNDPROC, HC_ACTION, sentByThisTask ? 1 : 0, (LPARAM)&record)) {
-        w = FindWindowRecord(record.hwnd);
-        if (!w)
-            return 0;
+    if (const Hook* first = FirstHook(WH_CALLWNDPROC)) {
+        const std::uint32_t freed = State()->windowsFreed;
+        RunHookChain(*first, HC_ACTION, sentByThisTask ? 1 : 0, (LPARAM)&record);
+        const UserState* state = State();
+        if (!state || state->windowsFreed != freed || record.hwnd != w->hwnd) [[unlikely]] {
+            w = FindWindowRecord(record.hwnd);
+            if (!w)
+                return 0;
+        }
     }
     Spy(desktop::SpyEvent::Sent, record.hwnd, record.message, record.wParam, record.lParam);
     return w->proc(record.hwnd, record.message, record.wParam, record.lParam);

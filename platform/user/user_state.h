@@ -60,6 +60,9 @@ struct Hook {
     HTASK task = 0;  // 0: every task
     HMODULE module = 0;  // whose code the procedure is
     bool removed = false;
+    // Not removed and of every task: at the head of its chain, it runs
+    // without a search.
+    bool runsForEveryTask = false;
     // The neighbours in the chain of its type.
     Hook* older = nullptr;
     Hook* newer = nullptr;
@@ -76,6 +79,11 @@ struct HookChains {
     std::vector<std::unique_ptr<Hook>> byId;  // freed once purged
     HHOOK nextId = kFirstId;
     int callDepth = 0;
+    // Hooks found to be the oldest of their chain, each at its handle modulo
+    // the count. The oldest stays the oldest (a hook joins its chain as the
+    // newest), so CallNextHookEx from it answers at once: the common call, as
+    // a hook that passes a message on is usually alone in its chain.
+    std::array<HHOOK, 4> knownOldest{};
     // Removed hooks stay in their chains while a hook runs, so that a walk
     // that reached them can still go on; they go when the last call returns.
     std::vector<Hook*> removed;
@@ -157,6 +165,9 @@ public:
     ATOM nextClassAtom = 0xC000;
     HWND desktop = 0;
     int defaultPlacements = 0;
+    // Counts the window records freed: who holds a record across a call that
+    // may destroy windows looks it up again only when this moved.
+    std::uint32_t windowsFreed = 0;
 
     // Each task's queue by its slot (Scheduler::SlotOf), made when first used.
     std::vector<std::unique_ptr<MessageQueue>> queues;

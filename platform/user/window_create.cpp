@@ -160,6 +160,7 @@ void FreeWindow(HWND hwnd)
     ForgetWindowResources(*w);
     SetUpdatePending(*w, false);
     state->windows.Remove(hwnd);
+    ++state->windowsFreed;
     // A window that is gone has no links: GetWindow answers 0 from them.
     state->links[state->windows.IndexOf(hwnd)] = TreeLinks{};
     ForgetWindowMenus(hwnd);

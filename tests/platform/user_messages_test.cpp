@@ -317,6 +317,130 @@ TEST_F(Messages, BroadcastsReachEveryTopLevelWindow)
     (void)child;
 }
 
+// What a WH_CALLWNDPROC hook does to the message on its way: the window
+// procedure gets the message as the hook left it, from the window it names.
+struct Retarget {
+    const char* what;
+    bool toOther;        // the record names the other window
+    bool changeMessage;  // and another message
+    bool destroyTarget;
+    bool destroyBystander;
+};
+Retarget g_retarget;
+HWND g_target, g_other, g_bystander;
+std::vector<std::pair<HWND, UINT>> g_delivered;
+
+LRESULT CALLBACK DeliveredProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message >= WM_USER)
+        g_delivered.push_back({hwnd, message});
+    return message >= WM_USER ? 9 : DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK RetargetingHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    CWPSTRUCT* cwp = (CWPSTRUCT*)lParam;
+    if (cwp->message == WM_USER + 30) {
+        if (g_retarget.destroyBystander)
+            DestroyWindow(g_bystander);
+        if (g_retarget.destroyTarget)
+            DestroyWindow(g_target);
+        if (g_retarget.toOther)
+            cwp->hwnd = g_other;
+        if (g_retarget.changeMessage)
+            cwp->message = WM_USER + 31;
+    }
+    return CallNextHookEx(g_first, code, wParam, lParam);
+}
+
+TEST_F(Messages, ACallWndProcHookMaySendTheMessageElsewhereOrDestroyItsWindow)
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DeliveredProc;
+    wc.lpszClassName = "Delivered";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    const Retarget cases[] = {
+        {"passed on", false, false, false, false},
+        {"changed", false, true, false, false},
+        {"to the other window", true, true, false, false},
+        {"a bystander destroyed", false, false, false, true},
+        {"target destroyed", false, false, true, false},
+        {"target destroyed, to the other window", true, false, true, false},
+    };
+    g_first = SetWindowsHookEx(WH_CALLWNDPROC, RetargetingHook, 0, 0);
+    for (const Retarget& c : cases) {
+        g_target = CreateWindow("Delivered", "Target", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 0, nullptr);
+        g_other = CreateWindow("Delivered", "Other", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 0, nullptr);
+        g_bystander = CreateWindow("Delivered", "Bystander", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 0, nullptr);
+        g_retarget = c;
+        g_delivered.clear();
+        const LRESULT answer = SendMessage(g_target, WM_USER + 30, 0, 0);
+        const HWND to = c.toOther ? g_other : g_target;
+        const bool reaches = c.toOther || !c.destroyTarget;
+        EXPECT_EQ(answer, reaches ? 9 : 0) << c.what;
+        EXPECT_EQ(g_delivered, (reaches ? std::vector<std::pair<HWND, UINT>>{{to, c.changeMessage ? WM_USER + 31
+                                                                                                    : WM_USER + 30}}
+                                        : std::vector<std::pair<HWND, UINT>>{}))
+            << c.what;
+        for (HWND hwnd : {g_target, g_other, g_bystander})
+            if (IsWindow(hwnd))
+                DestroyWindow(hwnd);
+    }
+    UnhookWindowsHookEx(g_first);
+}
+
+// Message filters that pass the message on and answer what the older ones
+// answered, times ten, plus their own number: the chain's answer spells the
+// hooks it ran through, oldest first.
+HHOOK g_filters[5];
+
+template <int N>
+LRESULT CALLBACK NumberedFilter(int code, WPARAM wParam, LPARAM lParam)
+{
+    return CallNextHookEx(g_filters[N], code, wParam, lParam) * 10 + N + 1;
+}
+
+// The newest filter's answer, read by a filter of its own at the head (what
+// CallMsgFilter tells is only whether it is 0).
+HHOOK g_answerReader;
+LRESULT g_chainAnswer;
+
+LRESULT CALLBACK AnswerReader(int code, WPARAM wParam, LPARAM lParam)
+{
+    g_chainAnswer = CallNextHookEx(g_answerReader, code, wParam, lParam);
+    return 0;
+}
+
+LRESULT ChainAnswer()
+{
+    MSG msg{};
+    g_answerReader = SetWindowsHookEx(WH_MSGFILTER, AnswerReader, 0, 0);
+    CallMsgFilter(&msg, MSGF_DIALOGBOX);
+    UnhookWindowsHookEx(g_answerReader);
+    return g_chainAnswer;
+}
+
+TEST_F(Messages, EachHookPassesOnToTheHooksOlderThanItAsTheChainChanges)
+{
+    g_filters[0] = SetWindowsHookEx(WH_MSGFILTER, NumberedFilter<0>, 0, 0);
+    EXPECT_EQ(ChainAnswer(), 1);
+    EXPECT_EQ(ChainAnswer(), 1) << "again, from the same oldest hook";
+    g_filters[1] = SetWindowsHookEx(WH_MSGFILTER, NumberedFilter<1>, 0, 0);
+    g_filters[2] = SetWindowsHookEx(WH_MSGFILTER, NumberedFilter<2>, 0, 0);
+    g_filters[3] = SetWindowsHookEx(WH_MSGFILTER, NumberedFilter<3>, 0, 0);
+    g_filters[4] = SetWindowsHookEx(WH_MSGFILTER, NumberedFilter<4>, 0, 0);
+    EXPECT_EQ(ChainAnswer(), 12345);
+    UnhookWindowsHookEx(g_filters[0]);
+    EXPECT_EQ(ChainAnswer(), 2345) << "the oldest gone, the next is the end of the chain";
+    EXPECT_EQ(ChainAnswer(), 2345);
+    UnhookWindowsHookEx(g_filters[2]);
+    EXPECT_EQ(ChainAnswer(), 245);
+    EXPECT_EQ(CallNextHookEx(g_filters[0], HC_ACTION, 0, 0), 0) << "a hook that is gone";
+    EXPECT_EQ(CallNextHookEx(g_filters[3], HC_ACTION, 0, 0), 2) << "from outside its call too";
+    for (int i : {1, 3, 4})
+        UnhookWindowsHookEx(g_filters[i]);
+}
+
 TEST_F(Messages, CloseFromAnotherTaskDestroysTheWindow)
 {
     const HWND worker = StartWorker();

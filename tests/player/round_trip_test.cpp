@@ -372,24 +372,6 @@ TEST(RoundTrip, MouseLinesGivenWithinTypingComeBetweenItsKeys)
     EXPECT_NE(before.script, trip.first);
 }
 
-// File Open's Move chosen from its system menu with the mouse, then a
-// click over its Cancel button: the move loop holds the capture, so the
-// click is the dialog's and ends the loop there. Given the system-menu
-// gestures, the player presses the dialog's point over its child too.
-TEST(RoundTrip, AClickForTheWindowThatHoldsTheCaptureIsPressedOverItsChild)
-{
-    const std::string setup = "start KERDANE\nstart PANELS\n";
-    const RoundTrip trip = RecordAndPlay(setup, "click left 300 345\nclick left 28 33\nmove 81 67\nclick left 81 67\n"
-                                                "click left 53 72\nmove 80 104\nclick left 80 104\nclick left 380 160\n"
-                                                "key escape\n");
-    ASSERT_EQ(trip.sessionError, "");
-    EXPECT_NE(trip.first.find("lclick{{\"File Open\"},{336,78},0};\r\nSetWindowRect{{\"File Open\"},"), std::string::npos)
-        << trip.first;
-    const Playback again =
-        PlayBack(setup, trip.first, {}, {{{3, 0}, "click left 53 72\nmove 80 104\nclick left 80 104\n"}});
-    EXPECT_EQ(again.script, trip.first) << again.report;
-}
-
 // A document saved as "ab" puts "&1 AB" in the File menu; that menu opened
 // with the mouse, Shift+1 gives '!', which chooses nothing, and A then
 // chooses Save As. Given the click on File, the player keeps the menu open
@@ -405,6 +387,24 @@ TEST(RoundTrip, ADigitWithShiftDoesNotChooseTheMenuItemTheDigitNames)
               std::string::npos)
         << trip.first;
     const Playback again = PlayBack(setup, trip.first, {}, {{{4, 0}, "click left 28 33\n"}});
+    EXPECT_EQ(again.script, trip.first) << again.report;
+}
+
+// The system menu's Move, chosen with the mouse in the menu its box opened
+// and the keys opened again, writes nothing; the click that ends the move
+// is the moving window's own client message, though it lands on its
+// scroll-bar control. Given the mouse's part, the playback presses there too.
+TEST(RoundTrip, AClickThatEndsAMoveIsTheMovingWindowsWhereverItLands)
+{
+    const std::string setup = "start KERDANE\nstart PANELS\n";
+    const RoundTrip trip =
+        RecordAndPlay(setup, "click left 13 14\nkey escape\nkey return\nmove 109 48\nclick left 109 48\nclick left 333 156\n");
+    ASSERT_EQ(trip.sessionError, "");
+    ASSERT_EQ(trip.first, "typetext{{\"Panels\"},27};\r\ntypetext{{\"Panels\"},13};\r\nlclick{{\"Panels\"},{329,114},0};\r\n"
+                          "SetWindowRect{{\"Panels\"},{{153,146},{513,446}}};\r\n");
+    const Playback again = PlayBack(
+        setup, trip.first, {},
+        GivenLines{{GivenPlace{0, 0}, "click left 13 14\n"}, {GivenPlace{2, 0}, "move 109 48\nclick left 109 48\n"}});
     EXPECT_EQ(again.script, trip.first) << again.report;
 }
 

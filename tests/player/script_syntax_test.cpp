@@ -133,6 +133,21 @@ TEST(ScriptSyntax, TextsThatCannotBeReadFailQuickly)
     EXPECT_FALSE(tolvex::ParseDesignator(items, &unended).has_value());
     EXPECT_EQ(unended.message, "expected \",\" or \"}\" after an item");
 
+    // Thirty long captions and a wrong ending: every way to split them into
+    // items fails alike, and each is weighed once, so the statement says
+    // what it lacks where, rather than giving up or taking seconds.
+    const std::string caption = "\"" + std::string(1000, 'x') + "\"";
+    std::string thirty = "maxwindow({" + caption;
+    for (int i = 1; i < 30; i++)
+        thirty += "," + caption;
+    tolvex::SyntaxError wrongEnd;
+    EXPECT_FALSE(tolvex::ParseStatement(thirty + "}x;\r\n", &wrongEnd).has_value());
+    EXPECT_EQ(wrongEnd.message, "expected \")\" closing the statement");
+    EXPECT_EQ(wrongEnd.offset, thirty.size() + 1);
+    auto read = tolvex::ParseStatement(thirty + "});\r\n");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->window.items.size(), 19u);
+
     // A statement still gives up on quotes everywhere and no ending.
     std::string quotes = "maxwindow({";
     for (int i = 0; i < 300; i++)

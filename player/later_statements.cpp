@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <any>
 
+#include "window_finder.h"
+
 namespace tolvex {
 namespace {
 
@@ -77,6 +79,35 @@ struct Course {
     }
 };
 
+// The statement for the designator after the window closed at statements[at]
+// (and the second of a pair that closed it), when there is one.
+const Statement* NextAfterClose(const std::vector<Statement>& statements, std::size_t at)
+{
+    const std::string& designator = statements[at].windowText;
+    while (at + 1 < statements.size() && statements[at + 1].windowText == designator &&
+           statements[at + 1].name == "closewindow")
+        at++;
+    for (at++; at < statements.size(); at++) {
+        if (statements[at].windowText == designator)
+            return &statements[at];
+    }
+    return nullptr;
+}
+
+// Whether a window other than the one that closed, as it is now, could take
+// the statement: none of the statements before went to it, had they all
+// been written for the one that closed.
+bool AnotherTakes(const Statement& statement, HWND closed, const std::vector<HWND>& windows)
+{
+    return std::any_of(windows.begin(), windows.end(), [&](HWND other) {
+        if (other == closed)
+            return false;
+        Course course(other);
+        course.Follow(statement);
+        return course.possible;
+    });
+}
+
 }  // namespace
 
 RECT RectangleOf(HWND hwnd)
@@ -100,34 +131,66 @@ bool OneDragAway(const RECT& now, const RectangleArguments& want)
     return !there && (sameSize || keepsEdges);
 }
 
-std::optional<LaterChoice> TellApartByLaterStatements(const std::vector<Statement>& statements, std::size_t from,
-                                                      const std::vector<HWND>& candidates)
+namespace {
+
+// Follows the courses through the statements for the designator from
+// statements[from] on, up to its next raise or its close: the statement
+// after which some are possible and some not, when one came before none
+// was.
+const Statement* FollowCourses(const std::vector<Statement>& statements, std::size_t from, std::vector<Course>& courses)
 {
-    if (from >= statements.size() || candidates.size() < 2)
-        return std::nullopt;
     const std::string& designator = statements[from].windowText;
-    std::vector<Course> courses(candidates.begin(), candidates.end());
     for (std::size_t at = from; at < statements.size(); at++) {
         const Statement& statement = statements[at];
         if (statement.windowText != designator || (at > from && statement.name == "BringWindowToTop"))
             break;
         for (Course& course : courses)
             course.Follow(statement);
+        // Once it closed, the statements for the designator go to another.
+        if (statement.name == "closewindow") {
+            if (const Statement* after = NextAfterClose(statements, at)) {
+                const std::vector<HWND> windows = FindWindows(designator).fits;
+                for (Course& course : courses)
+                    course.possible = course.possible && AnotherTakes(*after, course.window, windows);
+            }
+        }
         const auto possible = std::count_if(courses.begin(), courses.end(), [](const Course& c) { return c.possible; });
         if (possible == 0)
             break;
-        if (possible < (std::ptrdiff_t)courses.size()) {
-            LaterChoice choice{{}, statement.line};
-            for (const Course& course : courses) {
-                if (course.possible)
-                    choice.windows.push_back(course.window);
-            }
-            return choice;
-        }
+        if (possible < (std::ptrdiff_t)courses.size())
+            return &statement;
         if (statement.name == "closewindow")
             break;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<LaterChoice> TellApartByLaterStatements(const std::vector<Statement>& statements, std::size_t from,
+                                                      const std::vector<HWND>& candidates)
+{
+    if (from >= statements.size() || candidates.size() < 2)
+        return std::nullopt;
+    std::vector<Course> courses(candidates.begin(), candidates.end());
+    const Statement* parting = FollowCourses(statements, from, courses);
+    if (!parting)
+        return std::nullopt;
+    LaterChoice choice{{}, parting->line};
+    for (const Course& course : courses) {
+        if (course.possible)
+            choice.windows.push_back(course.window);
+    }
+    return choice;
+}
+
+bool LaterStatementsSuit(const std::vector<Statement>& statements, std::size_t from, HWND window)
+{
+    if (from >= statements.size())
+        return true;
+    std::vector<Course> course{Course(window)};
+    FollowCourses(statements, from, course);
+    return course.front().possible;
 }
 
 }  // namespace tolvex

@@ -33,8 +33,12 @@ struct LaterChoice {
 // same designator without a raise between: what they do to the window's
 // state and normal rectangle (maximised, minimised, restored to where the
 // SetWindowRect after says, moved or sized by one drag) and where they
-// click in it. Nothing when no statement tells them apart.
+// click in it; once it closed, whether another of them, as it is now,
+// could take the next statement for the designator. Nothing when no
+// statement tells them apart.
 std::optional<LaterChoice> TellApartByLaterStatements(const std::vector<Statement>& statements, std::size_t from,
                                                       const std::vector<HWND>& candidates);
+// Whether the same statements could all have been written for the window.
+bool LaterStatementsSuit(const std::vector<Statement>& statements, std::size_t from, HWND window);
 
 }  // namespace tolvex

@@ -140,6 +140,7 @@ public:
         if (!Expect(end, braced ? "{" : "(", braced ? "\"{\" after the name" : "\"(\" after the name"))
             return false;
         const auto afterWindow = [&, pos](size_t p, size_t windowStart) {
+            m_readToEnd = true;  // an argument reader may look anywhere
             std::optional<size_t> argumentsEnd = kind->read ? kind->read(*this, p, out.parsed) : p;
             if (!argumentsEnd)
                 return false;
@@ -180,6 +181,11 @@ public:
     bool EndsLine(size_t pos) const { return pos == m_text.size() || m_text[pos - 1] == '\n'; }
 
     void Reset() { m_furthest = 0, m_expected = "a statement"; }
+    // Whether a reading went on to the end of the text: a quoted item's
+    // closing quote looked for up to there, or the arguments read (their
+    // reader may look anywhere). A text that goes on further can read
+    // otherwise only then.
+    bool ReadToEnd() const { return m_readToEnd; }
     size_t Readings() const { return m_readings; }
 
 private:
@@ -260,16 +266,19 @@ private:
         // The item's text is taken only once a reading fits: most do not.
         const size_t index = items.size();
         for (const QuotedReading& reading : ReadingsOfQuoted(m_text, start)) {
-            for (size_t close = reading.closes; close < m_text.size() && !Stops(reading.stop, m_text[close]); close++) {
+            size_t close = reading.closes;
+            for (; close < m_text.size() && !Stops(reading.stop, m_text[close]); close++) {
                 if (m_text[close] == '"' && tryItem(reading.Item(), close + 1)) {
                     items[index].text = reading.Text(m_text, close);
                     return true;
                 }
             }
+            m_readToEnd = m_readToEnd || close == m_text.size();
         }
         return Fail(start, kExpectedClosingQuote);
     }
 
+    bool m_readToEnd = false;
     Failures m_failedItems;  // by place and the number of items before it
     Failures m_failedAfter;  // by where the designator ends
 };
@@ -631,9 +640,12 @@ ScriptReading ReadScript(std::string_view text)
     size_t pos = 0;
     size_t line = 1;
     const auto linesIn = [](std::string_view part) { return (size_t)std::count(part.begin(), part.end(), '\n'); };
-    // A statement reads within its line; only when it does not, across line
-    // breaks (a caption may hold one).
-    const auto read = [](std::string_view part, Statement& statement, size_t& end, SyntaxError& error) {
+    // A statement reads within its line; only when it does not, and its
+    // reading went on to the line's end, across line breaks (a caption may
+    // hold one). Elsewhere a line break is read as nothing but itself, so a
+    // reading that stopped short of it fails the same way across lines.
+    const auto read = [](std::string_view part, Statement& statement, size_t& end, SyntaxError& error,
+                         bool* readToEnd = nullptr) {
         Parser parser(part);
         if (parser.ReadStatement(0, Ending::Line, statement, [&](size_t after) {
                 end = after;
@@ -641,6 +653,8 @@ ScriptReading ReadScript(std::string_view text)
             }))
             return true;
         error = parser.Error();
+        if (readToEnd)
+            *readToEnd = parser.ReadToEnd();
         return false;
     };
     while (pos < text.size()) {
@@ -658,7 +672,9 @@ ScriptReading ReadScript(std::string_view text)
         Statement statement;
         size_t end = 0;
         SyntaxError error, unused;
-        if (read(rest, statement, end, error) || read(text.substr(start), statement, end, unused)) {
+        bool readToEnd = false;
+        if (read(rest, statement, end, error, &readToEnd) ||
+            (readToEnd && next < text.size() && read(text.substr(start), statement, end, unused))) {
             statement.line = line;
             reading.statements.push_back(std::move(statement));
             line += linesIn(text.substr(pos, start + end - pos));

@@ -281,6 +281,7 @@ TEST(RoundTrip, GeneratedSessionsOnceMendedStayIdentical)
         {28, 239, "of two tool windows, the one restored that comes back where the SetWindowRect after says"},
         {28, 198, "a scroll-bar arrow whose middle a window covers, pressed beside it where it shows"},
         {30, 65, "an icon dragged while the menu the keys opened on it runs, which takes the press"},
+        {39, 11, "a maximise box off the screen pressed at its middle, which the screen's edge made the minimise box"},
         {41, 16, "a menu command the keys highlighted, chosen with the mouse in the menu they left open"},
         {49, 39, "a click where the menu the keys opened lies: the menu loop's capture does not take it as the window's"},
         {85, 88, "typing after a click on a grayed item closed the menu, its last letter a command's mnemonic"},

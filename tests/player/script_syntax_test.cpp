@@ -190,6 +190,31 @@ TEST(ScriptReading, LinesMayEndInLfAndHoldBlankAndCommentLines)
     EXPECT_EQ(reading.statements[2].line, 7u);
 }
 
+TEST(ScriptReading, AStatementReadsAcrossLinesOnlyWhereAnItemHoldsTheLineBreak)
+{
+    const struct {
+        const char* script;
+        std::size_t statements, errors;
+        const char* firstItem;  // of the first statement read
+    } cases[] = {
+        {"maxwindow({\"Two\nlines\"});\nminwindow({\"A\"});\n", 2, 0, "Two\nlines"},
+        {"maxwindow({\"$two\nlines\"});\n", 1, 0, "two\nlines"},
+        // A caption holds no "&", so this line does not read, nor with the next one.
+        {"maxwindow({\"a&b\n\"});\nminwindow({\"A\"});\n", 1, 2, "A"},
+        {"maxwindow(\n{\"A\"});\n", 0, 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto reading = tolvex::ReadScript(c.script);
+        EXPECT_EQ(reading.errors.size(), c.errors);
+        ASSERT_EQ(reading.statements.size(), c.statements);
+        if (c.statements > 0) {
+            ASSERT_FALSE(reading.statements[0].window.items.empty());
+            EXPECT_EQ(reading.statements[0].window.items[0].text, c.firstItem);
+        }
+    }
+}
+
 TEST(ScriptReading, EveryStatementThatDoesNotReadIsReportedWithItsLineAndColumn)
 {
     const auto reading = tolvex::ReadScript(

@@ -147,14 +147,16 @@ void Establish(Input& input, const std::vector<int>& group)
 // closes.
 bool KeysWorkOpenMenu(const std::vector<int>& keys, bool sameWindowNext)
 {
-    bool control = Input::IsDown(VK_CONTROL);
+    bool control = Input::IsDown(VK_CONTROL), shift = Input::IsDown(VK_SHIFT);
     for (std::size_t i = 0; i < keys.size(); i++) {
         if (keys[i] == VK_CONTROL || keys[i] == -VK_CONTROL)
             control = keys[i] > 0;
+        else if (keys[i] == VK_SHIFT || keys[i] == -VK_SHIFT)
+            shift = keys[i] > 0;
         else if (keys[i] <= 0 || IsModifierEntry(keys[i]))
             continue;
-        else if (i + 1 < keys.size() ? KeyWorksOpenMenu(keys[i], control)
-                                     : sameWindowNext && KeyOpensProgramDialog(keys[i], control))
+        else if (i + 1 < keys.size() ? KeyWorksOpenMenu(keys[i], control, shift)
+                                     : sameWindowNext && KeyOpensProgramDialog(keys[i], control, shift))
             return true;
     }
     return false;

@@ -226,6 +226,12 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\nminwindow({\"Kerdane Windows Application\"});\r\n"
          "BringWindowToTop({\"Panels\"});\r\nSetWindowRect{{\"Panels\"},{{0,311},{360,611}}};\r\n"
          "vscrollpagedown({\"Panels\"});\r\n", true},
+        {"a bar arrow whose middle a window covers is pressed beside it, where it shows",
+         // Tools over PANELS' right side: its own bar wholly, most of its
+         // vertical scroll-bar control.
+         "key alt\nkey v\nkey t\ndrag left 480 214 430 164\nclick left 326 193\n",
+         "typetext{{\"Panels\"},18,-18};\r\ntypetext{{\"Panels\"},\"v\"};\r\ntypetext{{\"Panels\"},\"t\"};\r\n"
+         "SetWindowRect{{\"Tools\"},{{330,150},{530,300}}};\r\nvscrolllinedown({\"Panels\"});\r\n", true},
         {"a window with only the window it owns above it still comes to the top over an icon",
          // Tools (owned by PANELS) active, the KERDANE icon clicked (raised,
          // writing nothing), PANELS' caption clicked.
@@ -423,6 +429,24 @@ TEST(RoundTrip, MouseLinesGivenWithinTypingComeBetweenItsKeys)
     EXPECT_EQ(within.script, trip.first) << within.report;
     const Playback before = PlayBack(setup, trip.first, {}, {{{4, 0}, "click left 20 300\n"}});
     EXPECT_NE(before.script, trip.first);
+}
+
+// A document saved as "ab" puts "&1 AB" in the File menu; that menu opened
+// with the mouse, Shift+1 gives '!', which chooses nothing, and A then
+// chooses Save As. Given the click on File, the player keeps the menu open
+// for the typing, as Shift+1 does not work it.
+TEST(RoundTrip, ADigitWithShiftDoesNotChooseTheMenuItemTheDigitNames)
+{
+    const std::string setup = "start KERDANE\nstart PANELS\n";
+    const RoundTrip trip = RecordAndPlay(setup, "click left 300 345\nclick left 28 33\nmove 81 99\nclick left 81 99\n"
+                                                "type \"ab\"\nkey return\nclick left 28 33\ntype \"!a\"\nkey escape\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_NE(trip.first.find("typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},16,\"1\",-16,\"a\"};\r\n"
+                              "typetext{{\"File Save As\",\">edit\"},27};\r\n"),
+              std::string::npos)
+        << trip.first;
+    const Playback again = PlayBack(setup, trip.first, {}, {{{4, 0}, "click left 28 33\n"}});
+    EXPECT_EQ(again.script, trip.first) << again.report;
 }
 
 // PANELS narrowed from the left: its vertical scroll-bar control shows only

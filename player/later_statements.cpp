@@ -140,18 +140,29 @@ namespace {
 const Statement* FollowCourses(const std::vector<Statement>& statements, std::size_t from, std::vector<Course>& courses)
 {
     const std::string& designator = statements[from].windowText;
+    // An icon none of them is takes its restore or move with no raise
+    // before it (an icon's raise writes nothing): from such a statement
+    // where one of them is an icon too, they may be another's.
+    const std::vector<HWND> fits = FindWindows(designator).fits;
+    const bool anotherIcon = std::any_of(fits.begin(), fits.end(), [&](HWND window) {
+        return IsIconic(window) &&
+               std::none_of(courses.begin(), courses.end(), [&](const Course& course) { return course.window == window; });
+    });
     for (std::size_t at = from; at < statements.size(); at++) {
         const Statement& statement = statements[at];
         if (statement.windowText != designator || (at > from && statement.name == "BringWindowToTop"))
+            break;
+        const bool anIcon = std::any_of(courses.begin(), courses.end(),
+                                        [](const Course& course) { return course.state == Course::State::Minimised; });
+        if (at > from && anotherIcon && anIcon && (statement.name == "restorewindow" || statement.name == "SetWindowRect"))
             break;
         for (Course& course : courses)
             course.Follow(statement);
         // Once it closed, the statements for the designator go to another.
         if (statement.name == "closewindow") {
             if (const Statement* after = NextAfterClose(statements, at)) {
-                const std::vector<HWND> windows = FindWindows(designator).fits;
                 for (Course& course : courses)
-                    course.possible = course.possible && AnotherTakes(*after, course.window, windows);
+                    course.possible = course.possible && AnotherTakes(*after, course.window, fits);
             }
         }
         const auto possible = std::count_if(courses.begin(), courses.end(), [](const Course& c) { return c.possible; });

@@ -40,10 +40,21 @@ void PerformMouse(PlayContext& context, const Statement& statement)
     const auto& mouse = std::any_cast<const MouseArguments&>(statement.parsed);
     // The window that holds the capture (a move or size loop the keys
     // began) takes the press wherever the cursor is, as a client message.
+    // An icon's title takes no capture: a drag written for it ended in it.
+    // A double-click is written only for a window whose class takes them.
     const auto takesPress = [&](HWND window) {
         const HWND client = ClientWindowOf(window);
         const POINT at = ScreenPoint(client, mouse.from);
-        return context.Gestures().LoopCapture() == client ? OnScreen(at) : Reaches(client, at, HTCLIENT);
+        RECT area;
+        GetClientRect(client, &area);
+        if (client != window && mouse.gesture == MouseArguments::Gesture::Drag &&
+            !PtInRect(&area, POINT{(SHORT)mouse.to.x, (SHORT)mouse.to.y}))
+            return false;
+        if (mouse.gesture == MouseArguments::Gesture::DoubleClick && !(GetClassWord(client, GCW_STYLE) & CS_DBLCLKS))
+            return false;
+        // The user's cursor was on the screen, where a point beyond the
+        // edge would be pressed (clamped) somewhere else.
+        return OnScreen(at) && (context.Gestures().LoopCapture() == client || Reaches(client, at, HTCLIENT));
     };
     const HWND named = context.Window(statement, {takesPress, "visible there"});
     const HWND hwnd = ClientWindowOf(named);
@@ -53,8 +64,10 @@ void PerformMouse(PlayContext& context, const Statement& statement)
     // no statement (a click on the item the keys had highlighted).
     if (!takesPress(named) && UnderOpenMenu(from))
         CloseOpenMenus(context);
-    if (!takesPress(named))
-        RaiseOverItsOwnersIcon(context, named);
+    // A click raises its window, and the raise is written and played
+    // before it: a window not on top now, whose click raised nothing, was on
+    // top in the recording, brought there by a click on its owner's icon.
+    RaiseOverItsOwnersIcon(context, TopLevelOf(named));
     if (!takesPress(named))
         throw StatementFailed("the point {" + std::to_string(mouse.from.x) + "," + std::to_string(mouse.from.y) +
                               "} is not visible in the client area of " + statement.windowText);
@@ -136,14 +149,16 @@ void Establish(Input& input, const std::vector<int>& group)
 // closes.
 bool KeysWorkOpenMenu(const std::vector<int>& keys, bool sameWindowNext)
 {
-    bool control = Input::IsDown(VK_CONTROL);
+    bool control = Input::IsDown(VK_CONTROL), shift = Input::IsDown(VK_SHIFT);
     for (std::size_t i = 0; i < keys.size(); i++) {
         if (keys[i] == VK_CONTROL || keys[i] == -VK_CONTROL)
             control = keys[i] > 0;
+        else if (keys[i] == VK_SHIFT || keys[i] == -VK_SHIFT)
+            shift = keys[i] > 0;
         else if (keys[i] <= 0 || IsModifierEntry(keys[i]))
             continue;
-        else if (i + 1 < keys.size() ? KeyWorksOpenMenu(keys[i], control)
-                                     : sameWindowNext && KeyOpensProgramDialog(keys[i], control))
+        else if (i + 1 < keys.size() ? KeyWorksOpenMenu(keys[i], control, shift)
+                                     : sameWindowNext && KeyOpensProgramDialog(keys[i], control, shift))
             return true;
     }
     return false;
@@ -157,9 +172,7 @@ void PerformTyping(PlayContext& context, const Statement& statement)
     const bool pressesKeys = std::any_of(keys.begin(), keys.end(), [](int e) { return e > 0 && !IsModifierEntry(e); });
     // The window's program was made active by something that left no
     // statement (a menu opened and left): so is it again.
-    HWND top = hwnd;
-    while ((GetWindowLong(top, GWL_STYLE) & WS_CHILD) && GetParent(top))
-        top = GetParent(top);
+    const HWND top = TopLevelOf(hwnd);
     if (pressesKeys && focus() != hwnd && GetActiveWindow() != top)
         TouchSystemMenu(context, top);
     if (pressesKeys && focus() != hwnd)

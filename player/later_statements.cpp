@@ -131,13 +131,15 @@ bool OneDragAway(const RECT& now, const RectangleArguments& want)
     return !there && (sameSize || keepsEdges);
 }
 
-std::optional<LaterChoice> TellApartByLaterStatements(const std::vector<Statement>& statements, std::size_t from,
-                                                      const std::vector<HWND>& candidates)
+namespace {
+
+// Follows the courses through the statements for the designator from
+// statements[from] on, up to its next raise or its close: the statement
+// after which some are possible and some not, when one came before none
+// was.
+const Statement* FollowCourses(const std::vector<Statement>& statements, std::size_t from, std::vector<Course>& courses)
 {
-    if (from >= statements.size() || candidates.size() < 2)
-        return std::nullopt;
     const std::string& designator = statements[from].windowText;
-    std::vector<Course> courses(candidates.begin(), candidates.end());
     for (std::size_t at = from; at < statements.size(); at++) {
         const Statement& statement = statements[at];
         if (statement.windowText != designator || (at > from && statement.name == "BringWindowToTop"))
@@ -155,18 +157,40 @@ std::optional<LaterChoice> TellApartByLaterStatements(const std::vector<Statemen
         const auto possible = std::count_if(courses.begin(), courses.end(), [](const Course& c) { return c.possible; });
         if (possible == 0)
             break;
-        if (possible < (std::ptrdiff_t)courses.size()) {
-            LaterChoice choice{{}, statement.line};
-            for (const Course& course : courses) {
-                if (course.possible)
-                    choice.windows.push_back(course.window);
-            }
-            return choice;
-        }
+        if (possible < (std::ptrdiff_t)courses.size())
+            return &statement;
         if (statement.name == "closewindow")
             break;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<LaterChoice> TellApartByLaterStatements(const std::vector<Statement>& statements, std::size_t from,
+                                                      const std::vector<HWND>& candidates)
+{
+    if (from >= statements.size() || candidates.size() < 2)
+        return std::nullopt;
+    std::vector<Course> courses(candidates.begin(), candidates.end());
+    const Statement* parting = FollowCourses(statements, from, courses);
+    if (!parting)
+        return std::nullopt;
+    LaterChoice choice{{}, parting->line};
+    for (const Course& course : courses) {
+        if (course.possible)
+            choice.windows.push_back(course.window);
+    }
+    return choice;
+}
+
+bool LaterStatementsSuit(const std::vector<Statement>& statements, std::size_t from, HWND window)
+{
+    if (from >= statements.size())
+        return true;
+    std::vector<Course> course{Course(window)};
+    FollowCourses(statements, from, course);
+    return course.front().possible;
 }
 
 }  // namespace tolvex

@@ -38,5 +38,7 @@ struct LaterChoice {
 // statement tells them apart.
 std::optional<LaterChoice> TellApartByLaterStatements(const std::vector<Statement>& statements, std::size_t from,
                                                       const std::vector<HWND>& candidates);
+// Whether the same statements could all have been written for the window.
+bool LaterStatementsSuit(const std::vector<Statement>& statements, std::size_t from, HWND window);
 
 }  // namespace tolvex

@@ -40,9 +40,15 @@ void PerformMouse(PlayContext& context, const Statement& statement)
     const auto& mouse = std::any_cast<const MouseArguments&>(statement.parsed);
     // The window that holds the capture (a move or size loop the keys
     // began) takes the press wherever the cursor is, as a client message.
+    // An icon's title takes no capture: a drag written for it ended in it.
     const auto takesPress = [&](HWND window) {
         const HWND client = ClientWindowOf(window);
         const POINT at = ScreenPoint(client, mouse.from);
+        RECT area;
+        GetClientRect(client, &area);
+        if (client != window && mouse.gesture == MouseArguments::Gesture::Drag &&
+            !PtInRect(&area, POINT{(SHORT)mouse.to.x, (SHORT)mouse.to.y}))
+            return false;
         return context.Gestures().LoopCapture() == client ? OnScreen(at) : Reaches(client, at, HTCLIENT);
     };
     const HWND named = context.Window(statement, {takesPress, "visible there"});

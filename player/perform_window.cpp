@@ -334,6 +334,34 @@ std::optional<POINT> BorderPoint(HWND hwnd, bool left, bool top, bool right, boo
     return std::nullopt;
 }
 
+// A move or size loop the keys began, running still, was ended by a click
+// where the next click or double-click presses (off the client area the
+// loop's click wrote nothing; a double-click's first press is that click),
+// in the window or a child of it as the loop leaves them: that click lands
+// it there.
+bool EndsLoopWhereTheNextClickIs(PlayContext& context, HWND hwnd, const RectangleArguments& want)
+{
+    Input& input = context.Gestures();
+    const Statement* next = context.Next();
+    const auto* mouse = next ? std::any_cast<MouseArguments>(&next->parsed) : nullptr;
+    if (input.LoopCapture() != hwnd || !mouse || mouse->gesture == MouseArguments::Gesture::Drag || mouse->button != 'l')
+        return false;
+    const std::optional<HWND> clicked = WindowIfThere(*next);
+    if (!clicked || (*clicked != hwnd && !::IsChild(hwnd, *clicked)))
+        return false;
+    const RECT now = RectangleOf(hwnd);
+    POINT press{(SHORT)mouse->from.x, (SHORT)mouse->from.y};
+    ClientToScreen(*clicked, &press);
+    press = POINT{(SHORT)(press.x + want.left - now.left), (SHORT)(press.y + want.top - now.top)};
+    if (!OnScreen(press))
+        return false;
+    Flush(context);
+    input.MoveTo(press);
+    input.Press(desktop::MouseButton::Left);
+    input.Release(desktop::MouseButton::Left);
+    return true;
+}
+
 void PerformSetWindowRect(PlayContext& context, const Statement& statement)
 {
     const auto& want = std::any_cast<const RectangleArguments&>(statement.parsed);
@@ -350,6 +378,8 @@ void PerformSetWindowRect(PlayContext& context, const Statement& statement)
                         "one move or size away from it and on top"},
                        {reaches, "one move or size away from it"}});
     if (at(hwnd))
+        return;
+    if (EndsLoopWhereTheNextClickIs(context, hwnd, want))
         return;
     // On top without a raise written: a click on its owner's icon, which
     // writes nothing, had brought it there.
@@ -416,18 +446,28 @@ std::optional<POINT> FramePoint(HWND hwnd)
     return std::nullopt;
 }
 
+// The icons that a click, which raises and activates an icon and writes
+// nothing, brings over the window, highest first (not one that owns it:
+// its windows come up with it, over it).
+std::vector<HWND> IconsThatCouldComeOver(HWND hwnd)
+{
+    std::vector<HWND> icons;
+    if (IsChild(hwnd))
+        return icons;
+    for (HWND other = GetWindow(GetDesktopWindow(), GW_CHILD); other; other = GetWindow(other, GW_HWNDNEXT)) {
+        if (other != hwnd && IsIconic(other) && IsWindowVisible(other) && !IsOwnedBy(hwnd, other))
+            icons.push_back(other);
+    }
+    return icons;
+}
+
 // A window on top already was raised in the recording above something that
-// had come over it without a statement: an icon, which a click raises and
-// activates and the recorder writes nothing for. An icon's menu opened and
+// had come over it without a statement: an icon. An icon's menu opened and
 // closed again does that here.
 bool RaiseAnIconOver(PlayContext& context, HWND hwnd)
 {
-    if (IsChild(hwnd))
-        return false;
-    // Not an icon that owns it: its windows come up with it, over it.
-    for (HWND other = GetWindow(GetDesktopWindow(), GW_CHILD); other; other = GetWindow(other, GW_HWNDNEXT)) {
-        if (other != hwnd && IsIconic(other) && IsWindowVisible(other) && !IsOwnedBy(hwnd, other) &&
-            TouchSystemMenu(context, other))
+    for (HWND icon : IconsThatCouldComeOver(hwnd)) {
+        if (TouchSystemMenu(context, icon))
             return !IsOnTop(hwnd);
     }
     return false;
@@ -504,6 +544,41 @@ bool LeavesTheNextRaiseAWindow(PlayContext& context, const Statement& statement,
     return false;
 }
 
+// The window the window system activates when hwnd, active, on top and
+// owned by none, is minimised: the highest other that can be active.
+HWND ActivatedAfterMinimising(HWND hwnd)
+{
+    for (HWND other = GetWindow(GetDesktopWindow(), GW_CHILD); other; other = GetWindow(other, GW_HWNDNEXT)) {
+        char className[16] = "";
+        GetClassName(other, className, sizeof className);
+        if (other != hwnd && IsWindowVisible(other) && IsWindowEnabled(other) && lstrcmp(className, "#32772") != 0 &&
+            !IsOwnedBy(other, hwnd))
+            return other;
+    }
+    return 0;
+}
+
+// A raise for the minimise box of a window no other owns (an owned one
+// hands the activation to its owner): the window the minimise then
+// activates comes to the top, which writes its raise unless it is an icon.
+// Where the script has no such raise after the minimise, an icon was over
+// it, brought there by a click that wrote nothing: so it is here, before
+// the raise.
+void BeforeAMinimiseThatActivatedAnIcon(PlayContext& context, const Statement& statement, HWND hwnd)
+{
+    const Statement* next = context.Next();
+    if (!next || next->name != "minwindow" || next->windowText != statement.windowText || IsChild(hwnd) ||
+        GetWindow(hwnd, GW_OWNER))
+        return;
+    const HWND activated = ActivatedAfterMinimising(hwnd);
+    if (!activated || IsIconic(activated))
+        return;
+    const Statement* after = context.Ahead(2);
+    if (after && after->name == "BringWindowToTop" && after->windowText == DesignatorOf(activated))
+        return;
+    RaiseAnIconOver(context, activated);
+}
+
 void PerformBringToTop(PlayContext& context, const Statement& statement)
 {
     // An icon's raise writes nothing (only its moves do).
@@ -514,10 +589,19 @@ void PerformBringToTop(PlayContext& context, const Statement& statement)
                                    },
                                    "not minimised nor on top, shows where it was pressed and leaves "
                                    "the next raise's gesture to another"};
-    HWND hwnd = context.Window(statement, raisable);
+    // Where the statements after it tell which window it was, one of those;
+    // on top already, an icon had come over it, with a click that wrote nothing.
+    const StatementWindow suitsLater{[&](HWND window) { return raisable.was(window) && context.LaterStatementsSuit(window); },
+                                     raisable.condition + ", and suits the statements after it"};
+    const StatementWindow underAnIcon{[&](HWND window) {
+                                          return !IsIconic(window) && IsOnTop(window) && !IconsThatCouldComeOver(window).empty() &&
+                                                 context.LaterStatementsSuit(window);
+                                      },
+                                      "on top under an icon that came over it, and suits the statements after it"};
+    HWND hwnd = context.Window(statement, std::vector<StatementWindow>{suitsLater, underAnIcon, raisable});
     // None could have been raised so: a click on the icon of their owner,
     // which writes nothing, had brought them over the rest.
-    if (!raisable.was(hwnd)) {
+    if (!raisable.was(hwnd) && !underAnIcon.was(hwnd)) {
         for (HWND other : FindWindows(statement.windowText).fits) {
             if (RaiseOverItsOwnersIcon(context, other)) {
                 hwnd = context.Window(statement, raisable);
@@ -527,6 +611,7 @@ void PerformBringToTop(PlayContext& context, const Statement& statement)
     }
     if (IsOnTop(hwnd) && !RaiseAnIconOver(context, hwnd))
         return;
+    BeforeAMinimiseThatActivatedAnIcon(context, statement, hwnd);
     if (const std::optional<POINT> frame = FramePoint(hwnd))
         return ClickAt(context, *frame);
     Flush(context);

@@ -26,11 +26,57 @@ bool OnScreen(POINT screen)
            screen.y < GetSystemMetrics(SM_CYSCREEN);
 }
 
+namespace {
+
+int HitTest(HWND hwnd, POINT screen)
+{
+    return (int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0, (LPARAM)(DWORD)MAKELONG(screen.x, screen.y));
+}
+
+// The deepest visible window at the screen point among the parent's
+// children after the one given (from the first for 0), as the window system
+// finds it (a disabled one is taken itself); 0 for none.
+HWND ChildAt(HWND parent, POINT screen, HWND after)
+{
+    for (HWND child = after ? GetWindow(after, GW_HWNDNEXT) : GetWindow(parent, GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT rc;
+        GetWindowRect(child, &rc);
+        if (!IsWindowVisible(child) || !PtInRect(&rc, screen))
+            continue;
+        if (!IsWindowEnabled(child))
+            return child;
+        POINT client = screen;
+        ScreenToClient(child, &client);
+        RECT area;
+        GetClientRect(child, &area);
+        if (PtInRect(&area, client) && !IsIconic(child))
+            if (const HWND deeper = ChildAt(child, screen, 0))
+                return deeper;
+        return child;
+    }
+    return 0;
+}
+
+}  // namespace
+
 bool Reaches(HWND hwnd, POINT screen, int hit)
 {
-    if (WindowFromPoint(screen) != hwnd)
-        return false;
-    return (int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0, (LPARAM)(DWORD)MAKELONG(screen.x, screen.y)) == hit;
+    // A window that answers HTTRANSPARENT (a static control) passes the
+    // press to the window beneath it in its task.
+    HWND target = WindowFromPoint(screen);
+    const HTASK task = GetWindowTask(target);
+    int code = target ? HitTest(target, screen) : HTNOWHERE;
+    while (target && code == HTTRANSPARENT) {
+        const HWND parent = (GetWindowLong(target, GWL_STYLE) & WS_CHILD) ? GetParent(target) : GetDesktopWindow();
+        target = ChildAt(parent, screen, target);
+        if (!target && parent != GetDesktopWindow())
+            target = parent;
+        if (target && GetWindowTask(target) != task)
+            target = 0;
+        code = target ? HitTest(target, screen) : HTNOWHERE;
+    }
+    return target == hwnd && code == hit;
 }
 
 std::optional<POINT> PointOfBox(HWND hwnd, const RECT& box, int hit)

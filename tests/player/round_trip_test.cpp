@@ -460,6 +460,23 @@ TEST(RoundTrip, ADigitWithShiftDoesNotChooseTheMenuItemTheDigitNames)
     EXPECT_EQ(again.script, trip.first) << again.report;
 }
 
+// File opened with the mouse highlights none of its items: Return there
+// chooses nothing and Left opens Help, so the two keys are one statement.
+// Given the click on File, the player keeps the menu open for them.
+TEST(RoundTrip, ReturnInAMenuWithNothingHighlightedDoesNotWorkIt)
+{
+    const std::string setup = "start KERDANE\nstart PANELS\n";
+    const RoundTrip trip =
+        RecordAndPlay(setup, "click left 300 345\nclick left 28 33\nkey return\nkey left\nkey return\nkey escape\n");
+    ASSERT_EQ(trip.sessionError, "");
+    const std::string typing = "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},";
+    EXPECT_NE(trip.first.find(typing + "13,37};\r\n" + typing + "13};\r\ntypetext{{\"About Kerdane\",\"OK\"},27};\r\n"),
+              std::string::npos)
+        << trip.first;
+    const Playback again = PlayBack(setup, trip.first, {}, {{{2, 0}, "click left 28 33\n"}});
+    EXPECT_EQ(again.script, trip.first) << again.report;
+}
+
 // PANELS narrowed from the left: its vertical scroll-bar control shows only
 // its left edge beside the window's own bar, and is pressed there.
 TEST(RoundTrip, AScrollBarControlThatShowsOnlyAnEdgeIsPressedThere)

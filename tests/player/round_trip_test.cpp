@@ -174,6 +174,12 @@ TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
          "BringWindowToTop({\"Tools\"});\r\nminwindow({\"Tools\"});\r\nrestorewindow({\"Tools\"});\r\n"
          "SetWindowRect{{\"Tools\"},{{380,200},{580,350}}};\r\nrestorewindow({\"Tools\"});\r\n"
          "SetWindowRect{{\"Tools\"},{{424,175},{624,325}}};"},
+        {"of two tool windows that both show a click, the one that leaves the next raise, for a maximise, to the other",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\ndrag left 480 210 454 237\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+         "click left 420 10\nclick left 546 363\ndblclick left 492 214\nclick left 631 10\n",
+         "BringWindowToTop({\"Tools\"});\r\nlclick{{\"Tools\"},{188,112},0};\r\nBringWindowToTop({\"Tools\"});\r\n"
+         "maxwindow({\"Tools\"});\r\nrestorewindow({\"Tools\"});\r\nSetWindowRect{{\"Tools\"},{{380,200},{580,350}}};"},
         {"a maximise box off the screen is not pressed at the edge, where the minimise box lies",
          "start KERDANE\nstart PANELS\n",
          "key alt\nkey v\nkey t\ndrag left 480 210 580 210\nclick left 492 212\nmove 510 296\nclick left 510 296\n",

@@ -244,9 +244,17 @@ void PerformRestore(PlayContext& context, const Statement& statement)
         return !(placement.flags & WPF_RESTORETOMAXIMIZED) && normal.left == rectangle->left &&
                normal.top == rectangle->top && normal.right == rectangle->right && normal.bottom == rectangle->bottom;
     };
+    // Another restore after it: an icon that opens maximised leaves it one.
+    const auto opensMaximised = [&](HWND window) {
+        WINDOWPLACEMENT placement{};
+        GetWindowPlacement(window, &placement);
+        return IsIconic(window) && (placement.flags & WPF_RESTORETOMAXIMIZED) && NextIsTheSame(context, statement);
+    };
     const HWND hwnd = context.Window(
-        statement, {restorable, rectangle ? "maximised or minimised and restored where the next statement says"
-                                          : "maximised or minimised"});
+        statement, std::vector<StatementWindow>{
+                       {opensMaximised, "minimised and opens maximised, for the restore after it"},
+                       {restorable, rectangle ? "maximised or minimised and restored where the next statement says"
+                                              : "maximised or minimised"}});
     if (!IsNormal(hwnd) && NextIsTheSame(context, statement)) {
         if (const std::optional<POINT> caption = CaptionPoint(hwnd)) {
             DoubleClickAt(context, *caption);

@@ -180,6 +180,12 @@ TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
          "click left 420 10\nclick left 546 363\ndblclick left 492 214\nclick left 631 10\n",
          "BringWindowToTop({\"Tools\"});\r\nlclick{{\"Tools\"},{188,112},0};\r\nBringWindowToTop({\"Tools\"});\r\n"
          "maxwindow({\"Tools\"});\r\nrestorewindow({\"Tools\"});\r\nSetWindowRect{{\"Tools\"},{{380,200},{580,350}}};"},
+        {"of two tool icons, the one restored that opens maximised, where another restore follows",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\nclick left 567 214\nclick left 613 10\nkey alt\nkey v\nkey t\nclick left 549 214\n"
+         "dblclick left 32 440\nclick left 631 10\n",
+         "minwindow({\"Tools\"});\r\nrestorewindow({\"Tools\"});\r\nrestorewindow({\"Tools\"});\r\n"
+         "SetWindowRect{{\"Tools\"},{{380,200},{580,350}}};"},
         {"a maximise box off the screen is not pressed at the edge, where the minimise box lies",
          "start KERDANE\nstart PANELS\n",
          "key alt\nkey v\nkey t\ndrag left 480 210 580 210\nclick left 492 212\nmove 510 296\nclick left 510 296\n",

@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <any>
 
+#include "window_finder.h"
+
 namespace tolvex {
 namespace {
 
 bool IsChild(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) != 0; }
 
-// What the statements so far have made of one candidate, had they been
+// What the statements so far have made of one window, had they been
 // written for it.
 struct Course {
     enum class State { Normal, Maximised, Minimised };
     HWND window = 0;
+
     State state = State::Normal;
     RECT normal{};          // where it is, or comes back to when restored
     int frameWidth = 0, frameHeight = 0;  // what its frame and menu bar take of the rectangle
@@ -77,6 +80,102 @@ struct Course {
     }
 };
 
+// A menu command, typing or a close for a window of the candidates'
+// program (or one not there yet) may open or close one of them.
+bool MayOpenAnother(const Statement& statement, HTASK program)
+{
+    if (statement.name != "SelectMenu" && statement.name != "typetext" && statement.name != "closewindow")
+        return false;
+    const std::vector<HWND> fits = FindWindows(statement.windowText).fits;
+    return fits.empty() || std::any_of(fits.begin(), fits.end(), [&](HWND hwnd) { return GetWindowTask(hwnd) == program; });
+}
+
+// How far the search for a way the later statements could have been
+// written goes: raises of the designator after which another of its windows
+// may be the one named, and steps in all.
+constexpr int kRaisesFollowed = 3;
+constexpr int kStepsAtMost = 20000;
+
+// A search for a way the statements after one could all have been written,
+// each window the designator fits followed through those that could name
+// it.
+class LaterSearch {
+public:
+    LaterSearch(const std::vector<Statement>& statements, std::size_t from, HTASK program)
+        : m_statements(statements), m_from(from), m_designator(statements[from].windowText), m_program(program),
+          m_opens(statements.size())
+    {
+    }
+
+    // With world[named] the window the statement at `at` names.
+    bool Feasible(std::vector<Course> world, std::size_t named, std::size_t at, int raises)
+    {
+        for (; at < m_statements.size(); at++) {
+            const Statement& statement = m_statements[at];
+            const bool first = at == m_from;
+            if (++m_steps > kStepsAtMost)
+                return true;
+            // Statements for other windows leave the one this designator
+            // named the highest of those it fits, unless they may open
+            // another (or close them).
+            if (statement.windowText != m_designator) {
+                if (MayOpen(at))
+                    return true;
+                continue;
+            }
+            // The user may have turned to another of them.
+            if (!first && statement.name == "BringWindowToTop")
+                return raises > 0 && Any(world, at, raises - 1, [](const Course& c) { return c.state != Course::State::Minimised; });
+            Course before = world[named];
+            world[named].Follow(statement);
+            if (!world[named].possible) {
+                m_furthest = std::max(m_furthest, statement.line);
+                // A click on an icon writes nothing: the statement may be its.
+                world[named] = before;
+                return !first && raises > 0 &&
+                       Any(world, at, raises - 1, [](const Course& c) { return c.state == Course::State::Minimised; });
+            }
+            if (statement.name == "closewindow")
+                return true;
+        }
+        return true;
+    }
+
+    std::size_t Furthest() const { return m_furthest; }
+
+private:
+    // Whether the statement at `at` could be for one of the windows that
+    // suit, and those after it follow.
+    bool Any(const std::vector<Course>& world, std::size_t at, int raises, bool (*suits)(const Course&))
+    {
+        for (std::size_t other = 0; other < world.size(); other++) {
+            if (!suits(world[other]))
+                continue;
+            std::vector<Course> branch = world;
+            branch[other].Follow(m_statements[at]);
+            if (branch[other].possible && Feasible(branch, other, at + 1, raises))
+                return true;
+        }
+        m_furthest = std::max(m_furthest, m_statements[at].line);
+        return false;
+    }
+
+    bool MayOpen(std::size_t at)
+    {
+        if (!m_opens[at])
+            m_opens[at] = MayOpenAnother(m_statements[at], m_program);
+        return *m_opens[at];
+    }
+
+    const std::vector<Statement>& m_statements;
+    std::size_t m_from;
+    const std::string& m_designator;
+    HTASK m_program;
+    std::vector<std::optional<bool>> m_opens;
+    int m_steps = 0;
+    std::size_t m_furthest = 0;
+};
+
 }  // namespace
 
 RECT RectangleOf(HWND hwnd)
@@ -105,29 +204,19 @@ std::optional<LaterChoice> TellApartByLaterStatements(const std::vector<Statemen
 {
     if (from >= statements.size() || candidates.size() < 2)
         return std::nullopt;
-    const std::string& designator = statements[from].windowText;
-    std::vector<Course> courses(candidates.begin(), candidates.end());
-    for (std::size_t at = from; at < statements.size(); at++) {
-        const Statement& statement = statements[at];
-        if (statement.windowText != designator || (at > from && statement.name == "BringWindowToTop"))
-            break;
-        for (Course& course : courses)
-            course.Follow(statement);
-        const auto possible = std::count_if(courses.begin(), courses.end(), [](const Course& c) { return c.possible; });
-        if (possible == 0)
-            break;
-        if (possible < (std::ptrdiff_t)courses.size()) {
-            LaterChoice choice{{}, statement.line};
-            for (const Course& course : courses) {
-                if (course.possible)
-                    choice.windows.push_back(course.window);
-            }
-            return choice;
-        }
-        if (statement.name == "closewindow")
-            break;
+    const std::vector<HWND> fits = FindWindows(statements[from].windowText).fits;
+    std::vector<Course> world(fits.begin(), fits.end());
+    LaterSearch search(statements, from, GetWindowTask(candidates.front()));
+    LaterChoice choice;
+    for (HWND candidate : candidates) {
+        const auto named = std::find(fits.begin(), fits.end(), candidate);
+        if (named == fits.end() || search.Feasible(world, (std::size_t)(named - fits.begin()), from, kRaisesFollowed))
+            choice.windows.push_back(candidate);
     }
-    return std::nullopt;
+    if (choice.windows.empty() || choice.windows.size() == candidates.size())
+        return std::nullopt;
+    choice.line = search.Furthest();
+    return choice;
 }
 
 }  // namespace tolvex

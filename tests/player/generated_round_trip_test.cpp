@@ -230,6 +230,9 @@ TEST(RoundTrip, GeneratedSessionsOnceMendedStayIdentical)
         {49, 39, "a click where the menu the keys opened lies: the menu loop's capture does not take it as the window's"},
         {85, 88, "typing after a click on a grayed item closed the menu, its last letter a command's mnemonic"},
         {38, 181, "a click, then a double-click at its point after a press elsewhere: the click was not the double-click's first"},
+        {0, 49, "a tool window on top through its owner's icon (a click that writes nothing), sized without a raise"},
+        {48, 45, "of two tool windows one size away, the one on top: the other's raise would be written before"},
+        {26, 58, "of two tool windows one drag away, the one on top: the other's raise would be written before"},
     };
     for (const auto& pinned : sessions) {
         SCOPED_TRACE(std::to_string(pinned.seed) + "/" + std::to_string(pinned.session) + ": " + pinned.fault);

@@ -206,10 +206,13 @@ public:
             const Spread on = SpreadOf(std::string(pump) + "/on");
             if (!off.runs || !bare.runs || !on.runs)
                 continue;
+            // On a shared machine whose speed changes from run to run, the
+            // fastest runs are the least disturbed: their ratio is given too.
             std::printf("%s per message, ns min/median/max of %d: off %.1f/%.1f/%.1f, two bare hooks %.1f/%.1f/%.1f, "
-                        "recording %.1f/%.1f/%.1f; ratio of medians on/off %.3f, on/bare hooks %.3f\n",
+                        "recording %.1f/%.1f/%.1f; ratio of medians on/off %.3f, on/bare hooks %.3f; "
+                        "ratio of minimums on/off %.3f\n",
                         pump, off.runs, off.min, off.median, off.max, bare.min, bare.median, bare.max, on.min,
-                        on.median, on.max, on.median / off.median, on.median / bare.median);
+                        on.median, on.max, on.median / off.median, on.median / bare.median, on.min / off.min);
         }
         for (const auto& [name, times] : m_times) {
             const std::string prefix = "BM_DescribeWindow/";

@@ -640,12 +640,13 @@ private:
 std::string Hex(std::span<const std::uint8_t> bytes)
 {
     static const char kHex[] = "0123456789ABCDEF";
-    std::string text;
-    for (std::uint8_t b : bytes) {
-        if (!text.empty())
-            text += ' ';
-        text += kHex[b >> 4];
-        text += kHex[b & 15];
+    if (bytes.empty())
+        return {};
+    // Written in place: a block's 65,535 bytes make some 200 KB of text.
+    std::string text(bytes.size() * 3 - 1, ' ');
+    for (std::size_t i = 0; i < bytes.size(); i++) {
+        text[i * 3] = kHex[bytes[i] >> 4];
+        text[i * 3 + 1] = kHex[bytes[i] & 15];
     }
     return text;
 }

@@ -44,7 +44,8 @@ DesignatorText TakeDesignator(std::string_view text, std::size_t firstColumn)
         start++;
     // Captions may hold blanks and braces, so the designator is the shortest
     // text there that reads as one.
-    if (const std::optional<size_t> length = ShortestDesignator(text.substr(start))) {
+    SyntaxError error;
+    if (const std::optional<size_t> length = ShortestDesignator(text.substr(start), &error)) {
         const size_t end = start + *length;
         DesignatorText taken{std::string(text.substr(start, *length)), end, 0};
         taken.consumed += TakeWhich(text.substr(end), taken.which, firstColumn + end);
@@ -52,8 +53,6 @@ DesignatorText TakeDesignator(std::string_view text, std::size_t firstColumn)
     }
     if (start == text.size())
         throw BadInputAt(firstColumn + start, "expected a window designator such as {\"Caption\",\"$name\"}");
-    SyntaxError error;
-    ParseDesignator(text.substr(start), &error);
     throw BadInputAt(firstColumn + start + error.offset, "bad window designator: " + error.message);
 }
 

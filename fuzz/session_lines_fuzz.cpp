@@ -48,7 +48,8 @@ const std::set<std::string, std::less<>> kLookingCommands = { "help", "sum", "wi
 void CheckDesignatorGrammar(std::string_view text, const std::string& input)
 {
     tolvex::SyntaxError error;
-    if (!tolvex::ParseDesignator(text, &error) && error.offset > text.size())
+    const bool reads = tolvex::ParseDesignator(text, &error).has_value();
+    if (!reads && error.offset > text.size())
         Fault("a designator error past the end of the text", input);
     try {
         tolvex::DesignatorText taken = tolvex::TakeDesignator(text, 1);
@@ -59,6 +60,16 @@ void CheckDesignatorGrammar(std::string_view text, const std::string& input)
     } catch (const tolvex::BadInputAt& bad) {
         if (bad.Column() < 1 || bad.Column() > text.size() + 1)
             Fault("a designator error column outside the text", input);
+        // Unless the designator is taken and the @N after it is wrong, no
+        // start of the text reads as one, and the driver says what the
+        // grammar says of all of it (blanks before it aside).
+        if (std::string_view(bad.what()).starts_with("@"))
+            return;
+        if (reads)
+            Fault("the driver took no designator from a text that reads as one", input);
+        if (!text.empty() && text[0] != ' ' &&
+            (bad.Column() != error.offset + 1 || bad.what() != "bad window designator: " + error.message))
+            Fault("the driver's designator error is not the grammar's", input);
     }
 }
 

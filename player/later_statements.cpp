@@ -135,8 +135,21 @@ public:
                 return !first && raises > 0 &&
                        Any(world, at, raises - 1, [](const Course& c) { return c.state == Course::State::Minimised; });
             }
-            if (statement.name == "closewindow")
-                return true;
+            // Once it closed, the statements for the designator go to
+            // another of its windows (the second of a pair that closed it
+            // aside).
+            if (statement.name == "closewindow") {
+                while (at + 1 < m_statements.size() && m_statements[at + 1].windowText == m_designator &&
+                       m_statements[at + 1].name == "closewindow")
+                    at++;
+                world.erase(world.begin() + (std::ptrdiff_t)named);
+                for (std::size_t other = 0; other < world.size(); other++) {
+                    if (Feasible(world, other, at + 1, raises))
+                        return true;
+                }
+                m_furthest = std::max(m_furthest, statement.line);
+                return world.empty();
+            }
         }
         return true;
     }
@@ -217,6 +230,19 @@ std::optional<LaterChoice> TellApartByLaterStatements(const std::vector<Statemen
         return std::nullopt;
     choice.line = search.Furthest();
     return choice;
+}
+
+bool LaterStatementsSuit(const std::vector<Statement>& statements, std::size_t from, HWND window)
+{
+    if (from >= statements.size())
+        return true;
+    const std::vector<HWND> fits = FindWindows(statements[from].windowText).fits;
+    const auto named = std::find(fits.begin(), fits.end(), window);
+    if (named == fits.end())
+        return true;
+    LaterSearch search(statements, from, GetWindowTask(window));
+    return search.Feasible(std::vector<Course>(fits.begin(), fits.end()), (std::size_t)(named - fits.begin()), from,
+                           kRaisesFollowed);
 }
 
 }  // namespace tolvex

@@ -38,8 +38,11 @@ struct LaterChoice {
 // may open or close another, and end the search. What the statements say:
 // the window's state and normal rectangle (maximised, minimised, restored
 // to where the SetWindowRect after says, moved or sized by one drag) and
-// where they click in it. Nothing when they tell none apart.
+// where they click in it; once it closed, the statements for the designator
+// go to another of its windows. Nothing when they tell none apart.
 std::optional<LaterChoice> TellApartByLaterStatements(const std::vector<Statement>& statements, std::size_t from,
                                                       const std::vector<HWND>& candidates);
+// Whether the same statements could all have been written for the window.
+bool LaterStatementsSuit(const std::vector<Statement>& statements, std::size_t from, HWND window);
 
 }  // namespace tolvex

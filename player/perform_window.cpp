@@ -170,16 +170,20 @@ bool NextIsTheSame(PlayContext& context, const Statement& statement)
 
 }  // namespace
 
-void RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd)
+bool RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd)
 {
     if (IsIconic(hwnd) || IsOnTop(hwnd))
-        return;
+        return false;
     for (HWND owner = GetWindow(hwnd, GW_OWNER); owner; owner = GetWindow(owner, GW_OWNER)) {
-        if (IsIconic(owner) && IsWindowVisible(owner)) {
-            TouchSystemMenu(context, owner);
-            return;
+        if (!IsIconic(owner) || !IsWindowVisible(owner))
+            continue;
+        for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+            if (above != owner && !IsOwnedBy(above, owner) && IsWindowVisible(above))
+                return TouchSystemMenu(context, owner);
         }
+        return false;
     }
+    return false;
 }
 
 namespace {
@@ -412,16 +416,28 @@ std::optional<POINT> FramePoint(HWND hwnd)
     return std::nullopt;
 }
 
+// The icons that a click, which raises and activates an icon and writes
+// nothing, brings over the window, highest first (not one that owns it:
+// its windows come up with it, over it).
+std::vector<HWND> IconsThatCouldComeOver(HWND hwnd)
+{
+    std::vector<HWND> icons;
+    if (IsChild(hwnd))
+        return icons;
+    for (HWND other = GetWindow(GetDesktopWindow(), GW_CHILD); other; other = GetWindow(other, GW_HWNDNEXT)) {
+        if (other != hwnd && IsIconic(other) && IsWindowVisible(other) && !IsOwnedBy(hwnd, other))
+            icons.push_back(other);
+    }
+    return icons;
+}
+
 // A window on top already was raised in the recording above something that
-// had come over it without a statement: an icon, which a click raises and
-// activates and the recorder writes nothing for. An icon's menu opened and
+// had come over it without a statement: an icon. An icon's menu opened and
 // closed again does that here.
 bool RaiseAnIconOver(PlayContext& context, HWND hwnd)
 {
-    if (IsChild(hwnd))
-        return false;
-    for (HWND other = GetWindow(GetDesktopWindow(), GW_CHILD); other; other = GetWindow(other, GW_HWNDNEXT)) {
-        if (other != hwnd && IsIconic(other) && IsWindowVisible(other) && TouchSystemMenu(context, other))
+    for (HWND icon : IconsThatCouldComeOver(hwnd)) {
+        if (TouchSystemMenu(context, icon))
             return !IsOnTop(hwnd);
     }
     return false;
@@ -446,18 +462,17 @@ bool ShowsWhereItWasPressed(PlayContext& context, const Statement& statement, HW
     return Reaches(window, at, HTCLIENT);
 }
 
-// The click in the window raised next after the one playing, when nothing
-// between them but clicks and typing for the same designator (nothing that
-// moves, raises or opens windows).
-const MouseArguments* ClickOfTheNextRaise(PlayContext& context, const Statement& statement)
+// The statement after the raise of the same designator that comes next
+// after the one playing, when nothing between them but clicks and typing
+// for that designator (nothing that moves, raises or opens windows).
+const Statement* AfterTheNextRaise(PlayContext& context, const Statement& statement)
 {
     for (std::size_t ahead = 1; const Statement* later = context.Ahead(ahead); ahead++) {
         if (later->windowText != statement.windowText)
             return nullptr;
         if (later->name == "BringWindowToTop") {
             const Statement* after = context.Ahead(ahead + 1);
-            return after && after->windowText == statement.windowText ? std::any_cast<MouseArguments>(&after->parsed)
-                                                                      : nullptr;
+            return after && after->windowText == statement.windowText ? after : nullptr;
         }
         if (later->name != "typetext" && !std::any_cast<MouseArguments>(&later->parsed))
             return nullptr;
@@ -465,37 +480,108 @@ const MouseArguments* ClickOfTheNextRaise(PlayContext& context, const Statement&
     return nullptr;
 }
 
-// Where the same designator is raised again with a click after it, the
-// window raised now lies over the others then: one of them must still show
-// that click's point.
+// Where the same designator is raised again for a click or a move or size
+// after it, the window raised now lies over the others then: one of them
+// must still have that click's point outside it, or be one drag away from
+// that rectangle.
 bool LeavesTheNextRaiseAWindow(PlayContext& context, const Statement& statement, HWND window)
 {
-    const MouseArguments* click = ClickOfTheNextRaise(context, statement);
-    if (!click)
+    const Statement* after = AfterTheNextRaise(context, statement);
+    const auto* click = after ? std::any_cast<MouseArguments>(&after->parsed) : nullptr;
+    const auto* rectangle = after ? std::any_cast<RectangleArguments>(&after->parsed) : nullptr;
+    if (!click && !rectangle)
         return true;
     RECT over;
     GetWindowRect(window, &over);
     for (HWND other : FindWindows(statement.windowText).fits) {
-        POINT at{(SHORT)click->from.x, (SHORT)click->from.y};
-        ClientToScreen(other, &at);
-        if (other != window && !IsIconic(other) && !PtInRect(&over, at) && Reaches(other, at, HTCLIENT))
+        if (other == window || IsIconic(other))
+            continue;
+        if (rectangle && OneDragAway(RectangleOf(other), *rectangle))
             return true;
+        if (!click)
+            continue;
+        // Other windows over it now may have gone by then (an icon's click
+        // writes nothing): only the one raised now counts.
+        RECT client;
+        GetClientRect(other, &client);
+        POINT at{(SHORT)click->from.x, (SHORT)click->from.y};
+        if (PtInRect(&client, at)) {
+            ClientToScreen(other, &at);
+            if (!PtInRect(&over, at))
+                return true;
+        }
     }
     return false;
+}
+
+// The window the window system activates when hwnd, active, on top and
+// owned by none, is minimised: the highest other that can be active.
+HWND ActivatedAfterMinimising(HWND hwnd)
+{
+    for (HWND other = GetWindow(GetDesktopWindow(), GW_CHILD); other; other = GetWindow(other, GW_HWNDNEXT)) {
+        char className[16] = "";
+        GetClassName(other, className, sizeof className);
+        if (other != hwnd && IsWindowVisible(other) && IsWindowEnabled(other) && lstrcmp(className, "#32772") != 0 &&
+            !IsOwnedBy(other, hwnd))
+            return other;
+    }
+    return 0;
+}
+
+// A raise for the minimise box of a window no other owns (an owned one
+// hands the activation to its owner): the window the minimise then
+// activates comes to the top, which writes its raise unless it is an icon.
+// Where the script has no such raise after the minimise, an icon was over
+// it, brought there by a click that wrote nothing: so it is here, before
+// the raise.
+void BeforeAMinimiseThatActivatedAnIcon(PlayContext& context, const Statement& statement, HWND hwnd)
+{
+    const Statement* next = context.Next();
+    if (!next || next->name != "minwindow" || next->windowText != statement.windowText || IsChild(hwnd) ||
+        GetWindow(hwnd, GW_OWNER))
+        return;
+    const HWND activated = ActivatedAfterMinimising(hwnd);
+    if (!activated || IsIconic(activated))
+        return;
+    const Statement* after = context.Ahead(2);
+    if (after && after->name == "BringWindowToTop" && after->windowText == DesignatorOf(activated))
+        return;
+    RaiseAnIconOver(context, activated);
 }
 
 void PerformBringToTop(PlayContext& context, const Statement& statement)
 {
     // An icon's raise writes nothing (only its moves do).
-    const HWND hwnd = context.Window(statement, {[&](HWND window) {
-                                                     return !IsIconic(window) && !IsOnTop(window) &&
-                                                            ShowsWhereItWasPressed(context, statement, window) &&
-                                                            LeavesTheNextRaiseAWindow(context, statement, window);
-                                                 },
-                                                 "not minimised nor on top, shows where it was pressed and leaves "
-                                                 "the next raise's click to another"});
+    const StatementWindow raisable{[&](HWND window) {
+                                       return !IsIconic(window) && !IsOnTop(window) &&
+                                              ShowsWhereItWasPressed(context, statement, window) &&
+                                              LeavesTheNextRaiseAWindow(context, statement, window);
+                                   },
+                                   "not minimised nor on top, shows where it was pressed and leaves "
+                                   "the next raise's gesture to another"};
+    // Where the statements after it tell which window it was, one of those;
+    // on top already, an icon had come over it, with a click that wrote nothing.
+    const StatementWindow suitsLater{[&](HWND window) { return raisable.was(window) && context.LaterStatementsSuit(window); },
+                                     raisable.condition + ", and suits the statements after it"};
+    const StatementWindow underAnIcon{[&](HWND window) {
+                                          return !IsIconic(window) && IsOnTop(window) && !IconsThatCouldComeOver(window).empty() &&
+                                                 context.LaterStatementsSuit(window);
+                                      },
+                                      "on top under an icon that came over it, and suits the statements after it"};
+    HWND hwnd = context.Window(statement, std::vector<StatementWindow>{suitsLater, underAnIcon, raisable});
+    // None could have been raised so: a click on the icon of their owner,
+    // which writes nothing, had brought them over the rest.
+    if (!raisable.was(hwnd) && !underAnIcon.was(hwnd)) {
+        for (HWND other : FindWindows(statement.windowText).fits) {
+            if (RaiseOverItsOwnersIcon(context, other)) {
+                hwnd = context.Window(statement, raisable);
+                break;
+            }
+        }
+    }
     if (IsOnTop(hwnd) && !RaiseAnIconOver(context, hwnd))
         return;
+    BeforeAMinimiseThatActivatedAnIcon(context, statement, hwnd);
     if (const std::optional<POINT> frame = FramePoint(hwnd))
         return ClickAt(context, *frame);
     Flush(context);

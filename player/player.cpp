@@ -120,6 +120,11 @@ const Statement* PlayContext::Ahead(std::size_t count) const
     return m_index + count < m_statements.size() ? &m_statements[m_index + count] : nullptr;
 }
 
+bool PlayContext::LaterStatementsSuit(HWND window) const
+{
+    return tolvex::LaterStatementsSuit(m_statements, m_index, window);
+}
+
 void PlayContext::Note(const std::string& remark) { m_remarks.push_back(remark); }
 
 HWND PlayContext::TakeScrollBar()

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <deque>
+#include <forward_list>
 #include <functional>
+#include <unordered_map>
+#include <utility>
 
 #include "statement_kinds.h"
 
@@ -48,12 +50,14 @@ struct QuotedReading {
     Stop stop;
     int rank;
 
-    DesignatorItem Item(std::string_view text, size_t close) const
+    // The item without its text, which Text gives once the reading fits.
+    DesignatorItem Item() const
     {
-        DesignatorItem item{kind, std::string(text.substr(textStart, close - textStart))};
+        DesignatorItem item{kind, {}};
         item.rank = rank;
         return item;
     }
+    std::string_view Text(std::string_view text, size_t close) const { return text.substr(textStart, close - textStart); }
 };
 
 // The readings of an item whose text starts at start, in the order they are
@@ -105,9 +109,12 @@ public:
         }
         if (!Expect(pos, "{", kExpectedDesignator))
             return false;
-        if (At(pos + 1, "}") && next(pos + 2))
+        // What follows the designator reads the same wherever the items
+        // before it ended: each place is tried once.
+        const Next after = [&](size_t p) { return Once(m_failedAfter, p, [&] { return next(p); }); };
+        if (At(pos + 1, "}") && after(pos + 2))
             return true;
-        return ReadItems(pos + 1, out.items, next);
+        return ReadItems(pos + 1, out.items, after);
     }
 
     size_t NameEnd(size_t pos) const
@@ -121,6 +128,8 @@ public:
     bool ReadStatement(size_t pos, Ending ending, Statement& out, const Next& next)
     {
         m_readings = 0;  // the budget is per statement
+        m_failedItems.clear();
+        m_failedAfter.clear();
         const size_t end = NameEnd(pos);
         const StatementKind* kind = FindStatementKind(m_text.substr(pos, end - pos));
         if (!kind)
@@ -131,6 +140,7 @@ public:
         if (!Expect(end, braced ? "{" : "(", braced ? "\"{\" after the name" : "\"(\" after the name"))
             return false;
         const auto afterWindow = [&, pos](size_t p, size_t windowStart) {
+            m_readToEnd = true;  // an argument reader may look anywhere
             std::optional<size_t> argumentsEnd = kind->read ? kind->read(*this, p, out.parsed) : p;
             if (!argumentsEnd)
                 return false;
@@ -171,19 +181,63 @@ public:
     bool EndsLine(size_t pos) const { return pos == m_text.size() || m_text[pos - 1] == '\n'; }
 
     void Reset() { m_furthest = 0, m_expected = "a statement"; }
+    // Whether a reading went on to the end of the text: a quoted item's
+    // closing quote looked for up to there, or the arguments read (their
+    // reader may look anywhere). A text that goes on further can read
+    // otherwise only then.
+    bool ReadToEnd() const { return m_readToEnd; }
     size_t Readings() const { return m_readings; }
 
 private:
+    // What a reading that failed noted, to be noted again in its place.
+    struct Failure {
+        size_t furthest = 0;
+        std::optional<std::string> expected;  // nothing when it noted nothing
+    };
+    using Failures = std::unordered_map<size_t, Failure>;
+
+    // Runs read, whose outcome and notes depend only on key within one
+    // statement, at most once: once it has failed it fails again at once,
+    // noting what it noted the first time, so the furthest error is the
+    // one that trying it again would give.
+    template <typename Read>
+    bool Once(Failures& failures, size_t key, const Read& read)
+    {
+        if (const auto known = failures.find(key); known != failures.end()) {
+            if (known->second.expected)
+                Fail(known->second.furthest, *known->second.expected);
+            return false;
+        }
+        const size_t outerFurthest = std::exchange(m_furthest, 0);
+        std::string outerExpected = std::exchange(m_expected, std::string());
+        const size_t outerNotes = std::exchange(m_noteCount, 0);
+        const bool found = read();
+        Failure own{m_furthest, m_noteCount ? std::optional<std::string>(m_expected) : std::nullopt};
+        if (!found)
+            failures.emplace(key, own);
+        m_noteCount += outerNotes;
+        if (!own.expected || own.furthest < outerFurthest) {
+            m_furthest = outerFurthest;
+            m_expected = std::move(outerExpected);
+        }
+        return found;
+    }
+
+    // The items from pos on read the same way after any items before them
+    // (a script's quotes could otherwise make the same ones be read again
+    // for every way to read those before).
     bool ReadItems(size_t pos, std::vector<DesignatorItem>& items, const Next& next)
     {
-        if (items.size() == kMostItems)
-            return Fail(pos, kExpectedMostItems);
-        return ReadItem(pos, items, [&](size_t p) {
-            if (At(p, ",") && ReadItems(p + 1, items, next))
-                return true;
-            if (Expect(p, "}", kExpectedAfterItem) && next(p + 1))
-                return true;
-            return false;
+        return Once(m_failedItems, pos * (kMostItems + 1) + items.size(), [&] {
+            if (items.size() == kMostItems)
+                return Fail(pos, kExpectedMostItems);
+            return ReadItem(pos, items, [&](size_t p) {
+                if (At(p, ",") && ReadItems(p + 1, items, next))
+                    return true;
+                if (Expect(p, "}", kExpectedAfterItem) && next(p + 1))
+                    return true;
+                return false;
+            });
         });
     }
 
@@ -209,14 +263,24 @@ private:
         if (!Expect(pos, "\"", kExpectedItem))
             return false;
         const size_t start = pos + 1;
+        // The item's text is taken only once a reading fits: most do not.
+        const size_t index = items.size();
         for (const QuotedReading& reading : ReadingsOfQuoted(m_text, start)) {
-            for (size_t close = reading.closes; close < m_text.size() && !Stops(reading.stop, m_text[close]); close++) {
-                if (m_text[close] == '"' && tryItem(reading.Item(m_text, close), close + 1))
+            size_t close = reading.closes;
+            for (; close < m_text.size() && !Stops(reading.stop, m_text[close]); close++) {
+                if (m_text[close] == '"' && tryItem(reading.Item(), close + 1)) {
+                    items[index].text = reading.Text(m_text, close);
                     return true;
+                }
             }
+            m_readToEnd = m_readToEnd || close == m_text.size();
         }
         return Fail(start, kExpectedClosingQuote);
     }
+
+    bool m_readToEnd = false;
+    Failures m_failedItems;  // by place and the number of items before it
+    Failures m_failedAfter;  // by where the designator ends
 };
 
 // What a reading that failed noted last at the furthest place it reached,
@@ -317,7 +381,8 @@ private:
         for (size_t i = 1; i < m_n; i++)
             separators += m_text[i] == ',' && EndsItem(i);
         const size_t levels = std::min(kMostItems, separators + 1);
-        m_itemFits.assign(levels, std::vector<bool>(m_n + 2));
+        m_levels = levels;
+        m_itemFits.assign(levels * (m_n + 2), false);
         Outcomes next(m_n + 2);
         if (levels == kMostItems) {
             for (size_t p = 0; p < next.size(); p++)
@@ -335,7 +400,7 @@ private:
             for (size_t p = 1; p <= m_n; p++) {
                 if (p == 1 || (m_text[p - 1] == ',' && EndsItem(p - 1))) {
                     items[p] = ItemAt(p, after);
-                    m_itemFits[level][p] = items[p].Found();
+                    m_itemFits[level * (m_n + 2) + p] = items[p].Found();
                 }
             }
             std::swap(items, next);
@@ -363,7 +428,7 @@ private:
     bool ItemEnds(size_t level, size_t a) const
     {
         if (At(a, ","))
-            return level + 1 < m_itemFits.size() && m_itemFits[level + 1][a + 1];
+            return level + 1 < m_levels && m_itemFits[(level + 1) * (m_n + 2) + a + 1];
         return At(a, "}") && Accepts(a + 1);
     }
 
@@ -405,8 +470,8 @@ private:
             m_expected.clear();
             if (const std::optional<size_t> end = ReadPoint(p))
                 return after[*end];
-            m_notes.push_back(m_expected);
-            return {std::string_view::npos, {m_furthest, m_notes.back()}};
+            m_pointNotes.push_front(m_expected);
+            return {std::string_view::npos, {m_furthest, m_pointNotes.front()}};
         }
         if (!At(p, "\""))
             return {std::string_view::npos, {p, kExpectedItem}};
@@ -432,7 +497,8 @@ private:
         for (const QuotedReading& reading : ReadingsOfQuoted(m_text, pos + 1)) {
             for (size_t close = reading.closes; close < m_n && !Stops(reading.stop, m_text[close]); close++) {
                 if (m_text[close] == '"' && ends(close + 1)) {
-                    items.push_back(reading.Item(m_text, close));
+                    items.push_back(reading.Item());
+                    items.back().text = reading.Text(m_text, close);
                     return close + 1;
                 }
             }
@@ -442,9 +508,10 @@ private:
 
     bool m_anyEnd;
     size_t m_n;
-    std::vector<std::vector<bool>> m_itemFits;  // per level, per place
+    size_t m_levels = 0;
+    std::vector<bool> m_itemFits;  // per level, per place: m_n + 2 places a level
     Outcomes m_folds[2];                         // by Stop
-    std::deque<std::string> m_notes;           // what points noted; kept where Noted can see it
+    std::forward_list<std::string> m_pointNotes;  // what points noted; kept where Noted can see it
     Reach m_top;
 };
 
@@ -463,9 +530,10 @@ bool ArgumentReader::At(size_t pos, std::string_view what) const
 
 bool ArgumentReader::Fail(size_t pos, std::string_view expected)
 {
+    m_noteCount++;
     if (pos >= m_furthest) {
         m_furthest = pos;
-        m_expected = std::string(expected);
+        m_expected.assign(expected);
     }
     return false;
 }
@@ -525,12 +593,14 @@ std::optional<Designator> ParseDesignator(std::string_view text, SyntaxError* er
     return std::nullopt;
 }
 
-std::optional<size_t> ShortestDesignator(std::string_view text)
+std::optional<size_t> ShortestDesignator(std::string_view text, SyntaxError* error)
 {
     const DesignatorTable table(text, true);
-    if (!table.Result().Found())
-        return std::nullopt;
-    return table.Result().end;
+    if (table.Result().Found())
+        return table.Result().end;
+    if (error)
+        *error = table.Error();
+    return std::nullopt;
 }
 
 std::optional<Statement> ParseStatement(std::string_view text, SyntaxError* error)
@@ -570,9 +640,12 @@ ScriptReading ReadScript(std::string_view text)
     size_t pos = 0;
     size_t line = 1;
     const auto linesIn = [](std::string_view part) { return (size_t)std::count(part.begin(), part.end(), '\n'); };
-    // A statement reads within its line; only when it does not, across line
-    // breaks (a caption may hold one).
-    const auto read = [](std::string_view part, Statement& statement, size_t& end, SyntaxError& error) {
+    // A statement reads within its line; only when it does not, and its
+    // reading went on to the line's end, across line breaks (a caption may
+    // hold one). Elsewhere a line break is read as nothing but itself, so a
+    // reading that stopped short of it fails the same way across lines.
+    const auto read = [](std::string_view part, Statement& statement, size_t& end, SyntaxError& error,
+                         bool* readToEnd = nullptr) {
         Parser parser(part);
         if (parser.ReadStatement(0, Ending::Line, statement, [&](size_t after) {
                 end = after;
@@ -580,6 +653,8 @@ ScriptReading ReadScript(std::string_view text)
             }))
             return true;
         error = parser.Error();
+        if (readToEnd)
+            *readToEnd = parser.ReadToEnd();
         return false;
     };
     while (pos < text.size()) {
@@ -597,7 +672,9 @@ ScriptReading ReadScript(std::string_view text)
         Statement statement;
         size_t end = 0;
         SyntaxError error, unused;
-        if (read(rest, statement, end, error) || read(text.substr(start), statement, end, unused)) {
+        bool readToEnd = false;
+        if (read(rest, statement, end, error, &readToEnd) ||
+            (readToEnd && next < text.size() && read(text.substr(start), statement, end, unused))) {
             statement.line = line;
             reading.statements.push_back(std::move(statement));
             line += linesIn(text.substr(pos, start + end - pos));

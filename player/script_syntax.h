@@ -48,8 +48,9 @@ struct SyntaxError {
 // takes the first reading that makes the whole text well-formed.
 std::optional<Designator> ParseDesignator(std::string_view text, SyntaxError* error = nullptr);
 // How many characters the shortest designator at the start of text takes;
-// nullopt when no start of it reads as one.
-std::optional<size_t> ShortestDesignator(std::string_view text);
+// nullopt when no start of it reads as one, with the error that
+// ParseDesignator gives for the whole text.
+std::optional<size_t> ShortestDesignator(std::string_view text, SyntaxError* error = nullptr);
 // One statement exactly as the recorder writes it, ";" and CR LF included.
 std::optional<Statement> ParseStatement(std::string_view text, SyntaxError* error = nullptr);
 // A whole recorded script: statements one after the other, each ended by CR LF.
@@ -91,6 +92,7 @@ public:
 protected:
     std::string_view m_text;
     size_t m_readings = 0;
+    size_t m_noteCount = 0;  // how many times Fail noted something
     size_t m_furthest = 0;
     std::string m_expected = "a statement";
 };

@@ -46,8 +46,10 @@ bool WriteWhatWaits(PlayContext& context);
 // A window the script acts on as on top without raising it first was on
 // top in the recording: a click that writes nothing, on the icon of the
 // program that owns it, had brought it there (owned windows come up with
-// their owner). So it is here.
-void RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd);
+// their owner). So it is here. Only where a window the owner does not own
+// lies above it (the owner's own windows keep their order); true when it
+// clicked the icon.
+bool RaiseOverItsOwnersIcon(PlayContext& context, HWND hwnd);
 // Opens the Task List from the active window's system menu with the mouse:
 // its system command writes what waits, and nothing of its own. False when
 // that menu offers no Task List.

@@ -4,7 +4,9 @@
  * state: its one data segment holds only the run time's data.
  */
 #include <windows.h>
+#include <emmintrin.h>
 
+#include "array_shape.h"
 #include "varobj.h"
 
 /* VOSKDLL reads the rounded size of a t_string as unsigned, that of t_error
@@ -97,13 +99,24 @@ static WORD SumDoubleRun(const BYTE FAR* FAR* lplpPos, WORD cMax, double FAR* lp
    number or an array that lies within the block (none of those is larger
    than a t_complex); stops at anything else and leaves it to VarWalkNext.
    Each element's code goes straight on to the next element's through the
-   table of tags, one jump per element. Kept out of line: with no call
-   inside, the running sum, the position and the levels stay in registers. */
-[[gnu::noinline]] static double SumNumbers(VARWALK FAR* lpWalk, double sum)
+   table of tags, one jump per element. An array that begins as the shape
+   last learned (*lpShape) does, or whose shape can be learned, is added by
+   the shape: its elements' places are known in advance, so no element
+   waits for the one before it to be read; the arrays after it in the same
+   array are tried against the shape straight away. Kept out of line: with
+   no call inside but the rare learning, the running sum, the position and
+   the levels stay in registers. */
+[[gnu::noinline]] static double SumNumbers(VARWALK FAR* lpWalk, ARRAYSHAPE FAR* lpShape, double sum)
 {
     static const void* const alpByTag[VT_LAST + 1] = {
         &&handBack, &&takeInt, &&takeFloat, &&takeDouble, &&handBack, &&handBack,
         &&handBack, &&handBack, &&handBack, &&takeComplex, &&handBack, &&takeArray,
+    };
+    /* The code for each element of a shape, by its tag (VT_NONE: the end):
+       each checks the tag where it must lie. */
+    static const void* const alpShapeByTag[VT_LAST + 1] = {
+        &&shapeEnd, &&shapeInt, &&shapeFloat, &&shapeDouble, &&shapeMissed, &&shapeMissed,
+        &&shapeMissed, &&shapeMissed, &&shapeMissed, &&shapeComplex, &&shapeMissed, &&shapeArray,
     };
     const BYTE FAR* lpPos = lpWalk->lpPos;
     const BYTE FAR* lpEnd = lpWalk->lpEnd;
@@ -112,6 +125,8 @@ static WORD SumDoubleRun(const BYTE FAR* FAR* lplpPos, WORD cMax, double FAR* lp
     LPCVAROBJ lpVar;
     WORD wTag;
     double value;
+    SHAPEELEMENT FAR* lpElement = NULL; /* of an array added by its shape: the next element */
+    double sumBefore = 0.0; /* the sum before that array, for when it does not fit the shape */
 
 /* On to the next element, with an array open: hands back near the end of
    the block or at a tag it does not take. */
@@ -142,6 +157,19 @@ static WORD SumDoubleRun(const BYTE FAR* FAR* lplpPos, WORD cMax, double FAR* lp
         NEXT_ELEMENT();                                                \
     } while (0)
 
+/* Adds a number of a shape's element if it is positive, goes on. Without
+   a branch: the largest of the number and 0.0 (0.0 for a NaN too) is added,
+   and adding 0.0 leaves the sum as it was, since the sum is never -0.0.
+   Branches on the signs of a row's numbers are mispredicted whenever the
+   pattern of signs is longer than the branch history can tell apart. */
+#define SHAPE_ADD(number)                                              \
+    do {                                                               \
+        value = (number);                                              \
+        sum += _mm_cvtsd_f64(_mm_max_sd(_mm_set_sd(value), _mm_setzero_pd())); \
+        lpElement++;                                                   \
+        goto* lpElement->lpStep;                                       \
+    } while (0)
+
     if (lpEnd - lpPos < (long)sizeof(t_complex) || !VarWalkCloseDone(&levels))
         goto handBack;
     lpLast = lpEnd - sizeof(t_complex);
@@ -170,11 +198,75 @@ takeComplex:
     lpPos += sizeof(t_complex);
     ADD_VALUE();
 takeArray:
+    if (ShapeMayFit(lpShape, lpPos, lpEnd))
+        goto shapeRun;
+learnShape:
+    if (lpShape->lBudget <= 0 || !ShapeLearn(lpShape, lpPos, lpEnd))
+        goto openArray;
+    lpShape->lBudget -= lpShape->cElements; /* the array it was learned from saves nothing */
+    for (lpElement = lpShape->aElements;; lpElement++) {
+        lpElement->lpStep = alpShapeByTag[lpElement->wTag];
+        if (lpElement->wTag == VT_NONE)
+            break;
+    }
+shapeRun:
+    /* Walked element by element, the array's levels would have to fit. */
+    if (levels.cLevels + lpShape->cDepth > levels.cRoom)
+        goto openArray;
+    sumBefore = sum;
+    lpElement = lpShape->aElements;
+    goto* lpElement->lpStep;
+shapeInt:
+    lpVar = (LPCVAROBJ)(lpPos + lpElement->wAt);
+    if (lpVar->vtype != VT_INT)
+        goto shapeMissed;
+    SHAPE_ADD((double)lpVar->tint.value);
+shapeFloat:
+    lpVar = (LPCVAROBJ)(lpPos + lpElement->wAt);
+    if (lpVar->vtype != VT_FLOAT)
+        goto shapeMissed;
+    SHAPE_ADD((double)lpVar->tfloat.value);
+shapeDouble:
+    lpVar = (LPCVAROBJ)(lpPos + lpElement->wAt);
+    if (lpVar->vtype != VT_DOUBLE)
+        goto shapeMissed;
+    SHAPE_ADD(lpVar->tdouble.value);
+shapeComplex:
+    lpVar = (LPCVAROBJ)(lpPos + lpElement->wAt);
+    if (lpVar->vtype != VT_COMPLEX)
+        goto shapeMissed;
+    SHAPE_ADD(lpVar->tcomplex.realpart);
+shapeArray:
+    if (std::memcmp(lpPos + lpElement->wAt, &lpElement->dwArray, sizeof(lpElement->dwArray)) != 0)
+        goto shapeMissed;
+    lpElement++;
+    goto* lpElement->lpStep;
+shapeEnd:
+    lpShape->lBudget += lpShape->cElements;
+    lpPos += lpShape->cbSize;
+    levels.wLeft--;
+    /* The next element of the same array, when it may have the same
+       shape too, needs the same room for levels. */
+    if (levels.wLeft != 0 && ShapeMayFit(lpShape, lpPos, lpEnd)) {
+        sumBefore = sum;
+        lpElement = lpShape->aElements;
+        goto* lpElement->lpStep;
+    }
+    CLOSE_DONE();
+    NEXT_ELEMENT();
+shapeMissed:
+    /* The array is walked again from its start, by the shape learned from
+       it or element by element. */
+    sum = sumBefore;
+    lpVar = (LPCVAROBJ)lpPos;
+    goto learnShape;
+openArray:
     if (!VarWalkTake(&levels, VarArrayCount(lpVar)))
         goto handBack;
     lpPos += 4;
     CLOSE_DONE(); /* an empty array was counted like a number */
     NEXT_ELEMENT();
+#undef SHAPE_ADD
 #undef ADD_VALUE
 #undef CLOSE_DONE
 #undef NEXT_ELEMENT
@@ -191,16 +283,18 @@ handBack:
 static void process1array(double FAR* ptotal, LPCVAROBJ op1, DWORD cbAvail)
 {
     VARWALK walk;
+    ARRAYSHAPE shape;
     LPCVAROBJ lpVar;
     double sum = 0.0;
 
     VarWalkBegin(&walk, op1, cbAvail, GetVarSize);
+    ShapeBegin(&shape);
     while ((lpVar = VarWalkNext(&walk)) != NULL) {
         double value = NumberOf(lpVar);
 
         if (value > 0.0)
             sum += value;
-        sum = SumNumbers(&walk, sum);
+        sum = SumNumbers(&walk, &shape, sum);
     }
     VarWalkEnd(&walk);
     *ptotal += sum;

@@ -227,6 +227,7 @@ TEST(RoundTrip, GeneratedSessionsOnceMendedStayIdentical)
         {16, 188, "a border pressed off the screen, where the press lands in the client area"},
         {28, 239, "of two tool windows, the one restored that comes back where the SetWindowRect after says"},
         {30, 65, "an icon dragged while the menu the keys opened on it runs, which takes the press"},
+        {39, 11, "a maximise box off the screen pressed at its middle, which the screen's edge made the minimise box"},
         {49, 39, "a click where the menu the keys opened lies: the menu loop's capture does not take it as the window's"},
         {85, 88, "typing after a click on a grayed item closed the menu, its last letter a command's mnemonic"},
         {38, 181, "a click, then a double-click at its point after a press elsewhere: the click was not the double-click's first"},

@@ -123,6 +123,47 @@ TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
          "click left 420 10\nclick left 490 190\nclick left 560 320\n",
          "BringWindowToTop({\"Tools\"});\r\nlclick{{\"Tools\"},{186,16},0};\r\nBringWindowToTop({\"Tools\"});\r\n"
          "lclick{{\"Tools\"},{176,96},0};"},
+        {"of two tool windows, the one maximised and closed that leaves the other to be raised after",
+         // The icon clicked (writing nothing) and maximised from its menu,
+         // closed from its system menu; the tool window left is raised.
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\nclick left 100 10\nkey alt\nkey v\nkey t\nclick left 549 214\nclick left 480 214\n"
+         "click left 32 440\nmove 121 351\nclick left 121 351\nclick left 9 10\nmove 60 120\nclick left 60 120\n"
+         "click left 420 10\nclick left 500 214\n",
+         "maxwindow({\"Tools\"});\r\nclosewindow({\"Tools\"});\r\nclosewindow({\"Tools\"});\r\n"
+         "BringWindowToTop({\"Panels\"});\r\nBringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "BringWindowToTop({\"Tools\"});"},
+        {"of two tool windows, the one raised before another is sized, where the other lay",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\ndrag left 480 210 400 160\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+         "click left 420 10\nclick left 490 190\ndrag left 578 300 560 300\n",
+         "BringWindowToTop({\"Tools\"});\r\nlclick{{\"Tools\"},{186,16},0};\r\nBringWindowToTop({\"Tools\"});\r\n"
+         "SetWindowRect{{\"Tools\"},{{380,200},{562,350}}};"},
+        {"a tool window raised where only its owner's icon, clicked with nothing written, had brought it over the rest",
+         // PANELS an icon, KERDANE between its two tool windows: the icon's
+         // menu opened and closed brings both over KERDANE.
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\ndrag left 480 210 400 300\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+         "click left 329 14\nclick left 420 10\nclick left 530 210\nclick left 32 440\nwait 600\nclick left 32 440\n"
+         "click left 350 330\n",
+         "BringWindowToTop({\"Tools\"});\r\nBringWindowToTop({\"Tools\"});\r\nlclick{{\"Tools\"},{46,16},0};"},
+        {"of two tool windows, the one on top raised after an icon came over it, as the restore after says",
+         // KERDANE's icon clicked (writing nothing) over the tool on top,
+         // whose caption is then double-clicked and its restore box clicked.
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\ndrag left 480 210 509 197\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+         "click left 500 192\nclick left 420 10\nclick left 449 14\nclick left 32 440\nwait 600\nclick left 32 440\n"
+         "dblclick left 500 192\nclick left 631 10\n",
+         "BringWindowToTop({\"Tools\"});\r\nmaxwindow({\"Tools\"});\r\nrestorewindow({\"Tools\"});\r\n"
+         "SetWindowRect{{\"Tools\"},{{409,187},{609,337}}};"},
+        {"a window minimised hands the activation to an icon a click that wrote nothing had brought over the rest",
+         // The second tool's icon clicked over the first tool, then KERDANE
+         // raised by its minimise box: the icon comes active, unwritten.
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\nclick left 100 10\nkey alt\nkey v\nkey t\nclick left 549 214\nclick left 480 214\n"
+         "click left 32 440\nwait 600\nclick left 32 440\nclick left 449 14\nclick left 100 10\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\nminwindow({\"Kerdane Windows Application\"});\r\n"
+         "BringWindowToTop({\"Panels\"});"},
         {"a maximise box off the screen is not pressed at the edge, where the minimise box lies",
          "start KERDANE\nstart PANELS\n",
          "key alt\nkey v\nkey t\ndrag left 480 210 580 210\nclick left 492 212\nmove 510 296\nclick left 510 296\n",

@@ -133,6 +133,21 @@ TEST(ScriptSyntax, TextsThatCannotBeReadFailQuickly)
     EXPECT_FALSE(tolvex::ParseDesignator(items, &unended).has_value());
     EXPECT_EQ(unended.message, "expected \",\" or \"}\" after an item");
 
+    // Thirty long captions and a wrong ending: every way to split them into
+    // items fails alike, and each is weighed once, so the statement says
+    // what it lacks where, rather than giving up or taking seconds.
+    const std::string caption = "\"" + std::string(1000, 'x') + "\"";
+    std::string thirty = "maxwindow({" + caption;
+    for (int i = 1; i < 30; i++)
+        thirty += "," + caption;
+    tolvex::SyntaxError wrongEnd;
+    EXPECT_FALSE(tolvex::ParseStatement(thirty + "}x;\r\n", &wrongEnd).has_value());
+    EXPECT_EQ(wrongEnd.message, "expected \")\" closing the statement");
+    EXPECT_EQ(wrongEnd.offset, thirty.size() + 1);
+    auto read = tolvex::ParseStatement(thirty + "});\r\n");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->window.items.size(), 19u);
+
     // A statement still gives up on quotes everywhere and no ending.
     std::string quotes = "maxwindow({";
     for (int i = 0; i < 300; i++)
@@ -173,6 +188,31 @@ TEST(ScriptReading, LinesMayEndInLfAndHoldBlankAndCommentLines)
     EXPECT_EQ(reading.statements[1].text, "lclick{{\"A\"},{1,2},0};");
     EXPECT_EQ(reading.statements[1].windowText, "{\"A\"}");
     EXPECT_EQ(reading.statements[2].line, 7u);
+}
+
+TEST(ScriptReading, AStatementReadsAcrossLinesOnlyWhereAnItemHoldsTheLineBreak)
+{
+    const struct {
+        const char* script;
+        std::size_t statements, errors;
+        const char* firstItem;  // of the first statement read
+    } cases[] = {
+        {"maxwindow({\"Two\nlines\"});\nminwindow({\"A\"});\n", 2, 0, "Two\nlines"},
+        {"maxwindow({\"$two\nlines\"});\n", 1, 0, "two\nlines"},
+        // A caption holds no "&", so this line does not read, nor with the next one.
+        {"maxwindow({\"a&b\n\"});\nminwindow({\"A\"});\n", 1, 2, "A"},
+        {"maxwindow(\n{\"A\"});\n", 0, 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto reading = tolvex::ReadScript(c.script);
+        EXPECT_EQ(reading.errors.size(), c.errors);
+        ASSERT_EQ(reading.statements.size(), c.statements);
+        if (c.statements > 0) {
+            ASSERT_FALSE(reading.statements[0].window.items.empty());
+            EXPECT_EQ(reading.statements[0].window.items[0].text, c.firstItem);
+        }
+    }
 }
 
 TEST(ScriptReading, EveryStatementThatDoesNotReadIsReportedWithItsLineAndColumn)

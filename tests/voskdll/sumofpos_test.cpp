@@ -298,6 +298,87 @@ TEST_F(SumOfPositivesTest, RunsOfDoublesEndWithTheirArrayAndKeepTheirOrder)
         EXPECT_EQ(SumOf(Sum(c.value)), c.sum) << c.what;
 }
 
+// Arrays with the shape of one before them (the rows of a table) are read
+// by that shape: each still adds exactly what walking it would, in stored
+// order, and one that differs anywhere, or that the block's end cuts short,
+// is walked as it is.
+TEST_F(SumOfPositivesTest, RowsOfOneShapeAddWhatTheWalkAdds)
+{
+    const double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const double kInfinity = std::numeric_limits<double>::infinity();
+    // 1 + 2 + 4 + 5 + 6 = 18 of [t_int, t_float, t_double, t_complex, [t_double, t_int]].
+    auto row = [](Bytes second = Float(2.0f), Bytes inner = Array({ Double(5.0), Int(6) })) {
+        return Array({ Int(1), second, Double(-3.0), Complex(4.0, -1.0), inner });
+    };
+    auto rows = [](std::vector<Bytes> list) { return Array(list); };
+    std::vector<Bytes> five(5, row());
+    std::vector<Bytes> tagDiffers = five, countDiffers = five, numberDiffers = five, emptyDiffers = five;
+    tagDiffers[2] = row(Text(4, "x"));
+    countDiffers[2] = row(Float(2.0f), Array({ Double(5.0), Int(6), Int(7) }));
+    numberDiffers[2] = row(Int(20));
+    emptyDiffers[2] = row(Float(2.0f), Array({}));
+    // Cut within the last row's last t_int, at 192 bytes: a whole number of
+    // the global heap's 32-byte units, so that the block ends there too.
+    Bytes cutShort = rows(std::vector<Bytes>(3, row()));
+    ASSERT_EQ(cutShort.size(), 196u);
+    cutShort.resize(192);
+    std::vector<Bytes> alternating;
+    for (int i = 0; i < 10; ++i)
+        alternating.push_back(i % 2 ? Array({ Double(3.0), Int(4) }) : Array({ Int(1), Double(2.0) }));
+    std::vector<Bytes> growing;
+    for (int i = 1; i <= 40; ++i)
+        growing.push_back(Array(std::vector<Bytes>(static_cast<std::size_t>(i % 7 + 1), Int(1))));
+    struct Case {
+        const char* what;
+        Bytes value;
+        double sum;
+    };
+    const Case cases[] = {
+        { "rows of one shape", rows(five), 90.0 },
+        { "a text where a row has a number", rows(tagDiffers), 88.0 },
+        { "a nested array with another count", rows(countDiffers), 97.0 },
+        { "a t_int where a row has a t_float", rows(numberDiffers), 108.0 },
+        { "an empty nested array", rows(emptyDiffers), 79.0 },
+        { "the block ends within the last row", cutShort, 48.0 },
+        { "rows between texts", rows({ row(), Text(4, "ab"), row(), Text(4, "c"), row() }), 54.0 },
+        { "two shapes in turn", rows(alternating), 50.0 },
+        { "arrays of ever other counts", rows(growing), 160.0 },
+        { "empty arrays and negative counts in rows",
+            rows(std::vector<Bytes>(3, Array({ Array({}), Int(1), Array({}, -3) }))), 3.0 },
+        // 1e16 + 1 is 1e16: the ones of each row come after its 1e16.
+        { "added in stored order", rows(std::vector<Bytes>(3, Array({ Double(1e16), Double(1.0), Int(1), Float(1.0f) }))),
+            3e16 },
+        { "NaN, -0.0 and negatives add nothing",
+            rows(std::vector<Bytes>(4, Array({ Double(kNaN), Double(-0.0), Int(-5), Float(-2.0f), Complex(-1.0, 3.0) }))),
+            0.0 },
+        { "infinity", rows({ row(), row(Float(std::numeric_limits<float>::infinity())), row() }), kInfinity },
+    };
+    for (const Case& c : cases) {
+        double sum = SumOf(Sum(c.value));
+        EXPECT_EQ(std::memcmp(&sum, &c.sum, sizeof(sum)), 0) << c.what << ": " << sum << ", not " << c.sum;
+    }
+}
+
+// Rows nested about as deep as the walk keeps levels for without asking for
+// more room, and deeper, still add what walking them would.
+TEST_F(SumOfPositivesTest, RowsNestedAboutAsDeepAsTheLocalLevels)
+{
+    // [[...[row, row, row, 1]..., 1, 1], 1, 1]: each level keeps two elements for after its nested array.
+    Bytes row = Array({ Int(1), Array({ Double(2.0), Int(3) }) });
+    Bytes one = Int(1);
+    for (int levels : { 13, 14, 15, 20 }) {
+        Bytes deep;
+        for (int i = 0; i < levels; ++i)
+            Put16(deep, 11), Put16(deep, 3);
+        Put16(deep, 11), Put16(deep, 4);
+        for (int i = 0; i < 3; ++i)
+            deep.insert(deep.end(), row.begin(), row.end());
+        for (int i = 0; i < 1 + 2 * levels; ++i)
+            deep.insert(deep.end(), one.begin(), one.end());
+        EXPECT_EQ(SumOf(Sum(deep)), 3 * 6.0 + 1 + 2 * levels) << levels << " levels";
+    }
+}
+
 TEST_F(SumOfPositivesTest, NestingOfAnyDepthThatFitsABlock)
 {
     // [[[...[1]...]]]: 16,381 arrays nested in last place around a t_int.

@@ -20,6 +20,7 @@ struct Course {
     RECT normal{};          // where it is, or comes back to when restored
     int frameWidth = 0, frameHeight = 0;  // what its frame and menu bar take of the rectangle
     bool restored = false;  // the statement before restored it: the SetWindowRect after says where to
+    bool opensMaximised = false;  // an icon that was maximised comes back so
     bool possible = true;
 
     explicit Course(HWND hwnd) : window(hwnd)
@@ -31,6 +32,7 @@ struct Course {
             WINDOWPLACEMENT placement{};
             GetWindowPlacement(hwnd, &placement);
             normal = placement.rcNormalPosition;
+            opensMaximised = state == State::Minimised && (placement.flags & WPF_RESTORETOMAXIMIZED);
         }
         RECT insets{0, 0, 0, 0};
         AdjustWindowRectEx(&insets, GetWindowLong(hwnd, GWL_STYLE), !IsChild(hwnd) && GetMenu(hwnd),
@@ -64,12 +66,14 @@ struct Course {
             state = State::Maximised;
         } else if (statement.name == "minwindow") {
             possible = possible && state != State::Minimised;
+            opensMaximised = state == State::Maximised;
             state = State::Minimised;
         } else if (statement.name == "restorewindow") {
             // Two in a row: an icon that opened maximised, then restored.
             possible = possible && (state != State::Normal || wasRestored);
-            state = State::Normal;
-            restored = true;
+            state = state == State::Minimised && opensMaximised ? State::Maximised : State::Normal;
+            opensMaximised = false;
+            restored = state == State::Normal;
         } else if (const auto* mouse = std::any_cast<MouseArguments>(&statement.parsed)) {
             // A press in the client area of a normal window lies within it.
             const int width = normal.right - normal.left - frameWidth, height = normal.bottom - normal.top - frameHeight;
@@ -123,17 +127,20 @@ public:
                     return true;
                 continue;
             }
-            // The user may have turned to another of them.
+            // The user may have turned to another of them; past the raises
+            // followed, nothing more is known.
             if (!first && statement.name == "BringWindowToTop")
-                return raises > 0 && Any(world, at, raises - 1, [](const Course& c) { return c.state != Course::State::Minimised; });
+                return raises == 0 ||
+                       Any(world, at, raises - 1, [](const Course& c) { return c.state != Course::State::Minimised; });
             Course before = world[named];
             world[named].Follow(statement);
             if (!world[named].possible) {
                 m_furthest = std::max(m_furthest, statement.line);
                 // A click on an icon writes nothing: the statement may be its.
                 world[named] = before;
-                return !first && raises > 0 &&
-                       Any(world, at, raises - 1, [](const Course& c) { return c.state == Course::State::Minimised; });
+                return !first && (raises == 0 || Any(world, at, raises - 1, [](const Course& c) {
+                                      return c.state == Course::State::Minimised;
+                                  }));
             }
             // Once it closed, the statements for the designator go to
             // another of its windows (the second of a pair that closed it

@@ -40,9 +40,15 @@ void PerformMouse(PlayContext& context, const Statement& statement)
     const auto& mouse = std::any_cast<const MouseArguments&>(statement.parsed);
     // The window that holds the capture (a move or size loop the keys
     // began) takes the press wherever the cursor is, as a client message.
+    // An icon's title takes no capture: a drag written for it ended in it.
     const auto takesPress = [&](HWND window) {
         const HWND client = ClientWindowOf(window);
         const POINT at = ScreenPoint(client, mouse.from);
+        RECT area;
+        GetClientRect(client, &area);
+        if (client != window && mouse.gesture == MouseArguments::Gesture::Drag &&
+            !PtInRect(&area, POINT{(SHORT)mouse.to.x, (SHORT)mouse.to.y}))
+            return false;
         return context.Gestures().LoopCapture() == client ? OnScreen(at) : Reaches(client, at, HTCLIENT);
     };
     const HWND named = context.Window(statement, {takesPress, "visible there"});
@@ -136,14 +142,16 @@ void Establish(Input& input, const std::vector<int>& group)
 // closes.
 bool KeysWorkOpenMenu(const std::vector<int>& keys, bool sameWindowNext)
 {
-    bool control = Input::IsDown(VK_CONTROL);
+    bool control = Input::IsDown(VK_CONTROL), shift = Input::IsDown(VK_SHIFT);
     for (std::size_t i = 0; i < keys.size(); i++) {
         if (keys[i] == VK_CONTROL || keys[i] == -VK_CONTROL)
             control = keys[i] > 0;
+        else if (keys[i] == VK_SHIFT || keys[i] == -VK_SHIFT)
+            shift = keys[i] > 0;
         else if (keys[i] <= 0 || IsModifierEntry(keys[i]))
             continue;
-        else if (i + 1 < keys.size() ? KeyWorksOpenMenu(keys[i], control)
-                                     : sameWindowNext && KeyOpensProgramDialog(keys[i], control))
+        else if (i + 1 < keys.size() ? KeyWorksOpenMenu(keys[i], control, shift)
+                                     : sameWindowNext && KeyOpensProgramDialog(keys[i], control, shift))
             return true;
     }
     return false;

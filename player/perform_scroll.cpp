@@ -47,13 +47,11 @@ const RECT& AreaOf(const Bar& bar, Part part)
 
 int Along(const Bar& bar, POINT pt) { return bar.view.vertical ? pt.y - bar.view.bar.top : pt.x - bar.view.bar.left; }
 
-POINT Moved(const Bar& bar, POINT pt, int by)
+// The point moved by along the bar and by across it.
+POINT Moved(const Bar& bar, POINT pt, int by, int across = 0)
 {
-    if (bar.view.vertical)
-        pt.y = (SHORT)(pt.y + by);
-    else
-        pt.x = (SHORT)(pt.x + by);
-    return pt;
+    const int dx = bar.view.vertical ? across : by, dy = bar.view.vertical ? by : across;
+    return POINT{(SHORT)(pt.x + dx), (SHORT)(pt.y + dy)};
 }
 
 // The hit-test code a press on the bar reaches its window with.
@@ -66,7 +64,9 @@ bool CanPress(const Bar& bar, POINT at) { return OnScreen(at) && Reaches(bar.win
 int ThumbAt(const Bar& bar) { return Along(bar, POINT{bar.view.thumb.left, bar.view.thumb.top}); }
 
 // The point of a part of the bar nearest its middle that a press reaches:
-// a part partly off the screen or partly covered is pressed where it shows.
+// a part partly off the screen or partly covered is pressed where it shows,
+// along the bar from its middle line first, then beside it (a control
+// under its parent's own bar shows only an edge).
 std::optional<POINT> PressPoint(const Bar& bar, const RECT& part)
 {
     if (IsRectEmpty(&part))
@@ -74,10 +74,19 @@ std::optional<POINT> PressPoint(const Bar& bar, const RECT& part)
     const POINT middle = Centre(part);
     const int from = Along(bar, POINT{part.left, part.top}) - Along(bar, middle);
     const int to = Along(bar, POINT{(SHORT)(part.right - 1), (SHORT)(part.bottom - 1)}) - Along(bar, middle);
-    for (int offset = 0; offset <= std::max(-from, to); offset++) {
-        for (int by : {-offset, offset}) {
-            if (by >= from && by <= to && CanPress(bar, Moved(bar, middle, by)))
-                return Moved(bar, middle, by);
+    const int besideFrom = bar.view.vertical ? part.left - middle.x : part.top - middle.y;
+    const int besideTo = bar.view.vertical ? part.right - 1 - middle.x : part.bottom - 1 - middle.y;
+    for (int beside = 0; beside <= std::max(-besideFrom, besideTo); beside++) {
+        for (int across : {-beside, beside}) {
+            if (across < besideFrom || across > besideTo)
+                continue;
+            const POINT line = Moved(bar, middle, 0, across);
+            for (int offset = 0; offset <= std::max(-from, to); offset++) {
+                for (int by : {-offset, offset}) {
+                    if (by >= from && by <= to && CanPress(bar, Moved(bar, line, by)))
+                        return Moved(bar, line, by);
+                }
+            }
         }
     }
     return std::nullopt;

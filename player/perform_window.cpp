@@ -334,6 +334,34 @@ std::optional<POINT> BorderPoint(HWND hwnd, bool left, bool top, bool right, boo
     return std::nullopt;
 }
 
+// A move or size loop the keys began, running still, was ended by a click
+// where the next click or double-click presses (off the client area the
+// loop's click wrote nothing; a double-click's first press is that click),
+// in the window or a child of it as the loop leaves them: that click lands
+// it there.
+bool EndsLoopWhereTheNextClickIs(PlayContext& context, HWND hwnd, const RectangleArguments& want)
+{
+    Input& input = context.Gestures();
+    const Statement* next = context.Next();
+    const auto* mouse = next ? std::any_cast<MouseArguments>(&next->parsed) : nullptr;
+    if (input.LoopCapture() != hwnd || !mouse || mouse->gesture == MouseArguments::Gesture::Drag || mouse->button != 'l')
+        return false;
+    const std::optional<HWND> clicked = WindowIfThere(*next);
+    if (!clicked || (*clicked != hwnd && !::IsChild(hwnd, *clicked)))
+        return false;
+    const RECT now = RectangleOf(hwnd);
+    POINT press{(SHORT)mouse->from.x, (SHORT)mouse->from.y};
+    ClientToScreen(*clicked, &press);
+    press = POINT{(SHORT)(press.x + want.left - now.left), (SHORT)(press.y + want.top - now.top)};
+    if (!OnScreen(press))
+        return false;
+    Flush(context);
+    input.MoveTo(press);
+    input.Press(desktop::MouseButton::Left);
+    input.Release(desktop::MouseButton::Left);
+    return true;
+}
+
 void PerformSetWindowRect(PlayContext& context, const Statement& statement)
 {
     const auto& want = std::any_cast<const RectangleArguments&>(statement.parsed);
@@ -350,6 +378,8 @@ void PerformSetWindowRect(PlayContext& context, const Statement& statement)
                         "one move or size away from it and on top"},
                        {reaches, "one move or size away from it"}});
     if (at(hwnd))
+        return;
+    if (EndsLoopWhereTheNextClickIs(context, hwnd, want))
         return;
     // On top without a raise written: a click on its owner's icon, which
     // writes nothing, had brought it there.

@@ -26,11 +26,57 @@ bool OnScreen(POINT screen)
            screen.y < GetSystemMetrics(SM_CYSCREEN);
 }
 
+namespace {
+
+int HitTest(HWND hwnd, POINT screen)
+{
+    return (int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0, (LPARAM)(DWORD)MAKELONG(screen.x, screen.y));
+}
+
+// The deepest visible window at the screen point among the parent's
+// children after the one given (from the first for 0), as the window system
+// finds it (a disabled one is taken itself); 0 for none.
+HWND ChildAt(HWND parent, POINT screen, HWND after)
+{
+    for (HWND child = after ? GetWindow(after, GW_HWNDNEXT) : GetWindow(parent, GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT rc;
+        GetWindowRect(child, &rc);
+        if (!IsWindowVisible(child) || !PtInRect(&rc, screen))
+            continue;
+        if (!IsWindowEnabled(child))
+            return child;
+        POINT client = screen;
+        ScreenToClient(child, &client);
+        RECT area;
+        GetClientRect(child, &area);
+        if (PtInRect(&area, client) && !IsIconic(child))
+            if (const HWND deeper = ChildAt(child, screen, 0))
+                return deeper;
+        return child;
+    }
+    return 0;
+}
+
+}  // namespace
+
 bool Reaches(HWND hwnd, POINT screen, int hit)
 {
-    if (WindowFromPoint(screen) != hwnd)
-        return false;
-    return (int)(SHORT)SendMessage(hwnd, WM_NCHITTEST, 0, (LPARAM)(DWORD)MAKELONG(screen.x, screen.y)) == hit;
+    // A window that answers HTTRANSPARENT (a static control) passes the
+    // press to the window beneath it in its task.
+    HWND target = WindowFromPoint(screen);
+    const HTASK task = GetWindowTask(target);
+    int code = target ? HitTest(target, screen) : HTNOWHERE;
+    while (target && code == HTTRANSPARENT) {
+        const HWND parent = (GetWindowLong(target, GWL_STYLE) & WS_CHILD) ? GetParent(target) : GetDesktopWindow();
+        target = ChildAt(parent, screen, target);
+        if (!target && parent != GetDesktopWindow())
+            target = parent;
+        if (target && GetWindowTask(target) != task)
+            target = 0;
+        code = target ? HitTest(target, screen) : HTNOWHERE;
+    }
+    return target == hwnd && code == hit;
 }
 
 std::optional<POINT> PointOfBox(HWND hwnd, const RECT& box, int hit)
@@ -113,12 +159,13 @@ char Mnemonic(HMENU menu, int index)
 namespace {
 
 // The item of the popup menu open on top whose mnemonic the key gives
-// (Control held or not), or -1.
-int MnemonicItem(HMENU menu, int key, bool control)
+// (Control or Shift held or not), or -1.
+int MnemonicItem(HMENU menu, int key, bool control, bool shift)
 {
     // A letter or digit key gives its character, the one its mnemonic
-    // names; with Control it gives a control character, which names none.
-    const bool character = (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
+    // names; with Control it gives a control character, which names none,
+    // and a digit with Shift its symbol.
+    const bool character = (!shift && key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
     if (control || !character)
         return -1;
     for (int i = 0; i < GetMenuItemCount(menu); i++) {
@@ -130,7 +177,7 @@ int MnemonicItem(HMENU menu, int key, bool control)
 
 }  // namespace
 
-bool KeyWorksOpenMenu(int key, bool control)
+bool KeyWorksOpenMenu(int key, bool control, bool shift)
 {
     const std::vector<desktop::OpenPopupMenu> open = desktop::OpenPopupMenus();
     if (open.empty())
@@ -139,17 +186,17 @@ bool KeyWorksOpenMenu(int key, bool control)
     case VK_ESCAPE: case VK_MENU: case VK_F10: case VK_RETURN: case VK_LEFT: case VK_RIGHT:
         return true;
     default:
-        return MnemonicItem(open.front().menu, key, control) >= 0;
+        return MnemonicItem(open.front().menu, key, control, shift) >= 0;
     }
 }
 
-bool KeyOpensProgramDialog(int key, bool control)
+bool KeyOpensProgramDialog(int key, bool control, bool shift)
 {
     const std::vector<desktop::OpenPopupMenu> open = desktop::OpenPopupMenus();
     if (open.empty() || IsSystemMenu(open.front().menu))
         return false;
     const HMENU menu = open.front().menu;
-    const int item = MnemonicItem(menu, key, control);
+    const int item = MnemonicItem(menu, key, control, shift);
     if (item < 0 || (GetMenuState(menu, (UINT)item, MF_BYPOSITION) & (MF_POPUP | MF_GRAYED | MF_DISABLED)))
         return false;
     char text[128] = "";

@@ -57,14 +57,14 @@ bool OpenTaskList(PlayContext& context);
 // Closes the popup menus open now with a click on what opened them (their
 // bar item, the system-menu box): the recorder takes no statement from it.
 void CloseOpenMenus(PlayContext& context);
-// Whether the key, pressed now (Control held or not), works the popup menu
-// open on top: closes it or the loop, chooses or opens an item. Each of
-// these hides or shows a popup, which writes the typing listed so far.
-bool KeyWorksOpenMenu(int key, bool control);
+// Whether the key, pressed now (Control or Shift held or not), works the
+// popup menu open on top: closes it or the loop, chooses or opens an item.
+// Each of these hides or shows a popup, which writes the typing listed so far.
+bool KeyWorksOpenMenu(int key, bool control, bool shift);
 // Whether the key, pressed now, chooses a program's command that opens a
 // dialog box (its item ends in "...") by its mnemonic from the popup menu
 // open on top.
-bool KeyOpensProgramDialog(int key, bool control);
+bool KeyOpensProgramDialog(int key, bool control, bool shift);
 // Whether the screen point lies on a popup menu open now.
 bool UnderOpenMenu(POINT screen);
 

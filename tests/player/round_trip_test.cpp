@@ -235,6 +235,12 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\nminwindow({\"Kerdane Windows Application\"});\r\n"
          "BringWindowToTop({\"Panels\"});\r\nSetWindowRect{{\"Panels\"},{{0,311},{360,611}}};\r\n"
          "vscrollpagedown({\"Panels\"});\r\n", true},
+        {"a bar arrow whose middle a window covers is pressed beside it, where it shows",
+         // Tools over PANELS' right side: its own bar wholly, most of its
+         // vertical scroll-bar control.
+         "key alt\nkey v\nkey t\ndrag left 480 214 430 164\nclick left 326 193\n",
+         "typetext{{\"Panels\"},18,-18};\r\ntypetext{{\"Panels\"},\"v\"};\r\ntypetext{{\"Panels\"},\"t\"};\r\n"
+         "SetWindowRect{{\"Tools\"},{{330,150},{530,300}}};\r\nvscrolllinedown({\"Panels\"});\r\n", true},
         {"a window with only the window it owns above it still comes to the top over an icon",
          // Tools (owned by PANELS) active, the KERDANE icon clicked (raised,
          // writing nothing), PANELS' caption clicked.
@@ -317,12 +323,14 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "mclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{196,158},0};\r\n"
          "ldoubleclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
          "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n", false},
-        {"a press while the size loop the keys began holds the capture goes to its window, over a child",
-         // PANELS' scroll-bar control lies under the point; the loop's
-         // window takes the press as a client message.
-         "keydown alt\nkey space\nkeyup alt\nkey s\nclick middle 338 116\nkey return\n",
+        {"presses while the size loop the keys began holds the capture: over a child, then a double-click's first off the client",
+         // PANELS' scroll-bar control lies under the middle click; the
+         // loop's window takes it as a client message. The double-click's
+         // first press, on the caption where the loop leaves the window,
+         // ends the loop and writes nothing.
+         "keydown alt\nkey space\nkeyup alt\nkey s\nclick middle 338 116\ndblclick left 387 14\n",
          "typetext{{\"Panels\"},18,\" \"};\r\ntypetext{{\"Panels\"},-18,\"s\"};\r\nmclick{{\"Panels\"},{334,74},0};\r\n"
-         "typetext{{\"Panels\"},13};\r\nSetWindowRect{{\"Panels\"},{{0,-34},{518,300}}};\r\n", false},
+         "SetWindowRect{{\"Panels\"},{{0,-136},{567,300}}};\r\nldoubleclick{{\"Panels\"},{383,108},0};\r\n", false},
         {"a double-click whose first press ends the size loop the keys began, over a child, is one double-click",
          // The loop's window took the first press (Apply lay under it), and
          // after the resize takes the second: the window system counts them
@@ -341,6 +349,22 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "minwindow({\"Panels\"});\r\nBringWindowToTop({\"Kerdane Windows Application\"});\r\n"
          "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\nlclick{{\"Tools\"},{36,32},0};\r\n",
          false},
+        {"a size loop the keys began, ended by a double-click on the caption whose second press lands in the view",
+         "click left 400 345\nkeydown alt\nkey space\nkeyup alt\nkey s\ndblclick left 112 14\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{396,303},0};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},18,\" \"};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},-18,\"s\"};\r\n"
+         "SetWindowRect{{\"Kerdane Windows Application\"},{{-128,-128},{480,360}}};\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{236,100},0};\r\n", false},
+        {"a click on a dialog's static text goes to the dialog, which the static passes it to",
+         "click left 300 345\nkey alt\nkey h\nkey a\nclick left 200 110\nclick left 456 112\n",
+         "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},18,-18};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"h\"};\r\n"
+         "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},\"a\"};\r\n"
+         "lclick{{\"About Kerdane\"},{128,24},0};\r\nlclick{{\"About Kerdane\",\"OK\"},{32,14},0};\r\n", false},
         {"the Task List chosen from a system menu with the mouse writes nothing but the typing before it",
          "click left 300 345\ntype \"ab\"\nclick left 12 12\nmove 100 158\nclick left 100 158\nkey escape\n",
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\n"
@@ -414,6 +438,49 @@ TEST(RoundTrip, MouseLinesGivenWithinTypingComeBetweenItsKeys)
     EXPECT_EQ(within.script, trip.first) << within.report;
     const Playback before = PlayBack(setup, trip.first, {}, {{{4, 0}, "click left 20 300\n"}});
     EXPECT_NE(before.script, trip.first);
+}
+
+// A document saved as "ab" puts "&1 AB" in the File menu; that menu opened
+// with the mouse, Shift+1 gives '!', which chooses nothing, and A then
+// chooses Save As. Given the click on File, the player keeps the menu open
+// for the typing, as Shift+1 does not work it.
+TEST(RoundTrip, ADigitWithShiftDoesNotChooseTheMenuItemTheDigitNames)
+{
+    const std::string setup = "start KERDANE\nstart PANELS\n";
+    const RoundTrip trip = RecordAndPlay(setup, "click left 300 345\nclick left 28 33\nmove 81 99\nclick left 81 99\n"
+                                                "type \"ab\"\nkey return\nclick left 28 33\ntype \"!a\"\nkey escape\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_NE(trip.first.find("typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},16,\"1\",-16,\"a\"};\r\n"
+                              "typetext{{\"File Save As\",\">edit\"},27};\r\n"),
+              std::string::npos)
+        << trip.first;
+    const Playback again = PlayBack(setup, trip.first, {}, {{{4, 0}, "click left 28 33\n"}});
+    EXPECT_EQ(again.script, trip.first) << again.report;
+}
+
+// PANELS narrowed from the left: its vertical scroll-bar control shows only
+// its left edge beside the window's own bar, and is pressed there.
+TEST(RoundTrip, AScrollBarControlThatShowsOnlyAnEdgeIsPressedThere)
+{
+    const RoundTrip trip = RecordAndPlay("start PANELS\ndrag left 1 150 14 150\n", "click left 338 120\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_EQ(trip.first, "vscrollpagedown({\"Panels\"});\r\n");
+    ASSERT_EQ(trip.firstBars.size(), 1u);
+    const Playback again = PlayBack("start PANELS\ndrag left 1 150 14 150\n", trip.first, trip.firstBars);
+    EXPECT_EQ(again.script, trip.first) << again.report;
+    EXPECT_EQ(again.bars, trip.firstBars) << again.report;
+}
+
+// Two tool windows, the one active an icon whose title lies where the drag
+// starts in the other's client area: the drag is the other's, as a title
+// takes no capture and a drag out of it would record as a click.
+TEST(RoundTrip, ADragIsNotPlayedOnAnIconTitleItWouldEndOutside)
+{
+    const std::string setup = "start KERDANE\nstart PANELS\nkey alt\nkey v\nkey t\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+                              "click left 549 214\nclick left 32 440\nwait 600\nclick left 32 440\n";
+    const std::string drag = "ldrag{{\"Tools\"},{13,4},{111,95},0};\r\n";
+    const Playback played = PlayBack(setup, drag);
+    EXPECT_EQ(played.script, "BringWindowToTop({\"Tools\"});\r\n" + drag) << played.report;
 }
 
 // The system menu's Move, chosen with the mouse in the menu its box opened

@@ -41,6 +41,7 @@ void PerformMouse(PlayContext& context, const Statement& statement)
     // The window that holds the capture (a move or size loop the keys
     // began) takes the press wherever the cursor is, as a client message.
     // An icon's title takes no capture: a drag written for it ended in it.
+    // A double-click is written only for a window whose class takes them.
     const auto takesPress = [&](HWND window) {
         const HWND client = ClientWindowOf(window);
         const POINT at = ScreenPoint(client, mouse.from);
@@ -49,7 +50,11 @@ void PerformMouse(PlayContext& context, const Statement& statement)
         if (client != window && mouse.gesture == MouseArguments::Gesture::Drag &&
             !PtInRect(&area, POINT{(SHORT)mouse.to.x, (SHORT)mouse.to.y}))
             return false;
-        return context.Gestures().LoopCapture() == client ? OnScreen(at) : Reaches(client, at, HTCLIENT);
+        if (mouse.gesture == MouseArguments::Gesture::DoubleClick && !(GetClassWord(client, GCW_STYLE) & CS_DBLCLKS))
+            return false;
+        // The user's cursor was on the screen, where a point beyond the
+        // edge would be pressed (clamped) somewhere else.
+        return OnScreen(at) && (context.Gestures().LoopCapture() == client || Reaches(client, at, HTCLIENT));
     };
     const HWND named = context.Window(statement, {takesPress, "visible there"});
     const HWND hwnd = ClientWindowOf(named);

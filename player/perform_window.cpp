@@ -489,7 +489,7 @@ bool ShowsWhereItWasPressed(PlayContext& context, const Statement& statement, HW
     }
     POINT at{(SHORT)mouse->from.x, (SHORT)mouse->from.y};
     ClientToScreen(window, &at);
-    return Reaches(window, at, HTCLIENT);
+    return OnScreen(at) && Reaches(window, at, HTCLIENT);
 }
 
 // The statement after the raise of the same designator that comes next
@@ -537,7 +537,7 @@ bool LeavesTheNextRaiseAWindow(PlayContext& context, const Statement& statement,
         POINT at{(SHORT)click->from.x, (SHORT)click->from.y};
         if (PtInRect(&client, at)) {
             ClientToScreen(other, &at);
-            if (!PtInRect(&over, at))
+            if (OnScreen(at) && !PtInRect(&over, at))
                 return true;
         }
     }

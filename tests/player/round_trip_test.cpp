@@ -471,16 +471,19 @@ TEST(RoundTrip, AScrollBarControlThatShowsOnlyAnEdgeIsPressedThere)
     EXPECT_EQ(again.bars, trip.firstBars) << again.report;
 }
 
-// Two tool windows, the one active an icon whose title lies where the drag
-// starts in the other's client area: the drag is the other's, as a title
-// takes no capture and a drag out of it would record as a click.
-TEST(RoundTrip, ADragIsNotPlayedOnAnIconTitleItWouldEndOutside)
+// Two tool windows, the one active an icon whose title lies where the
+// statement's point is in the other's client area: the statement is the
+// other's, as a title takes no capture (a drag out of it records as a
+// click) and no double-clicks (its class has no CS_DBLCLKS).
+TEST(RoundTrip, NoDragOrDoubleClickIsPlayedOnAnIconTitleThatCouldNotWriteIt)
 {
     const std::string setup = "start KERDANE\nstart PANELS\nkey alt\nkey v\nkey t\nclick left 100 10\nkey alt\nkey v\nkey t\n"
                               "click left 549 214\nclick left 32 440\nwait 600\nclick left 32 440\n";
-    const std::string drag = "ldrag{{\"Tools\"},{13,4},{111,95},0};\r\n";
-    const Playback played = PlayBack(setup, drag);
-    EXPECT_EQ(played.script, "BringWindowToTop({\"Tools\"});\r\n" + drag) << played.report;
+    for (const std::string statement :
+         {"ldrag{{\"Tools\"},{13,4},{111,95},0};\r\n", "ldoubleclick{{\"Tools\"},{13,4},0};\r\n"}) {
+        const Playback played = PlayBack(setup, statement);
+        EXPECT_EQ(played.script, "BringWindowToTop({\"Tools\"});\r\n" + statement) << played.report;
+    }
 }
 
 // The system menu's Move, chosen with the mouse in the menu its box opened
@@ -499,6 +502,20 @@ TEST(RoundTrip, AClickThatEndsAMoveIsTheMovingWindowsWhereverItLands)
         setup, trip.first, {},
         GivenLines{{GivenPlace{0, 0}, "click left 13 14\n"}, {GivenPlace{2, 0}, "move 109 48\nclick left 109 48\n"}});
     EXPECT_EQ(again.script, trip.first) << again.report;
+}
+
+// Two tool windows under KERDANE, the higher one where the click's point
+// lies beyond the screen's right edge (a press there lands on the edge):
+// the click, and the raise for it, are the other one's.
+TEST(RoundTrip, AClickIsNotPlayedOnAWindowWhereItsPointIsOffTheScreen)
+{
+    const std::string setup = "start KERDANE\nstart PANELS\nkey alt\nkey v\nkey t\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+                              "drag left 480 210 552 224\ndrag left 480 210 481 131\nclick left 600 300\nclick left 300 345\n";
+    const std::string raise = "BringWindowToTop({\"Tools\"});\r\n", click = "lclick{{\"Tools\"},{186,52},0};\r\n";
+    for (const std::string& script : {click, raise + click}) {
+        const Playback played = PlayBack(setup, script);
+        EXPECT_EQ(played.script, raise + click) << played.report;
+    }
 }
 
 TEST(RoundTrip, TheSavedRecordingPlaysBackIntoItself)

@@ -64,8 +64,10 @@ void PerformMouse(PlayContext& context, const Statement& statement)
     // no statement (a click on the item the keys had highlighted).
     if (!takesPress(named) && UnderOpenMenu(from))
         CloseOpenMenus(context);
-    if (!takesPress(named))
-        RaiseOverItsOwnersIcon(context, named);
+    // A click raises its window, and the raise is written and played
+    // before it: a window not on top now, whose click raised nothing, was on
+    // top in the recording, brought there by a click on its owner's icon.
+    RaiseOverItsOwnersIcon(context, TopLevelOf(named));
     if (!takesPress(named))
         throw StatementFailed("the point {" + std::to_string(mouse.from.x) + "," + std::to_string(mouse.from.y) +
                               "} is not visible in the client area of " + statement.windowText);
@@ -170,9 +172,7 @@ void PerformTyping(PlayContext& context, const Statement& statement)
     const bool pressesKeys = std::any_of(keys.begin(), keys.end(), [](int e) { return e > 0 && !IsModifierEntry(e); });
     // The window's program was made active by something that left no
     // statement (a menu opened and left): so is it again.
-    HWND top = hwnd;
-    while ((GetWindowLong(top, GWL_STYLE) & WS_CHILD) && GetParent(top))
-        top = GetParent(top);
+    const HWND top = TopLevelOf(hwnd);
     if (pressesKeys && focus() != hwnd && GetActiveWindow() != top)
         TouchSystemMenu(context, top);
     if (pressesKeys && focus() != hwnd)

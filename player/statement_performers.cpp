@@ -20,6 +20,13 @@ Performer RecordedPerformer(std::string_view name)
 
 POINT Centre(const RECT& rc) { return POINT{(SHORT)((rc.left + rc.right) / 2), (SHORT)((rc.top + rc.bottom) / 2)}; }
 
+HWND TopLevelOf(HWND hwnd)
+{
+    while ((GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) && GetParent(hwnd))
+        hwnd = GetParent(hwnd);
+    return hwnd;
+}
+
 bool OnScreen(POINT screen)
 {
     return screen.x >= 0 && screen.y >= 0 && screen.x < GetSystemMetrics(SM_CXSCREEN) &&

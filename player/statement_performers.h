@@ -26,6 +26,8 @@ Performer WindowPerformer(std::string_view name);
 
 // What the performers share.
 POINT Centre(const RECT& rc);
+// The top-level window that hwnd is or lies in.
+HWND TopLevelOf(HWND hwnd);
 // Whether the mouse can be at the screen point.
 bool OnScreen(POINT screen);
 // Whether a press at the screen point reaches hwnd with the hit-test code hit.

@@ -164,6 +164,16 @@ TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
          "click left 32 440\nwait 600\nclick left 32 440\nclick left 449 14\nclick left 100 10\n",
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\nminwindow({\"Kerdane Windows Application\"});\r\n"
          "BringWindowToTop({\"Panels\"});"},
+        {"of two tool windows, the one minimised by its box, though the restore after is another's icon's",
+         // Three tools, one an icon whose normal place is the other's: the
+         // moved one minimised, that icon restored, then the moved one's.
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\ndrag left 480 210 524 185\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+         "click left 549 214\nclick left 100 10\nkey alt\nkey v\nkey t\nclick left 593 189\ndblclick left 32 440\n"
+         "dblclick left 96 440\n",
+         "BringWindowToTop({\"Tools\"});\r\nminwindow({\"Tools\"});\r\nrestorewindow({\"Tools\"});\r\n"
+         "SetWindowRect{{\"Tools\"},{{380,200},{580,350}}};\r\nrestorewindow({\"Tools\"});\r\n"
+         "SetWindowRect{{\"Tools\"},{{424,175},{624,325}}};"},
         {"a maximise box off the screen is not pressed at the edge, where the minimise box lies",
          "start KERDANE\nstart PANELS\n",
          "key alt\nkey v\nkey t\ndrag left 480 210 580 210\nclick left 492 212\nmove 510 296\nclick left 510 296\n",
@@ -343,11 +353,12 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\nminwindow({\"Kerdane Windows Application\"});\r\n"
          "BringWindowToTop({\"Panels\"});\r\nlclick{{\"Kerdane Windows Application\"},{40,8},0};\r\n", false},
         {"a click on a tool window that its owner's icon, clicked (writing nothing), had brought over another",
+         // No raise is written before the click: the tool window was on top.
          "key alt\nkey v\nkey t\nclick left 329 14\nclick left 300 345\nclick left 32 440\nwait 600\nclick left 32 440\n"
-         "click left 420 256\n",
+         "click left 530 300\n",
          "typetext{{\"Panels\"},18,-18};\r\ntypetext{{\"Panels\"},\"v\"};\r\ntypetext{{\"Panels\"},\"t\"};\r\n"
          "minwindow({\"Panels\"});\r\nBringWindowToTop({\"Kerdane Windows Application\"});\r\n"
-         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\nlclick{{\"Tools\"},{36,32},0};\r\n",
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\nlclick{{\"Tools\"},{146,76},0};\r\n",
          false},
         {"a size loop the keys began, ended by a double-click on the caption whose second press lands in the view",
          "click left 400 345\nkeydown alt\nkey space\nkeyup alt\nkey s\ndblclick left 112 14\n",

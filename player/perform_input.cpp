@@ -41,6 +41,7 @@ void PerformMouse(PlayContext& context, const Statement& statement)
     // The window that holds the capture (a move or size loop the keys
     // began) takes the press wherever the cursor is, as a client message.
     // An icon's title takes no capture: a drag written for it ended in it.
+    // A double-click is written only for a window whose class takes them.
     const auto takesPress = [&](HWND window) {
         const HWND client = ClientWindowOf(window);
         const POINT at = ScreenPoint(client, mouse.from);
@@ -49,7 +50,11 @@ void PerformMouse(PlayContext& context, const Statement& statement)
         if (client != window && mouse.gesture == MouseArguments::Gesture::Drag &&
             !PtInRect(&area, POINT{(SHORT)mouse.to.x, (SHORT)mouse.to.y}))
             return false;
-        return context.Gestures().LoopCapture() == client ? OnScreen(at) : Reaches(client, at, HTCLIENT);
+        if (mouse.gesture == MouseArguments::Gesture::DoubleClick && !(GetClassWord(client, GCW_STYLE) & CS_DBLCLKS))
+            return false;
+        // The user's cursor was on the screen, where a point beyond the
+        // edge would be pressed (clamped) somewhere else.
+        return OnScreen(at) && (context.Gestures().LoopCapture() == client || Reaches(client, at, HTCLIENT));
     };
     const HWND named = context.Window(statement, {takesPress, "visible there"});
     const HWND hwnd = ClientWindowOf(named);
@@ -59,8 +64,10 @@ void PerformMouse(PlayContext& context, const Statement& statement)
     // no statement (a click on the item the keys had highlighted).
     if (!takesPress(named) && UnderOpenMenu(from))
         CloseOpenMenus(context);
-    if (!takesPress(named))
-        RaiseOverItsOwnersIcon(context, named);
+    // A click raises its window, and the raise is written and played
+    // before it: a window not on top now, whose click raised nothing, was on
+    // top in the recording, brought there by a click on its owner's icon.
+    RaiseOverItsOwnersIcon(context, TopLevelOf(named));
     if (!takesPress(named))
         throw StatementFailed("the point {" + std::to_string(mouse.from.x) + "," + std::to_string(mouse.from.y) +
                               "} is not visible in the client area of " + statement.windowText);
@@ -136,21 +143,27 @@ void Establish(Input& input, const std::vector<int>& group)
 }
 
 // Whether a key of the list would work the menu open now (the keys before
-// it leave the menu as it is): any but its last entry; the last where it
-// would choose a command that opens a dialog box though the statement after
-// is for the same window, not for the dialog, which holds the user until it
-// closes.
-bool KeysWorkOpenMenu(const std::vector<int>& keys, bool sameWindowNext)
+// it leave the menu as it is, but for the highlight Up and Down move): any
+// but its last entry; the last where it would choose a command that opens a
+// dialog box though the statement after is for the same window, not for the
+// dialog, which holds the user until it closes.
+bool KeysWorkOpenMenu(const Input& input, const std::vector<int>& keys, bool sameWindowNext)
 {
-    bool control = Input::IsDown(VK_CONTROL);
+    bool control = Input::IsDown(VK_CONTROL), shift = Input::IsDown(VK_SHIFT);
+    const std::vector<desktop::OpenPopupMenu> open = desktop::OpenPopupMenus();
+    bool highlighted = !open.empty() && input.HighlightsAnItemOf(open.front().menu);
     for (std::size_t i = 0; i < keys.size(); i++) {
         if (keys[i] == VK_CONTROL || keys[i] == -VK_CONTROL)
             control = keys[i] > 0;
+        else if (keys[i] == VK_SHIFT || keys[i] == -VK_SHIFT)
+            shift = keys[i] > 0;
         else if (keys[i] <= 0 || IsModifierEntry(keys[i]))
             continue;
-        else if (i + 1 < keys.size() ? KeyWorksOpenMenu(keys[i], control)
-                                     : sameWindowNext && KeyOpensProgramDialog(keys[i], control))
+        else if (i + 1 < keys.size() ? KeyWorksOpenMenu(keys[i], control, shift, highlighted)
+                                     : sameWindowNext && KeyOpensProgramDialog(keys[i], control, shift))
             return true;
+        else if (keys[i] == VK_UP || keys[i] == VK_DOWN)
+            highlighted = true;
     }
     return false;
 }
@@ -163,9 +176,7 @@ void PerformTyping(PlayContext& context, const Statement& statement)
     const bool pressesKeys = std::any_of(keys.begin(), keys.end(), [](int e) { return e > 0 && !IsModifierEntry(e); });
     // The window's program was made active by something that left no
     // statement (a menu opened and left): so is it again.
-    HWND top = hwnd;
-    while ((GetWindowLong(top, GWL_STYLE) & WS_CHILD) && GetParent(top))
-        top = GetParent(top);
+    const HWND top = TopLevelOf(hwnd);
     if (pressesKeys && focus() != hwnd && GetActiveWindow() != top)
         TouchSystemMenu(context, top);
     if (pressesKeys && focus() != hwnd)
@@ -175,7 +186,7 @@ void PerformTyping(PlayContext& context, const Statement& statement)
     // those after: where the script has them together, the menu was closed
     // by something that left no statement (a click on a grayed item).
     const Statement* next = context.Next();
-    if (KeysWorkOpenMenu(keys, next && next->windowText == statement.windowText))
+    if (KeysWorkOpenMenu(input, keys, next && next->windowText == statement.windowText))
         CloseOpenMenus(context);
     // Typing for the same window again was written apart from the typing
     // before it by something that left no statement.

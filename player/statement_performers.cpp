@@ -20,6 +20,13 @@ Performer RecordedPerformer(std::string_view name)
 
 POINT Centre(const RECT& rc) { return POINT{(SHORT)((rc.left + rc.right) / 2), (SHORT)((rc.top + rc.bottom) / 2)}; }
 
+HWND TopLevelOf(HWND hwnd)
+{
+    while ((GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) && GetParent(hwnd))
+        hwnd = GetParent(hwnd);
+    return hwnd;
+}
+
 bool OnScreen(POINT screen)
 {
     return screen.x >= 0 && screen.y >= 0 && screen.x < GetSystemMetrics(SM_CXSCREEN) &&
@@ -159,12 +166,13 @@ char Mnemonic(HMENU menu, int index)
 namespace {
 
 // The item of the popup menu open on top whose mnemonic the key gives
-// (Control held or not), or -1.
-int MnemonicItem(HMENU menu, int key, bool control)
+// (Control or Shift held or not), or -1.
+int MnemonicItem(HMENU menu, int key, bool control, bool shift)
 {
     // A letter or digit key gives its character, the one its mnemonic
-    // names; with Control it gives a control character, which names none.
-    const bool character = (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
+    // names; with Control it gives a control character, which names none,
+    // and a digit with Shift its symbol.
+    const bool character = (!shift && key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');
     if (control || !character)
         return -1;
     for (int i = 0; i < GetMenuItemCount(menu); i++) {
@@ -176,26 +184,28 @@ int MnemonicItem(HMENU menu, int key, bool control)
 
 }  // namespace
 
-bool KeyWorksOpenMenu(int key, bool control)
+bool KeyWorksOpenMenu(int key, bool control, bool shift, bool highlighted)
 {
     const std::vector<desktop::OpenPopupMenu> open = desktop::OpenPopupMenus();
     if (open.empty())
         return false;
     switch (key) {
-    case VK_ESCAPE: case VK_MENU: case VK_F10: case VK_RETURN: case VK_LEFT: case VK_RIGHT:
+    case VK_ESCAPE: case VK_MENU: case VK_F10: case VK_LEFT: case VK_RIGHT:
         return true;
+    case VK_RETURN:
+        return highlighted;
     default:
-        return MnemonicItem(open.front().menu, key, control) >= 0;
+        return MnemonicItem(open.front().menu, key, control, shift) >= 0;
     }
 }
 
-bool KeyOpensProgramDialog(int key, bool control)
+bool KeyOpensProgramDialog(int key, bool control, bool shift)
 {
     const std::vector<desktop::OpenPopupMenu> open = desktop::OpenPopupMenus();
     if (open.empty() || IsSystemMenu(open.front().menu))
         return false;
     const HMENU menu = open.front().menu;
-    const int item = MnemonicItem(menu, key, control);
+    const int item = MnemonicItem(menu, key, control, shift);
     if (item < 0 || (GetMenuState(menu, (UINT)item, MF_BYPOSITION) & (MF_POPUP | MF_GRAYED | MF_DISABLED)))
         return false;
     char text[128] = "";

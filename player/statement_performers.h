@@ -26,6 +26,8 @@ Performer WindowPerformer(std::string_view name);
 
 // What the performers share.
 POINT Centre(const RECT& rc);
+// The top-level window that hwnd is or lies in.
+HWND TopLevelOf(HWND hwnd);
 // Whether the mouse can be at the screen point.
 bool OnScreen(POINT screen);
 // Whether a press at the screen point reaches hwnd with the hit-test code hit.
@@ -57,14 +59,16 @@ bool OpenTaskList(PlayContext& context);
 // Closes the popup menus open now with a click on what opened them (their
 // bar item, the system-menu box): the recorder takes no statement from it.
 void CloseOpenMenus(PlayContext& context);
-// Whether the key, pressed now (Control held or not), works the popup menu
-// open on top: closes it or the loop, chooses or opens an item. Each of
-// these hides or shows a popup, which writes the typing listed so far.
-bool KeyWorksOpenMenu(int key, bool control);
+// Whether the key, pressed now (Control or Shift held or not), works the
+// popup menu open on top: closes it or the loop, chooses or opens an item.
+// Each of these hides or shows a popup, which writes the typing listed so far.
+// highlighted: an item of that popup is highlighted (Enter chooses nothing
+// in one with none).
+bool KeyWorksOpenMenu(int key, bool control, bool shift, bool highlighted);
 // Whether the key, pressed now, chooses a program's command that opens a
 // dialog box (its item ends in "...") by its mnemonic from the popup menu
 // open on top.
-bool KeyOpensProgramDialog(int key, bool control);
+bool KeyOpensProgramDialog(int key, bool control, bool shift);
 // Whether the screen point lies on a popup menu open now.
 bool UnderOpenMenu(POINT screen);
 

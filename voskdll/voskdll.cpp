@@ -4,7 +4,9 @@
  * state: its one data segment holds only the run time's data.
  */
 #include <windows.h>
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 #include "array_shape.h"
 #include "varobj.h"
@@ -162,10 +164,15 @@ static WORD SumDoubleRun(const BYTE FAR* FAR* lplpPos, WORD cMax, double FAR* lp
    and adding 0.0 leaves the sum as it was, since the sum is never -0.0.
    Branches on the signs of a row's numbers are mispredicted whenever the
    pattern of signs is longer than the branch history can tell apart. */
+#if defined(__SSE2__)
+#define POSITIVE_PART(x) _mm_cvtsd_f64(_mm_max_sd(_mm_set_sd(x), _mm_setzero_pd()))
+#else
+#define POSITIVE_PART(x) ((x) > 0.0 ? (x) : 0.0)
+#endif
 #define SHAPE_ADD(number)                                              \
     do {                                                               \
         value = (number);                                              \
-        sum += _mm_cvtsd_f64(_mm_max_sd(_mm_set_sd(value), _mm_setzero_pd())); \
+        sum += POSITIVE_PART(value);                                   \
         lpElement++;                                                   \
         goto* lpElement->lpStep;                                       \
     } while (0)

@@ -319,6 +319,10 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_NCLBUTTONDOWN:
         return NcButtonDown(hwnd, *w, (int)(SHORT)wParam, lParam);
     case WM_NCLBUTTONDBLCLK:
+        // The second press of a double-click on a scroll bar is a press
+        // there, as quick clicks on an arrow scroll once each.
+        if (wParam == HTHSCROLL || wParam == HTVSCROLL)
+            return NcButtonDown(hwnd, *w, (int)(SHORT)wParam, lParam);
         // A caption double-click maximises, or restores an icon or a
         // maximised window.
         // A system-menu box double-click closes.

@@ -19,7 +19,8 @@ HHOOK g_hook = 0;
 
 LRESULT CALLBACK NotingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_VSCROLL || message == WM_HSCROLL || message == WM_SYSCOMMAND || message == WM_WINDOWPOSCHANGED)
+    if (message == WM_VSCROLL || message == WM_HSCROLL || message == WM_SYSCOMMAND || message == WM_WINDOWPOSCHANGED ||
+        message == WM_NCLBUTTONDBLCLK)
         g_notes.push_back({message, wParam, (DWORD)lParam});
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
@@ -186,6 +187,17 @@ TEST_F(Tracking, ScrollBarArrowsPagesAndThumb)
         }
         EXPECT_EQ(got, c.scrolls) << c.y1;
     }
+}
+
+TEST_F(Tracking, TheSecondPressOfADoubleClickOnABarIsAPressThereToo)
+{
+    Drag(387, 240, 387, 240);
+    Drag(387, 240, 387, 240);  // within the double-click time and distance
+    ASSERT_EQ(Only(WM_NCLBUTTONDBLCLK).size(), 1u);
+    std::vector<WPARAM> codes;
+    for (const Note& n : Only(WM_VSCROLL))
+        codes.push_back(n.wParam);
+    EXPECT_EQ(codes, (std::vector<WPARAM>{SB_LINEDOWN, SB_ENDSCROLL, SB_LINEDOWN, SB_ENDSCROLL}));
 }
 
 TEST_F(Tracking, AThumbBackWhereItWasDrawnKeepsItsPosition)

@@ -72,13 +72,26 @@ std::vector<int> KeysOf(const std::string& statement)
     return std::any_cast<const tolvex::TypingArguments&>(reading.statements.front().parsed).keys;
 }
 
+// A session line of the mouse, or a wait between such.
+bool IsMouseLine(const std::string& line)
+{
+    for (const char* command : {"click ", "dblclick ", "drag ", "move ", "press ", "release ", "wait "}) {
+        if (line.starts_with(command))
+            return true;
+    }
+    return false;
+}
+
 // The session's mouse gestures of the menus and loops the keys worked that
 // wrote nothing but window statements (the one that ends a menu may write a
 // click or a menu choice, which the playback gives), each at its place in
 // the script: before the statement it came before, or within the typing
-// that waited to be written at it.
+// that waited to be written at it. withGesturesBefore: the mouse gestures
+// right before each that wrote nothing but window statements either (an
+// icon's menu opened and left, which raised the icon's windows) come with
+// it, as they came before it.
 GivenLines MouseGestures(std::uint64_t sessionSeed, std::uint64_t actions, const std::string& session,
-                         const std::string& script, const UnwrittenGesture& unwritten)
+                         const std::string& script, const UnwrittenGesture& unwritten, bool withGesturesBefore)
 {
     std::vector<std::string> lines, statements;
     std::istringstream in(session), written(script);
@@ -86,10 +99,18 @@ GivenLines MouseGestures(std::uint64_t sessionSeed, std::uint64_t actions, const
         lines.push_back(line);
     for (std::string statement; std::getline(written, statement);)
         statements.push_back(statement);
+    std::map<std::size_t, std::vector<std::string>> recorded;  // the statements before each line, recorded once
+    const auto statementsBefore = [&](std::size_t line) -> const std::vector<std::string>& {
+        auto at = recorded.find(line);
+        if (at == recorded.end())
+            at = recorded.emplace(line, StatementsBefore(sessionSeed, actions, line)).first;
+        return at->second;
+    };
     GivenLines given;
+    std::size_t givenUpTo = 0;  // the lines before it are given or left to the script
     for (std::size_t line : unwritten.mouseLines) {
-        const std::vector<std::string> before = StatementsBefore(sessionSeed, actions, line);
-        const std::vector<std::string> after = StatementsBefore(sessionSeed, actions, line + 1);
+        const std::vector<std::string> before = statementsBefore(line);
+        const std::vector<std::string> after = statementsBefore(line + 1);
         if (!std::all_of(after.begin() + (std::ptrdiff_t)std::min(before.size(), after.size()), after.end(), IsWindowStatement))
             continue;
         GivenPlace place{before.size(), 0};
@@ -101,7 +122,22 @@ GivenLines MouseGestures(std::uint64_t sessionSeed, std::uint64_t actions, const
             if (!waited.empty() && common.second != whole.end())
                 place = {before.size() - 1, (std::size_t)(common.second - whole.begin())};
         }
-        given[place] += lines[line] + "\n";
+        // The mouse gestures right before it that wrote nothing but window
+        // statements, from the place of the first of them.
+        const auto wroteOnlyWindowStatements = [&](std::size_t gesture) {
+            const std::vector<std::string>& from = statementsBefore(gesture);
+            const std::vector<std::string>& to = statementsBefore(gesture + 1);
+            return from.size() <= to.size() && std::equal(from.begin(), from.end(), to.begin()) &&
+                   std::all_of(to.begin() + (std::ptrdiff_t)from.size(), to.end(), IsWindowStatement);
+        };
+        std::size_t first = line;
+        while (withGesturesBefore && first > givenUpTo && IsMouseLine(lines[first - 1]) && wroteOnlyWindowStatements(first - 1))
+            first--;
+        if (first < line && statementsBefore(first).size() < before.size())
+            place = {statementsBefore(first).size(), 0};
+        for (std::size_t gesture = first; gesture <= line; gesture++)
+            given[place] += lines[gesture] + "\n";
+        givenUpTo = line + 1;
     }
     return given;
 }
@@ -179,24 +215,41 @@ TEST(RoundTrip, GeneratedSessionsPlayBackIntoTheirOwnScripts)
         // cannot say: played again with the mouse's part given to the player
         // where it came, the session is told apart when that is identical.
         std::string withTheMouse;
+        bool toldApart = false;
         if (unwritten) {
-            const GivenLines given = MouseGestures(sessionSeed, actions, trip.session, trip.first, *unwritten);
-            const Playback again = PlayBack(kSetup, trip.first, trip.firstBars, given);
-            if (again.script == trip.first && !verbose) {
-                mouseMenu++;
-                std::cout << "session " << session << " differs after line " << unwritten->line + 1 << ": "
-                          << unwritten->gesture << "\n";
-                continue;
+            // The mouse's part alone, then with the mouse gestures right
+            // before it that wrote no statement of their own: which of those
+            // the player brings back by itself, the script cannot say.
+            std::optional<GivenLines> tried;
+            for (const bool withGesturesBefore : {false, true}) {
+                const GivenLines given =
+                    MouseGestures(sessionSeed, actions, trip.session, trip.first, *unwritten, withGesturesBefore);
+                if (tried && given == *tried)
+                    break;
+                tried = given;
+                const Playback again = PlayBack(kSetup, trip.first, trip.firstBars, given);
+                if (again.script == trip.first && !verbose) {
+                    toldApart = true;
+                    break;
+                }
+                std::string givenLines;
+                for (const auto& [place, lines] : given) {
+                    givenLines += "before statement " + std::to_string(place.statement + 1) +
+                                  (place.entry ? " entry " + std::to_string(place.entry) : "") + ": " + lines;
+                }
+                withTheMouse += "\nwith the mouse's part (" + unwritten->gesture + ")" +
+                                (withGesturesBefore ? " and the gestures before it" : "") + ": " +
+                                (again.script == trip.first ? "identical"
+                                                            : "\n" + FirstDifference(trip.first, again.script) +
+                                                                  "\nplayer: " + again.report + givenLines +
+                                                                  (verbose ? "played so:\n" + again.script : ""));
             }
-            std::string givenLines;
-            for (const auto& [place, lines] : given) {
-                givenLines += "before statement " + std::to_string(place.statement + 1) +
-                              (place.entry ? " entry " + std::to_string(place.entry) : "") + ": " + lines;
-            }
-            withTheMouse = "\nwith the mouse's part (" + unwritten->gesture + "): " +
-                           (again.script == trip.first ? "identical"
-                                                       : "\n" + FirstDifference(trip.first, again.script) +
-                                                             "\nplayer: " + again.report + givenLines);
+        }
+        if (toldApart) {
+            mouseMenu++;
+            std::cout << "session " << session << " differs after line " << unwritten->line + 1 << ": "
+                      << unwritten->gesture << "\n";
+            continue;
         }
         ADD_FAILURE() << "seed " << seed << " session " << session << " (scripts/roundtrip.sh " << seed << " "
                       << session << ")\n"
@@ -218,6 +271,7 @@ TEST(RoundTrip, GeneratedSessionsOnceMendedStayIdentical)
     const struct {
         std::uint64_t seed, session;
         const char* fault;
+        std::uint64_t actions = 40;
     } sessions[] = {
         {6, 122, "of two tool windows, the icon moved and not the window over it"},
         {11, 105, "a system menu the keys opened and a click on a grayed item closed, closed before Alt"},
@@ -226,15 +280,24 @@ TEST(RoundTrip, GeneratedSessionsOnceMendedStayIdentical)
         {14, 232, "of two tool windows, the one raised that showed the point of the click after"},
         {16, 188, "a border pressed off the screen, where the press lands in the client area"},
         {28, 239, "of two tool windows, the one restored that comes back where the SetWindowRect after says"},
+        {28, 198, "a scroll-bar arrow whose middle a window covers, pressed beside it where it shows"},
         {30, 65, "an icon dragged while the menu the keys opened on it runs, which takes the press"},
         {39, 11, "a maximise box off the screen pressed at its middle, which the screen's edge made the minimise box"},
+        {41, 16, "a menu command the keys highlighted, chosen with the mouse in the menu they left open"},
         {49, 39, "a click where the menu the keys opened lies: the menu loop's capture does not take it as the window's"},
         {85, 88, "typing after a click on a grayed item closed the menu, its last letter a command's mnemonic"},
         {38, 181, "a click, then a double-click at its point after a press elsewhere: the click was not the double-click's first"},
+        {0, 49, "a tool window on top through its owner's icon (a click that writes nothing), sized without a raise"},
+        {48, 45, "of two tool windows one size away, the one on top: the other's raise would be written before"},
+        {26, 58, "of two tool windows one drag away, the one on top: the other's raise would be written before"},
+        {30, 13, "of three tool windows, the one raised that the statements after, through more raises, could be written for",
+         200},
+        {23, 5, "a tool window minimised while maximised comes back maximised at its restore (the later statements' course)",
+         200},
     };
     for (const auto& pinned : sessions) {
         SCOPED_TRACE(std::to_string(pinned.seed) + "/" + std::to_string(pinned.session) + ": " + pinned.fault);
-        const RoundTrip trip = Generated(pinned.seed, pinned.session, 40, [](const SessionGenerator&) {});
+        const RoundTrip trip = Generated(pinned.seed, pinned.session, pinned.actions, [](const SessionGenerator&) {});
         EXPECT_TRUE(trip.Identical()) << FirstDifference(trip.first, trip.second) << "\nplayer: " << trip.playReport;
     }
 }

@@ -164,6 +164,28 @@ TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
          "click left 32 440\nwait 600\nclick left 32 440\nclick left 449 14\nclick left 100 10\n",
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\nminwindow({\"Kerdane Windows Application\"});\r\n"
          "BringWindowToTop({\"Panels\"});"},
+        {"of two tool windows, the one minimised by its box, though the restore after is another's icon's",
+         // Three tools, one an icon whose normal place is the other's: the
+         // moved one minimised, that icon restored, then the moved one's.
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\ndrag left 480 210 524 185\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+         "click left 549 214\nclick left 100 10\nkey alt\nkey v\nkey t\nclick left 593 189\ndblclick left 32 440\n"
+         "dblclick left 96 440\n",
+         "BringWindowToTop({\"Tools\"});\r\nminwindow({\"Tools\"});\r\nrestorewindow({\"Tools\"});\r\n"
+         "SetWindowRect{{\"Tools\"},{{380,200},{580,350}}};\r\nrestorewindow({\"Tools\"});\r\n"
+         "SetWindowRect{{\"Tools\"},{{424,175},{624,325}}};"},
+        {"of two tool windows that both show a click, the one that leaves the next raise, for a maximise, to the other",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\ndrag left 480 210 454 237\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+         "click left 420 10\nclick left 546 363\ndblclick left 492 214\nclick left 631 10\n",
+         "BringWindowToTop({\"Tools\"});\r\nlclick{{\"Tools\"},{188,112},0};\r\nBringWindowToTop({\"Tools\"});\r\n"
+         "maxwindow({\"Tools\"});\r\nrestorewindow({\"Tools\"});\r\nSetWindowRect{{\"Tools\"},{{380,200},{580,350}}};"},
+        {"of two tool icons, the one restored that opens maximised, where another restore follows",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\nclick left 567 214\nclick left 613 10\nkey alt\nkey v\nkey t\nclick left 549 214\n"
+         "dblclick left 32 440\nclick left 631 10\n",
+         "minwindow({\"Tools\"});\r\nrestorewindow({\"Tools\"});\r\nrestorewindow({\"Tools\"});\r\n"
+         "SetWindowRect{{\"Tools\"},{{380,200},{580,350}}};"},
         {"a maximise box off the screen is not pressed at the edge, where the minimise box lies",
          "start KERDANE\nstart PANELS\n",
          "key alt\nkey v\nkey t\ndrag left 480 210 580 210\nclick left 492 212\nmove 510 296\nclick left 510 296\n",
@@ -190,6 +212,15 @@ TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
          "click left 631 10\n",
          "BringWindowToTop({\"Tools\"});\r\nlclick{{\"Tools\"},{16,78},0};\r\nmaxwindow({\"Tools\"});\r\n"
          "restorewindow({\"Tools\"});\r\nSetWindowRect{{\"Tools\"},{{376,250},{576,400}}};"},
+        {"of two tool windows that both show the click's point, the one a SetWindowRect after statements for "
+         "other windows finds on top",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\ndrag left 480 210 476 260\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+         "click left 449 14\nclick left 32 440\nkey escape\nclick left 396 352\nclick left 32 440\nkey escape\n"
+         "click left 100 10\ndrag left 476 398 476 410\n",
+         "BringWindowToTop({\"Tools\"});\r\nlclick{{\"Tools\"},{16,78},0};\r\n"
+         "typetext{{\"Kerdane Windows Application\"},27};\r\nBringWindowToTop({\"Panels\"});\r\n"
+         "SetWindowRect{{\"Tools\"},{{376,250},{576,412}}};"},
         {"a left edge off the screen moved back by the top-left corner, dragged level", "start KERDANE\n",
          "drag left 240 10 228 10\ndrag left 2 1 14 1\n",
          "SetWindowRect{{\"Kerdane Windows Application\"},{{0,0},{468,360}}};"},
@@ -226,6 +257,12 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\nminwindow({\"Kerdane Windows Application\"});\r\n"
          "BringWindowToTop({\"Panels\"});\r\nSetWindowRect{{\"Panels\"},{{0,311},{360,611}}};\r\n"
          "vscrollpagedown({\"Panels\"});\r\n", true},
+        {"a bar arrow whose middle a window covers is pressed beside it, where it shows",
+         // Tools over PANELS' right side: its own bar wholly, most of its
+         // vertical scroll-bar control.
+         "key alt\nkey v\nkey t\ndrag left 480 214 430 164\nclick left 326 193\n",
+         "typetext{{\"Panels\"},18,-18};\r\ntypetext{{\"Panels\"},\"v\"};\r\ntypetext{{\"Panels\"},\"t\"};\r\n"
+         "SetWindowRect{{\"Tools\"},{{330,150},{530,300}}};\r\nvscrolllinedown({\"Panels\"});\r\n", true},
         {"a window with only the window it owns above it still comes to the top over an icon",
          // Tools (owned by PANELS) active, the KERDANE icon clicked (raised,
          // writing nothing), PANELS' caption clicked.
@@ -328,11 +365,12 @@ TEST(RoundTrip, HandMadeSessionsPlayBackIntoTheirOwnScripts)
          "BringWindowToTop({\"Kerdane Windows Application\"});\r\nminwindow({\"Kerdane Windows Application\"});\r\n"
          "BringWindowToTop({\"Panels\"});\r\nlclick{{\"Kerdane Windows Application\"},{40,8},0};\r\n", false},
         {"a click on a tool window that its owner's icon, clicked (writing nothing), had brought over another",
+         // No raise is written before the click: the tool window was on top.
          "key alt\nkey v\nkey t\nclick left 329 14\nclick left 300 345\nclick left 32 440\nwait 600\nclick left 32 440\n"
-         "click left 420 256\n",
+         "click left 530 300\n",
          "typetext{{\"Panels\"},18,-18};\r\ntypetext{{\"Panels\"},\"v\"};\r\ntypetext{{\"Panels\"},\"t\"};\r\n"
          "minwindow({\"Panels\"});\r\nBringWindowToTop({\"Kerdane Windows Application\"});\r\n"
-         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\nlclick{{\"Tools\"},{36,32},0};\r\n",
+         "lclick{{\"Kerdane Windows Application\",\"$my_sample_window\"},{296,303},0};\r\nlclick{{\"Tools\"},{146,76},0};\r\n",
          false},
         {"a size loop the keys began, ended by a double-click on the caption whose second press lands in the view",
          "click left 400 345\nkeydown alt\nkey space\nkeyup alt\nkey s\ndblclick left 112 14\n",
@@ -425,6 +463,41 @@ TEST(RoundTrip, MouseLinesGivenWithinTypingComeBetweenItsKeys)
     EXPECT_NE(before.script, trip.first);
 }
 
+// A document saved as "ab" puts "&1 AB" in the File menu; that menu opened
+// with the mouse, Shift+1 gives '!', which chooses nothing, and A then
+// chooses Save As. Given the click on File, the player keeps the menu open
+// for the typing, as Shift+1 does not work it.
+TEST(RoundTrip, ADigitWithShiftDoesNotChooseTheMenuItemTheDigitNames)
+{
+    const std::string setup = "start KERDANE\nstart PANELS\n";
+    const RoundTrip trip = RecordAndPlay(setup, "click left 300 345\nclick left 28 33\nmove 81 99\nclick left 81 99\n"
+                                                "type \"ab\"\nkey return\nclick left 28 33\ntype \"!a\"\nkey escape\n");
+    ASSERT_EQ(trip.sessionError, "");
+    EXPECT_NE(trip.first.find("typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},16,\"1\",-16,\"a\"};\r\n"
+                              "typetext{{\"File Save As\",\">edit\"},27};\r\n"),
+              std::string::npos)
+        << trip.first;
+    const Playback again = PlayBack(setup, trip.first, {}, {{{4, 0}, "click left 28 33\n"}});
+    EXPECT_EQ(again.script, trip.first) << again.report;
+}
+
+// File opened with the mouse highlights none of its items: Return there
+// chooses nothing and Left opens Help, so the two keys are one statement.
+// Given the click on File, the player keeps the menu open for them.
+TEST(RoundTrip, ReturnInAMenuWithNothingHighlightedDoesNotWorkIt)
+{
+    const std::string setup = "start KERDANE\nstart PANELS\n";
+    const RoundTrip trip =
+        RecordAndPlay(setup, "click left 300 345\nclick left 28 33\nkey return\nkey left\nkey return\nkey escape\n");
+    ASSERT_EQ(trip.sessionError, "");
+    const std::string typing = "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},";
+    EXPECT_NE(trip.first.find(typing + "13,37};\r\n" + typing + "13};\r\ntypetext{{\"About Kerdane\",\"OK\"},27};\r\n"),
+              std::string::npos)
+        << trip.first;
+    const Playback again = PlayBack(setup, trip.first, {}, {{{2, 0}, "click left 28 33\n"}});
+    EXPECT_EQ(again.script, trip.first) << again.report;
+}
+
 // PANELS narrowed from the left: its vertical scroll-bar control shows only
 // its left edge beside the window's own bar, and is pressed there.
 TEST(RoundTrip, AScrollBarControlThatShowsOnlyAnEdgeIsPressedThere)
@@ -438,16 +511,19 @@ TEST(RoundTrip, AScrollBarControlThatShowsOnlyAnEdgeIsPressedThere)
     EXPECT_EQ(again.bars, trip.firstBars) << again.report;
 }
 
-// Two tool windows, the one active an icon whose title lies where the drag
-// starts in the other's client area: the drag is the other's, as a title
-// takes no capture and a drag out of it would record as a click.
-TEST(RoundTrip, ADragIsNotPlayedOnAnIconTitleItWouldEndOutside)
+// Two tool windows, the one active an icon whose title lies where the
+// statement's point is in the other's client area: the statement is the
+// other's, as a title takes no capture (a drag out of it records as a
+// click) and no double-clicks (its class has no CS_DBLCLKS).
+TEST(RoundTrip, NoDragOrDoubleClickIsPlayedOnAnIconTitleThatCouldNotWriteIt)
 {
     const std::string setup = "start KERDANE\nstart PANELS\nkey alt\nkey v\nkey t\nclick left 100 10\nkey alt\nkey v\nkey t\n"
                               "click left 549 214\nclick left 32 440\nwait 600\nclick left 32 440\n";
-    const std::string drag = "ldrag{{\"Tools\"},{13,4},{111,95},0};\r\n";
-    const Playback played = PlayBack(setup, drag);
-    EXPECT_EQ(played.script, "BringWindowToTop({\"Tools\"});\r\n" + drag) << played.report;
+    for (const std::string statement :
+         {"ldrag{{\"Tools\"},{13,4},{111,95},0};\r\n", "ldoubleclick{{\"Tools\"},{13,4},0};\r\n"}) {
+        const Playback played = PlayBack(setup, statement);
+        EXPECT_EQ(played.script, "BringWindowToTop({\"Tools\"});\r\n" + statement) << played.report;
+    }
 }
 
 // The system menu's Move, chosen with the mouse in the menu its box opened
@@ -466,6 +542,20 @@ TEST(RoundTrip, AClickThatEndsAMoveIsTheMovingWindowsWhereverItLands)
         setup, trip.first, {},
         GivenLines{{GivenPlace{0, 0}, "click left 13 14\n"}, {GivenPlace{2, 0}, "move 109 48\nclick left 109 48\n"}});
     EXPECT_EQ(again.script, trip.first) << again.report;
+}
+
+// Two tool windows under KERDANE, the higher one where the click's point
+// lies beyond the screen's right edge (a press there lands on the edge):
+// the click, and the raise for it, are the other one's.
+TEST(RoundTrip, AClickIsNotPlayedOnAWindowWhereItsPointIsOffTheScreen)
+{
+    const std::string setup = "start KERDANE\nstart PANELS\nkey alt\nkey v\nkey t\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+                              "drag left 480 210 552 224\ndrag left 480 210 481 131\nclick left 600 300\nclick left 300 345\n";
+    const std::string raise = "BringWindowToTop({\"Tools\"});\r\n", click = "lclick{{\"Tools\"},{186,52},0};\r\n";
+    for (const std::string& script : {click, raise + click}) {
+        const Playback played = PlayBack(setup, script);
+        EXPECT_EQ(played.script, raise + click) << played.report;
+    }
 }
 
 TEST(RoundTrip, TheSavedRecordingPlaysBackIntoItself)

@@ -10,15 +10,17 @@ namespace {
 
 bool IsChild(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) != 0; }
 
-// What the statements so far have made of one candidate, had they been
+// What the statements so far have made of one window, had they been
 // written for it.
 struct Course {
     enum class State { Normal, Maximised, Minimised };
     HWND window = 0;
+
     State state = State::Normal;
     RECT normal{};          // where it is, or comes back to when restored
     int frameWidth = 0, frameHeight = 0;  // what its frame and menu bar take of the rectangle
     bool restored = false;  // the statement before restored it: the SetWindowRect after says where to
+    bool opensMaximised = false;  // an icon that was maximised comes back so
     bool possible = true;
 
     explicit Course(HWND hwnd) : window(hwnd)
@@ -30,6 +32,7 @@ struct Course {
             WINDOWPLACEMENT placement{};
             GetWindowPlacement(hwnd, &placement);
             normal = placement.rcNormalPosition;
+            opensMaximised = state == State::Minimised && (placement.flags & WPF_RESTORETOMAXIMIZED);
         }
         RECT insets{0, 0, 0, 0};
         AdjustWindowRectEx(&insets, GetWindowLong(hwnd, GWL_STYLE), !IsChild(hwnd) && GetMenu(hwnd),
@@ -63,12 +66,14 @@ struct Course {
             state = State::Maximised;
         } else if (statement.name == "minwindow") {
             possible = possible && state != State::Minimised;
+            opensMaximised = state == State::Maximised;
             state = State::Minimised;
         } else if (statement.name == "restorewindow") {
             // Two in a row: an icon that opened maximised, then restored.
             possible = possible && (state != State::Normal || wasRestored);
-            state = State::Normal;
-            restored = true;
+            state = state == State::Minimised && opensMaximised ? State::Maximised : State::Normal;
+            opensMaximised = false;
+            restored = state == State::Normal;
         } else if (const auto* mouse = std::any_cast<MouseArguments>(&statement.parsed)) {
             // A press in the client area of a normal window lies within it.
             const int width = normal.right - normal.left - frameWidth, height = normal.bottom - normal.top - frameHeight;
@@ -79,34 +84,117 @@ struct Course {
     }
 };
 
-// The statement for the designator after the window closed at statements[at]
-// (and the second of a pair that closed it), when there is one.
-const Statement* NextAfterClose(const std::vector<Statement>& statements, std::size_t at)
+// A menu command, typing or a close for a window of the candidates'
+// program (or one not there yet) may open or close one of them.
+bool MayOpenAnother(const Statement& statement, HTASK program)
 {
-    const std::string& designator = statements[at].windowText;
-    while (at + 1 < statements.size() && statements[at + 1].windowText == designator &&
-           statements[at + 1].name == "closewindow")
-        at++;
-    for (at++; at < statements.size(); at++) {
-        if (statements[at].windowText == designator)
-            return &statements[at];
-    }
-    return nullptr;
+    if (statement.name != "SelectMenu" && statement.name != "typetext" && statement.name != "closewindow")
+        return false;
+    const std::vector<HWND> fits = FindWindows(statement.windowText).fits;
+    return fits.empty() || std::any_of(fits.begin(), fits.end(), [&](HWND hwnd) { return GetWindowTask(hwnd) == program; });
 }
 
-// Whether a window other than the one that closed, as it is now, could take
-// the statement: none of the statements before went to it, had they all
-// been written for the one that closed.
-bool AnotherTakes(const Statement& statement, HWND closed, const std::vector<HWND>& windows)
-{
-    return std::any_of(windows.begin(), windows.end(), [&](HWND other) {
-        if (other == closed)
-            return false;
-        Course course(other);
-        course.Follow(statement);
-        return course.possible;
-    });
-}
+// How far the search for a way the later statements could have been
+// written goes: raises of the designator after which another of its windows
+// may be the one named, and steps in all.
+constexpr int kRaisesFollowed = 3;
+constexpr int kStepsAtMost = 20000;
+
+// A search for a way the statements after one could all have been written,
+// each window the designator fits followed through those that could name
+// it.
+class LaterSearch {
+public:
+    LaterSearch(const std::vector<Statement>& statements, std::size_t from, HTASK program)
+        : m_statements(statements), m_from(from), m_designator(statements[from].windowText), m_program(program),
+          m_opens(statements.size())
+    {
+    }
+
+    // With world[named] the window the statement at `at` names.
+    bool Feasible(std::vector<Course> world, std::size_t named, std::size_t at, int raises)
+    {
+        for (; at < m_statements.size(); at++) {
+            const Statement& statement = m_statements[at];
+            const bool first = at == m_from;
+            if (++m_steps > kStepsAtMost)
+                return true;
+            // Statements for other windows leave the one this designator
+            // named the highest of those it fits, unless they may open
+            // another (or close them).
+            if (statement.windowText != m_designator) {
+                if (MayOpen(at))
+                    return true;
+                continue;
+            }
+            // The user may have turned to another of them; past the raises
+            // followed, nothing more is known.
+            if (!first && statement.name == "BringWindowToTop")
+                return raises == 0 ||
+                       Any(world, at, raises - 1, [](const Course& c) { return c.state != Course::State::Minimised; });
+            Course before = world[named];
+            world[named].Follow(statement);
+            if (!world[named].possible) {
+                m_furthest = std::max(m_furthest, statement.line);
+                // A click on an icon writes nothing: the statement may be its.
+                world[named] = before;
+                return !first && (raises == 0 || Any(world, at, raises - 1, [](const Course& c) {
+                                      return c.state == Course::State::Minimised;
+                                  }));
+            }
+            // Once it closed, the statements for the designator go to
+            // another of its windows (the second of a pair that closed it
+            // aside).
+            if (statement.name == "closewindow") {
+                while (at + 1 < m_statements.size() && m_statements[at + 1].windowText == m_designator &&
+                       m_statements[at + 1].name == "closewindow")
+                    at++;
+                world.erase(world.begin() + (std::ptrdiff_t)named);
+                for (std::size_t other = 0; other < world.size(); other++) {
+                    if (Feasible(world, other, at + 1, raises))
+                        return true;
+                }
+                m_furthest = std::max(m_furthest, statement.line);
+                return world.empty();
+            }
+        }
+        return true;
+    }
+
+    std::size_t Furthest() const { return m_furthest; }
+
+private:
+    // Whether the statement at `at` could be for one of the windows that
+    // suit, and those after it follow.
+    bool Any(const std::vector<Course>& world, std::size_t at, int raises, bool (*suits)(const Course&))
+    {
+        for (std::size_t other = 0; other < world.size(); other++) {
+            if (!suits(world[other]))
+                continue;
+            std::vector<Course> branch = world;
+            branch[other].Follow(m_statements[at]);
+            if (branch[other].possible && Feasible(branch, other, at + 1, raises))
+                return true;
+        }
+        m_furthest = std::max(m_furthest, m_statements[at].line);
+        return false;
+    }
+
+    bool MayOpen(std::size_t at)
+    {
+        if (!m_opens[at])
+            m_opens[at] = MayOpenAnother(m_statements[at], m_program);
+        return *m_opens[at];
+    }
+
+    const std::vector<Statement>& m_statements;
+    std::size_t m_from;
+    const std::string& m_designator;
+    HTASK m_program;
+    std::vector<std::optional<bool>> m_opens;
+    int m_steps = 0;
+    std::size_t m_furthest = 0;
+};
 
 }  // namespace
 
@@ -131,67 +219,23 @@ bool OneDragAway(const RECT& now, const RectangleArguments& want)
     return !there && (sameSize || keepsEdges);
 }
 
-namespace {
-
-// Follows the courses through the statements for the designator from
-// statements[from] on, up to its next raise or its close: the statement
-// after which some are possible and some not, when one came before none
-// was.
-const Statement* FollowCourses(const std::vector<Statement>& statements, std::size_t from, std::vector<Course>& courses)
-{
-    const std::string& designator = statements[from].windowText;
-    // An icon none of them is takes its restore or move with no raise
-    // before it (an icon's raise writes nothing): from such a statement
-    // where one of them is an icon too, they may be another's.
-    const std::vector<HWND> fits = FindWindows(designator).fits;
-    const bool anotherIcon = std::any_of(fits.begin(), fits.end(), [&](HWND window) {
-        return IsIconic(window) &&
-               std::none_of(courses.begin(), courses.end(), [&](const Course& course) { return course.window == window; });
-    });
-    for (std::size_t at = from; at < statements.size(); at++) {
-        const Statement& statement = statements[at];
-        if (statement.windowText != designator || (at > from && statement.name == "BringWindowToTop"))
-            break;
-        const bool anIcon = std::any_of(courses.begin(), courses.end(),
-                                        [](const Course& course) { return course.state == Course::State::Minimised; });
-        if (at > from && anotherIcon && anIcon && (statement.name == "restorewindow" || statement.name == "SetWindowRect"))
-            break;
-        for (Course& course : courses)
-            course.Follow(statement);
-        // Once it closed, the statements for the designator go to another.
-        if (statement.name == "closewindow") {
-            if (const Statement* after = NextAfterClose(statements, at)) {
-                for (Course& course : courses)
-                    course.possible = course.possible && AnotherTakes(*after, course.window, fits);
-            }
-        }
-        const auto possible = std::count_if(courses.begin(), courses.end(), [](const Course& c) { return c.possible; });
-        if (possible == 0)
-            break;
-        if (possible < (std::ptrdiff_t)courses.size())
-            return &statement;
-        if (statement.name == "closewindow")
-            break;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 std::optional<LaterChoice> TellApartByLaterStatements(const std::vector<Statement>& statements, std::size_t from,
                                                       const std::vector<HWND>& candidates)
 {
     if (from >= statements.size() || candidates.size() < 2)
         return std::nullopt;
-    std::vector<Course> courses(candidates.begin(), candidates.end());
-    const Statement* parting = FollowCourses(statements, from, courses);
-    if (!parting)
-        return std::nullopt;
-    LaterChoice choice{{}, parting->line};
-    for (const Course& course : courses) {
-        if (course.possible)
-            choice.windows.push_back(course.window);
+    const std::vector<HWND> fits = FindWindows(statements[from].windowText).fits;
+    std::vector<Course> world(fits.begin(), fits.end());
+    LaterSearch search(statements, from, GetWindowTask(candidates.front()));
+    LaterChoice choice;
+    for (HWND candidate : candidates) {
+        const auto named = std::find(fits.begin(), fits.end(), candidate);
+        if (named == fits.end() || search.Feasible(world, (std::size_t)(named - fits.begin()), from, kRaisesFollowed))
+            choice.windows.push_back(candidate);
     }
+    if (choice.windows.empty() || choice.windows.size() == candidates.size())
+        return std::nullopt;
+    choice.line = search.Furthest();
     return choice;
 }
 
@@ -199,9 +243,13 @@ bool LaterStatementsSuit(const std::vector<Statement>& statements, std::size_t f
 {
     if (from >= statements.size())
         return true;
-    std::vector<Course> course{Course(window)};
-    FollowCourses(statements, from, course);
-    return course.front().possible;
+    const std::vector<HWND> fits = FindWindows(statements[from].windowText).fits;
+    const auto named = std::find(fits.begin(), fits.end(), window);
+    if (named == fits.end())
+        return true;
+    LaterSearch search(statements, from, GetWindowTask(window));
+    return search.Feasible(std::vector<Course>(fits.begin(), fits.end()), (std::size_t)(named - fits.begin()), from,
+                           kRaisesFollowed);
 }
 
 }  // namespace tolvex

@@ -25,17 +25,21 @@ bool OneDragAway(const RECT& now, const RectangleArguments& want);
 
 struct LaterChoice {
     std::vector<HWND> windows;  // the candidates the later statements could all have been written for
-    std::size_t line = 0;       // the script line of the statement that told them apart
+    std::size_t line = 0;       // the script line of the furthest statement that told them apart
 };
 
-// Of the candidates (in z-order), those that the statements from
-// statements[from] on could have been written for, as far as they name the
-// same designator without a raise between: what they do to the window's
-// state and normal rectangle (maximised, minimised, restored to where the
-// SetWindowRect after says, moved or sized by one drag) and where they
-// click in it; once it closed, whether another of them, as it is now,
-// could take the next statement for the designator. Nothing when no
-// statement tells them apart.
+// Of the candidates (in z-order), those for which the statements from
+// statements[from] on could all have been written: the statements for the
+// same designator name the window named now up to its next raise, then one
+// of the windows it fits (an icon too, after a click on it that wrote
+// nothing), followed through a few raises; statements for other windows
+// between leave it the highest of those the designator fits, unless they
+// are a menu command, typing or a close for the candidates' program, which
+// may open or close another, and end the search. What the statements say:
+// the window's state and normal rectangle (maximised, minimised, restored
+// to where the SetWindowRect after says, moved or sized by one drag) and
+// where they click in it; once it closed, the statements for the designator
+// go to another of its windows. Nothing when they tell none apart.
 std::optional<LaterChoice> TellApartByLaterStatements(const std::vector<Statement>& statements, std::size_t from,
                                                       const std::vector<HWND>& candidates);
 // Whether the same statements could all have been written for the window.

@@ -271,6 +271,7 @@ TEST(RoundTrip, GeneratedSessionsOnceMendedStayIdentical)
     const struct {
         std::uint64_t seed, session;
         const char* fault;
+        std::uint64_t actions = 40;
     } sessions[] = {
         {6, 122, "of two tool windows, the icon moved and not the window over it"},
         {11, 105, "a system menu the keys opened and a click on a grayed item closed, closed before Alt"},
@@ -286,10 +287,17 @@ TEST(RoundTrip, GeneratedSessionsOnceMendedStayIdentical)
         {49, 39, "a click where the menu the keys opened lies: the menu loop's capture does not take it as the window's"},
         {85, 88, "typing after a click on a grayed item closed the menu, its last letter a command's mnemonic"},
         {38, 181, "a click, then a double-click at its point after a press elsewhere: the click was not the double-click's first"},
+        {0, 49, "a tool window on top through its owner's icon (a click that writes nothing), sized without a raise"},
+        {48, 45, "of two tool windows one size away, the one on top: the other's raise would be written before"},
+        {26, 58, "of two tool windows one drag away, the one on top: the other's raise would be written before"},
+        {30, 13, "of three tool windows, the one raised that the statements after, through more raises, could be written for",
+         200},
+        {23, 5, "a tool window minimised while maximised comes back maximised at its restore (the later statements' course)",
+         200},
     };
     for (const auto& pinned : sessions) {
         SCOPED_TRACE(std::to_string(pinned.seed) + "/" + std::to_string(pinned.session) + ": " + pinned.fault);
-        const RoundTrip trip = Generated(pinned.seed, pinned.session, 40, [](const SessionGenerator&) {});
+        const RoundTrip trip = Generated(pinned.seed, pinned.session, pinned.actions, [](const SessionGenerator&) {});
         EXPECT_TRUE(trip.Identical()) << FirstDifference(trip.first, trip.second) << "\nplayer: " << trip.playReport;
     }
 }

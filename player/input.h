@@ -76,6 +76,9 @@ public:
     // highlighted, not the mouse: where a click chooses it without a
     // highlight of the mouse, which the recorder would write.
     std::optional<POINT> CommandTheKeysHighlighted() const;
+    // Whether an item of the open popup menu is highlighted (by the keys or
+    // the mouse): a popup the mouse opened has none until one comes onto it.
+    bool HighlightsAnItemOf(HMENU menu) const { return menu && m_highlight.menu == menu; }
 
 private:
     void WaitOutDoubleClick(desktop::MouseButton button);

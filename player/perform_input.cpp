@@ -143,13 +143,15 @@ void Establish(Input& input, const std::vector<int>& group)
 }
 
 // Whether a key of the list would work the menu open now (the keys before
-// it leave the menu as it is): any but its last entry; the last where it
-// would choose a command that opens a dialog box though the statement after
-// is for the same window, not for the dialog, which holds the user until it
-// closes.
-bool KeysWorkOpenMenu(const std::vector<int>& keys, bool sameWindowNext)
+// it leave the menu as it is, but for the highlight Up and Down move): any
+// but its last entry; the last where it would choose a command that opens a
+// dialog box though the statement after is for the same window, not for the
+// dialog, which holds the user until it closes.
+bool KeysWorkOpenMenu(const Input& input, const std::vector<int>& keys, bool sameWindowNext)
 {
     bool control = Input::IsDown(VK_CONTROL), shift = Input::IsDown(VK_SHIFT);
+    const std::vector<desktop::OpenPopupMenu> open = desktop::OpenPopupMenus();
+    bool highlighted = !open.empty() && input.HighlightsAnItemOf(open.front().menu);
     for (std::size_t i = 0; i < keys.size(); i++) {
         if (keys[i] == VK_CONTROL || keys[i] == -VK_CONTROL)
             control = keys[i] > 0;
@@ -157,9 +159,11 @@ bool KeysWorkOpenMenu(const std::vector<int>& keys, bool sameWindowNext)
             shift = keys[i] > 0;
         else if (keys[i] <= 0 || IsModifierEntry(keys[i]))
             continue;
-        else if (i + 1 < keys.size() ? KeyWorksOpenMenu(keys[i], control, shift)
+        else if (i + 1 < keys.size() ? KeyWorksOpenMenu(keys[i], control, shift, highlighted)
                                      : sameWindowNext && KeyOpensProgramDialog(keys[i], control, shift))
             return true;
+        else if (keys[i] == VK_UP || keys[i] == VK_DOWN)
+            highlighted = true;
     }
     return false;
 }
@@ -182,7 +186,7 @@ void PerformTyping(PlayContext& context, const Statement& statement)
     // those after: where the script has them together, the menu was closed
     // by something that left no statement (a click on a grayed item).
     const Statement* next = context.Next();
-    if (KeysWorkOpenMenu(keys, next && next->windowText == statement.windowText))
+    if (KeysWorkOpenMenu(input, keys, next && next->windowText == statement.windowText))
         CloseOpenMenus(context);
     // Typing for the same window again was written apart from the typing
     // before it by something that left no statement.

@@ -244,9 +244,17 @@ void PerformRestore(PlayContext& context, const Statement& statement)
         return !(placement.flags & WPF_RESTORETOMAXIMIZED) && normal.left == rectangle->left &&
                normal.top == rectangle->top && normal.right == rectangle->right && normal.bottom == rectangle->bottom;
     };
+    // Another restore after it: an icon that opens maximised leaves it one.
+    const auto opensMaximised = [&](HWND window) {
+        WINDOWPLACEMENT placement{};
+        GetWindowPlacement(window, &placement);
+        return IsIconic(window) && (placement.flags & WPF_RESTORETOMAXIMIZED) && NextIsTheSame(context, statement);
+    };
     const HWND hwnd = context.Window(
-        statement, {restorable, rectangle ? "maximised or minimised and restored where the next statement says"
-                                          : "maximised or minimised"});
+        statement, std::vector<StatementWindow>{
+                       {opensMaximised, "minimised and opens maximised, for the restore after it"},
+                       {restorable, rectangle ? "maximised or minimised and restored where the next statement says"
+                                              : "maximised or minimised"}});
     if (!IsNormal(hwnd) && NextIsTheSame(context, statement)) {
         if (const std::optional<POINT> caption = CaptionPoint(hwnd)) {
             DoubleClickAt(context, *caption);
@@ -492,56 +500,63 @@ bool ShowsWhereItWasPressed(PlayContext& context, const Statement& statement, HW
     return OnScreen(at) && Reaches(window, at, HTCLIENT);
 }
 
-// The statement after the raise of the same designator that comes next
-// after the one playing, when nothing between them but clicks and typing
-// for that designator (nothing that moves, raises or opens windows).
-const Statement* AfterTheNextRaise(PlayContext& context, const Statement& statement)
+// How far ahead of the one playing the next raise of the same designator
+// lies, when nothing between them but clicks and typing for that designator
+// (nothing that moves, raises or opens windows); 0 for none.
+std::size_t NextRaise(PlayContext& context, const Statement& statement)
 {
     for (std::size_t ahead = 1; const Statement* later = context.Ahead(ahead); ahead++) {
         if (later->windowText != statement.windowText)
-            return nullptr;
-        if (later->name == "BringWindowToTop") {
-            const Statement* after = context.Ahead(ahead + 1);
-            return after && after->windowText == statement.windowText ? after : nullptr;
-        }
+            return 0;
+        if (later->name == "BringWindowToTop")
+            return ahead;
         if (later->name != "typetext" && !std::any_cast<MouseArguments>(&later->parsed))
-            return nullptr;
+            return 0;
     }
-    return nullptr;
+    return 0;
 }
 
-// Where the same designator is raised again for a click or a move or size
-// after it, the window raised now lies over the others then: one of them
-// must still have that click's point outside it, or be one drag away from
-// that rectangle.
+// Where the same designator is raised again, the window raised now lies
+// over the others then: one of them must still have the point of a click
+// after that raise outside it, or be one drag away from the rectangle of a
+// move or size after it, or else suit the statements from that raise on.
 bool LeavesTheNextRaiseAWindow(PlayContext& context, const Statement& statement, HWND window)
 {
-    const Statement* after = AfterTheNextRaise(context, statement);
+    const std::size_t raise = NextRaise(context, statement);
+    if (!raise)
+        return true;
+    const Statement* after = context.Ahead(raise + 1);
+    if (after && after->windowText != statement.windowText)
+        after = nullptr;
     const auto* click = after ? std::any_cast<MouseArguments>(&after->parsed) : nullptr;
     const auto* rectangle = after ? std::any_cast<RectangleArguments>(&after->parsed) : nullptr;
-    if (!click && !rectangle)
-        return true;
     RECT over;
     GetWindowRect(window, &over);
+    bool another = false;
     for (HWND other : FindWindows(statement.windowText).fits) {
         if (other == window || IsIconic(other))
             continue;
-        if (rectangle && OneDragAway(RectangleOf(other), *rectangle))
-            return true;
-        if (!click)
-            continue;
-        // Other windows over it now may have gone by then (an icon's click
-        // writes nothing): only the one raised now counts.
-        RECT client;
-        GetClientRect(other, &client);
-        POINT at{(SHORT)click->from.x, (SHORT)click->from.y};
-        if (PtInRect(&client, at)) {
-            ClientToScreen(other, &at);
-            if (OnScreen(at) && !PtInRect(&over, at))
+        another = true;
+        if (rectangle) {
+            if (OneDragAway(RectangleOf(other), *rectangle))
                 return true;
+        } else if (click) {
+            // Other windows over it now may have gone by then (an icon's
+            // click writes nothing): only the one raised now counts.
+            RECT client;
+            GetClientRect(other, &client);
+            POINT at{(SHORT)click->from.x, (SHORT)click->from.y};
+            if (PtInRect(&client, at)) {
+                ClientToScreen(other, &at);
+                if (!PtInRect(&over, at))
+                    return true;
+            }
+        } else if (context.LaterStatementsSuit(other, raise)) {
+            return true;
         }
     }
-    return false;
+    // (Of what the later statements say, only a choice among others counts.)
+    return !another && !click && !rectangle;
 }
 
 // The window the window system activates when hwnd, active, on top and
@@ -591,11 +606,11 @@ void PerformBringToTop(PlayContext& context, const Statement& statement)
                                    "the next raise's gesture to another"};
     // Where the statements after it tell which window it was, one of those;
     // on top already, an icon had come over it, with a click that wrote nothing.
-    const StatementWindow suitsLater{[&](HWND window) { return raisable.was(window) && context.LaterStatementsSuit(window); },
+    const StatementWindow suitsLater{[&](HWND window) { return raisable.was(window) && context.LaterStatementsSuit(window, 0); },
                                      raisable.condition + ", and suits the statements after it"};
     const StatementWindow underAnIcon{[&](HWND window) {
                                           return !IsIconic(window) && IsOnTop(window) && !IconsThatCouldComeOver(window).empty() &&
-                                                 context.LaterStatementsSuit(window);
+                                                 context.LaterStatementsSuit(window, 0);
                                       },
                                       "on top under an icon that came over it, and suits the statements after it"};
     HWND hwnd = context.Window(statement, std::vector<StatementWindow>{suitsLater, underAnIcon, raisable});

@@ -120,9 +120,9 @@ const Statement* PlayContext::Ahead(std::size_t count) const
     return m_index + count < m_statements.size() ? &m_statements[m_index + count] : nullptr;
 }
 
-bool PlayContext::LaterStatementsSuit(HWND window) const
+bool PlayContext::LaterStatementsSuit(HWND window, std::size_t ahead) const
 {
-    return tolvex::LaterStatementsSuit(m_statements, m_index, window);
+    return tolvex::LaterStatementsSuit(m_statements, m_index + ahead, window);
 }
 
 void PlayContext::Note(const std::string& remark) { m_remarks.push_back(remark); }

@@ -89,9 +89,10 @@ public:
     const Statement* Next() const { return Ahead(1); }
     // The statement that many after the one playing, when there is one.
     const Statement* Ahead(std::size_t count) const;
-    // Whether the statements from the one playing on, for its designator up
-    // to its next raise, could all have been written for the window.
-    bool LaterStatementsSuit(HWND window) const;
+    // Whether the statements from the one that many after the one playing
+    // on, for its designator up to its next raise, could all have been
+    // written for the window.
+    bool LaterStatementsSuit(HWND window, std::size_t ahead) const;
     // A remark on the statement playing: what it did that was no user's gesture.
     void Note(const std::string& remark);
     Input& Gestures() { return m_input; }

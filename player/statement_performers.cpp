@@ -184,14 +184,16 @@ int MnemonicItem(HMENU menu, int key, bool control, bool shift)
 
 }  // namespace
 
-bool KeyWorksOpenMenu(int key, bool control, bool shift)
+bool KeyWorksOpenMenu(int key, bool control, bool shift, bool highlighted)
 {
     const std::vector<desktop::OpenPopupMenu> open = desktop::OpenPopupMenus();
     if (open.empty())
         return false;
     switch (key) {
-    case VK_ESCAPE: case VK_MENU: case VK_F10: case VK_RETURN: case VK_LEFT: case VK_RIGHT:
+    case VK_ESCAPE: case VK_MENU: case VK_F10: case VK_LEFT: case VK_RIGHT:
         return true;
+    case VK_RETURN:
+        return highlighted;
     default:
         return MnemonicItem(open.front().menu, key, control, shift) >= 0;
     }

@@ -62,7 +62,9 @@ void CloseOpenMenus(PlayContext& context);
 // Whether the key, pressed now (Control or Shift held or not), works the
 // popup menu open on top: closes it or the loop, chooses or opens an item.
 // Each of these hides or shows a popup, which writes the typing listed so far.
-bool KeyWorksOpenMenu(int key, bool control, bool shift);
+// highlighted: an item of that popup is highlighted (Enter chooses nothing
+// in one with none).
+bool KeyWorksOpenMenu(int key, bool control, bool shift, bool highlighted);
 // Whether the key, pressed now, chooses a program's command that opens a
 // dialog box (its item ends in "...") by its mnemonic from the popup menu
 // open on top.

@@ -174,6 +174,18 @@ TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
          "BringWindowToTop({\"Tools\"});\r\nminwindow({\"Tools\"});\r\nrestorewindow({\"Tools\"});\r\n"
          "SetWindowRect{{\"Tools\"},{{380,200},{580,350}}};\r\nrestorewindow({\"Tools\"});\r\n"
          "SetWindowRect{{\"Tools\"},{{424,175},{624,325}}};"},
+        {"of two tool windows that both show a click, the one that leaves the next raise, for a maximise, to the other",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\ndrag left 480 210 454 237\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+         "click left 420 10\nclick left 546 363\ndblclick left 492 214\nclick left 631 10\n",
+         "BringWindowToTop({\"Tools\"});\r\nlclick{{\"Tools\"},{188,112},0};\r\nBringWindowToTop({\"Tools\"});\r\n"
+         "maxwindow({\"Tools\"});\r\nrestorewindow({\"Tools\"});\r\nSetWindowRect{{\"Tools\"},{{380,200},{580,350}}};"},
+        {"of two tool icons, the one restored that opens maximised, where another restore follows",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\nclick left 567 214\nclick left 613 10\nkey alt\nkey v\nkey t\nclick left 549 214\n"
+         "dblclick left 32 440\nclick left 631 10\n",
+         "minwindow({\"Tools\"});\r\nrestorewindow({\"Tools\"});\r\nrestorewindow({\"Tools\"});\r\n"
+         "SetWindowRect{{\"Tools\"},{{380,200},{580,350}}};"},
         {"a maximise box off the screen is not pressed at the edge, where the minimise box lies",
          "start KERDANE\nstart PANELS\n",
          "key alt\nkey v\nkey t\ndrag left 480 210 580 210\nclick left 492 212\nmove 510 296\nclick left 510 296\n",
@@ -474,6 +486,23 @@ TEST(RoundTrip, ADigitWithShiftDoesNotChooseTheMenuItemTheDigitNames)
               std::string::npos)
         << trip.first;
     const Playback again = PlayBack(setup, trip.first, {}, {{{4, 0}, "click left 28 33\n"}});
+    EXPECT_EQ(again.script, trip.first) << again.report;
+}
+
+// File opened with the mouse highlights none of its items: Return there
+// chooses nothing and Left opens Help, so the two keys are one statement.
+// Given the click on File, the player keeps the menu open for them.
+TEST(RoundTrip, ReturnInAMenuWithNothingHighlightedDoesNotWorkIt)
+{
+    const std::string setup = "start KERDANE\nstart PANELS\n";
+    const RoundTrip trip =
+        RecordAndPlay(setup, "click left 300 345\nclick left 28 33\nkey return\nkey left\nkey return\nkey escape\n");
+    ASSERT_EQ(trip.sessionError, "");
+    const std::string typing = "typetext{{\"Kerdane Windows Application\",\"$my_sample_window\"},";
+    EXPECT_NE(trip.first.find(typing + "13,37};\r\n" + typing + "13};\r\ntypetext{{\"About Kerdane\",\"OK\"},27};\r\n"),
+              std::string::npos)
+        << trip.first;
+    const Playback again = PlayBack(setup, trip.first, {}, {{{2, 0}, "click left 28 33\n"}});
     EXPECT_EQ(again.script, trip.first) << again.report;
 }
 

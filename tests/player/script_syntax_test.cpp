@@ -56,8 +56,17 @@ TEST(ScriptSyntax, MalformedDesignatorsAreRefused)
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
-        EXPECT_FALSE(tolvex::ParseDesignator(text).has_value());
+        tolvex::SyntaxError whole;
+        EXPECT_FALSE(tolvex::ParseDesignator(text, &whole).has_value());
+        // Where no start of the text reads either, the shortest reading
+        // says what the whole text's says.
+        tolvex::SyntaxError shortest;
+        if (!tolvex::ShortestDesignator(text, &shortest)) {
+            EXPECT_EQ(shortest.offset, whole.offset);
+            EXPECT_EQ(shortest.message, whole.message);
+        }
     }
+    EXPECT_EQ(tolvex::ShortestDesignator("{\"a\"}x"), 5u);
 }
 
 TEST(ScriptSyntax, StatementsOfEveryForm)

@@ -102,8 +102,10 @@ void SessionGenerator::Emit(const std::string& line)
 
 void SessionGenerator::WatchMenusAndLoops(bool mouseLine, const std::string& line)
 {
-    // The gesture that ends a menu or loop the keys worked is the mouse's part too.
-    if (mouseLine && m_keysWorked)
+    // The gesture that ends a menu or loop the keys worked is the mouse's
+    // part too, and so is the mouse's work in a menu that gesture opened.
+    const bool given = mouseLine && (m_keysWorked || m_givenOpened);
+    if (given)
         m_unwritten->mouseLines.push_back(m_lineCount);
     bool menuBegan = false, mouseHighlight = false;
     for (const desktop::SpyRecord& record : m_spy.Records()) {
@@ -137,6 +139,10 @@ void SessionGenerator::WatchMenusAndLoops(bool mouseLine, const std::string& lin
         m_mouseLines.clear();
         m_keysOpened = running && !mouseLine;
     }
+    if (!running || (menuBegan && !given))
+        m_givenOpened = false;
+    else if (given && menuBegan)
+        m_givenOpened = true;
     m_menuOrLoop = running;
     if (!running)
         return;

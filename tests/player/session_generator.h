@@ -85,6 +85,7 @@ private:
     bool m_keysOpened = false;               // the keys opened it
     std::vector<std::size_t> m_mouseLines;   // the lines of the mouse's gestures in it
     bool m_keysWorked = false;               // keys worked it after the mouse did
+    bool m_givenOpened = false;              // the gesture that ended one the keys worked opened it
     std::optional<UnwrittenGesture> m_unwritten;
 };
 

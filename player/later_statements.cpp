@@ -84,14 +84,34 @@ struct Course {
     }
 };
 
-// A menu command, typing or a close for a window of the candidates'
-// program (or one not there yet) may open or close one of them.
-bool MayOpenAnother(const Statement& statement, HTASK program)
+bool OfProgram(const Statement& statement, HTASK program)
 {
-    if (statement.name != "SelectMenu" && statement.name != "typetext" && statement.name != "closewindow")
-        return false;
     const std::vector<HWND> fits = FindWindows(statement.windowText).fits;
     return fits.empty() || std::any_of(fits.begin(), fits.end(), [&](HWND hwnd) { return GetWindowTask(hwnd) == program; });
+}
+
+bool WorksMenus(const Statement& statement)
+{
+    const auto* typing = std::any_cast<TypingArguments>(&statement.parsed);
+    return typing && std::any_of(typing->keys.begin(), typing->keys.end(), [](int key) { return key == VK_MENU || key == VK_F10; });
+}
+
+// A menu command or a close for a window of the candidates' program (or
+// one not there yet) may open or close one of them; so may typing for it
+// that works a menu: with its own Alt or F10, or that of the typing just
+// before it.
+bool MayOpenAnother(const std::vector<Statement>& statements, std::size_t at, HTASK program)
+{
+    const Statement& statement = statements[at];
+    if (statement.name == "SelectMenu" || statement.name == "closewindow")
+        return OfProgram(statement, program);
+    if (statement.name != "typetext" || !OfProgram(statement, program))
+        return false;
+    for (std::size_t back = at + 1; back-- > 0 && statements[back].name == "typetext";) {
+        if (WorksMenus(statements[back]))
+            return true;
+    }
+    return false;
 }
 
 // How far the search for a way the later statements could have been
@@ -183,7 +203,7 @@ private:
     bool MayOpen(std::size_t at)
     {
         if (!m_opens[at])
-            m_opens[at] = MayOpenAnother(m_statements[at], m_program);
+            m_opens[at] = MayOpenAnother(m_statements, at, m_program);
         return *m_opens[at];
     }
 

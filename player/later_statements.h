@@ -34,8 +34,8 @@ struct LaterChoice {
 // of the windows it fits (an icon too, after a click on it that wrote
 // nothing), followed through a few raises; statements for other windows
 // between leave it the highest of those the designator fits, unless they
-// are a menu command, typing or a close for the candidates' program, which
-// may open or close another, and end the search. What the statements say:
+// are a menu command, a close or typing that works a menu for the
+// candidates' program, which may open or close another, and end the search. What the statements say:
 // the window's state and normal rectangle (maximised, minimised, restored
 // to where the SetWindowRect after says, moved or sized by one drag) and
 // where they click in it; once it closed, the statements for the designator

@@ -221,6 +221,14 @@ TEST(RoundTrip, WindowCasesPlayBackIntoTheirOwnScripts)
          "BringWindowToTop({\"Tools\"});\r\nlclick{{\"Tools\"},{16,78},0};\r\n"
          "typetext{{\"Kerdane Windows Application\"},27};\r\nBringWindowToTop({\"Panels\"});\r\n"
          "SetWindowRect{{\"Tools\"},{{376,250},{576,412}}};"},
+        {"of two tool windows that both show the click's point, the one a SetWindowRect after typing for their "
+         "program that works no menu finds on top",
+         "start KERDANE\nstart PANELS\n",
+         "key alt\nkey v\nkey t\ndrag left 480 210 476 260\nclick left 100 10\nkey alt\nkey v\nkey t\n"
+         "click left 449 14\nclick left 32 440\nkey escape\nclick left 396 352\nclick left 100 10\ntype \"ab\"\n"
+         "drag left 476 398 476 410\n",
+         "BringWindowToTop({\"Tools\"});\r\nlclick{{\"Tools\"},{16,78},0};\r\nBringWindowToTop({\"Panels\"});\r\n"
+         "typetext{{\"Panels\"},\"ab\"};\r\nSetWindowRect{{\"Tools\"},{{376,250},{576,412}}};"},
         {"a left edge off the screen moved back by the top-left corner, dragged level", "start KERDANE\n",
          "drag left 240 10 228 10\ndrag left 2 1 14 1\n",
          "SetWindowRect{{\"Kerdane Windows Application\"},{{0,0},{468,360}}};"},
